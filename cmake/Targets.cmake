@@ -1,0 +1,58 @@
+# A folder is a target. Its sources are found, not listed, and what it may call is what it links.
+
+# Declarations name only the members that matter to them, hence the one warning that is off.
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -fPIC -fvisibility-inlines-hidden)
+add_link_options(-fuse-ld=mold LINKER:--no-undefined LINKER:--no-as-needed)
+include_directories(${PROJECT_SOURCE_DIR}/common ${PROJECT_SOURCE_DIR}/benevia)
+
+# Three precompiled headers serve all targets. GCC accepts one only under the macros that it was made with, so
+# all of Qt's module macros are defined everywhere.
+add_compile_definitions(QT_CORE_LIB QT_GUI_LIB QT_NETWORK_LIB QT_PRINTSUPPORT_LIB QT_SQL_LIB QT_SVG_LIB QT_WIDGETS_LIB)
+set(standard_headers <algorithm> <functional> <map> <memory> <optional> <ranges> <set> <span> <variant> <vector>)
+function(benevia_precompile name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "HEADERS;LINK")
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/${name}.cpp CONTENT "")
+    add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/${name}.cpp)
+    target_link_libraries(${name} PRIVATE ${arg_LINK})
+    target_precompile_headers(${name} PRIVATE ${standard_headers} ${arg_HEADERS})
+endfunction()
+benevia_precompile(pch_core HEADERS <QtCore> LINK Qt6::Core)
+benevia_precompile(pch_widgets HEADERS <QtWidgets> LINK Qt6::Widgets)
+
+# Gives `target` the sources under `folder`, but those of the subfolder EXCEPT.
+function(benevia_sources target folder)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "PCH;EXCEPT" "LINK")
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    if(arg_EXCEPT)
+        list(FILTER sources EXCLUDE REGEX "/${arg_EXCEPT}/")
+    endif()
+    if(NOT sources)
+        set(sources ${PROJECT_BINARY_DIR}/pch_core.cpp)
+    endif()
+    target_sources(${target} PRIVATE ${sources})
+    target_link_libraries(${target} PUBLIC ${arg_LINK})
+    target_precompile_headers(${target} REUSE_FROM pch_${arg_PCH})
+endfunction()
+
+# benevia_library(<name> <folder> PCH core|widgets|tests [EXCEPT <subfolder>] LINK <targets...>)
+function(benevia_library name folder)
+    add_library(${name})
+    set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "" OUTPUT_NAME benevia_${name})
+    benevia_sources(${name} ${folder} ${ARGN})
+endfunction()
+
+# Screens enter the catalogue by themselves, so a program must keep the objects that nothing refers to.
+function(benevia_keep_screens program)
+    get_property(screens GLOBAL PROPERTY screen_libraries)
+    if(screens AND NOT BUILD_SHARED_LIBS)
+        string(JOIN "," screens ${screens})
+        set_target_properties(${program} PROPERTIES LINK_LIBRARY_OVERRIDE "WHOLE_ARCHIVE,${screens}")
+    endif()
+endfunction()
+
+# benevia_program(<name> <folder> PCH core|widgets|tests [EXCEPT <subfolder>] LINK <targets...>)
+function(benevia_program name folder)
+    add_executable(${name})
+    benevia_sources(${name} ${folder} ${ARGN})
+    benevia_keep_screens(${name})
+endfunction()

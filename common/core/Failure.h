@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+/// A failure that carries its own Persian explanation, to be shown as it stands.
+class Failure : public std::runtime_error {
+public:
+    explicit Failure(const QString& text) : std::runtime_error(text.toStdString()) {}
+    QString text() const { return QString::fromUtf8(what()); }
+};
+
+/// A business rule says no, and why. Nothing is broken, so nothing is logged.
+class Refusal : public Failure {
+public:
+    using Failure::Failure;
+};
+
+/// The database did not do what it was asked. `what()` is the engine's own text, for the error log.
+class DatabaseError : public std::runtime_error {
+public:
+    enum class Kind { Duplicate, InUse, ConnectionLost, Other };
+
+    DatabaseError(Kind kind, const QString& detail) : std::runtime_error(detail.toStdString()), kind_(kind) {}
+    Kind kind() const { return kind_; }
+
+private:
+    Kind kind_;
+};
