@@ -50,9 +50,11 @@ function(benevia_keep_screens program)
     endif()
 endfunction()
 
+configure_file(cmake/VersionMark.cpp.in VersionMark.cpp @ONLY)
+
 # benevia_program(<name> <folder> PCH core|widgets|tests [EXCEPT <subfolder>] LINK <targets...>)
 function(benevia_program name folder)
-    add_executable(${name})
+    add_executable(${name} ${PROJECT_BINARY_DIR}/VersionMark.cpp)
     benevia_sources(${name} ${folder} ${ARGN})
     benevia_keep_screens(${name})
 endfunction()

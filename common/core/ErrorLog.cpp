@@ -1,0 +1,66 @@
+#include "core/ErrorLog.h"
+
+#include "core/Failure.h"
+#include "core/Paths.h"
+#include "core/SolarUtl.h"
+#include "core/VRVar.h"
+
+#include <QDebug>
+#include <QFile>
+
+namespace {
+
+QString activePageCaption;
+
+QString classOf(const std::exception& error)
+{
+    if (dynamic_cast<const DatabaseError*>(&error))
+        return "EDatabaseError";
+    return dynamic_cast<const Failure*>(&error) ? "Failure" : "Exception";
+}
+
+void append(const std::exception& error, const QString& formCaption)
+{
+    if (dynamic_cast<const Refusal*>(&error))
+        return;
+    const QString line = classOf(error) + "---" + QString(error.what()).simplified() + '/' + formCaption + '/' +
+                         currentTimeText() + TodayLongText + "/\n";
+    QFile log(programPath("Error.log"));
+    if (!log.open(QIODevice::Append) || log.write(line.toUtf8()) < 0 || !log.flush())
+        qWarning().noquote() << line.trimmed();
+}
+
+QString textFor(const std::exception& error, const QString& primaryText)
+{
+    if (const auto* failure = dynamic_cast<const Failure*>(&error))
+        return failure->text();
+    if (primaryText == CannotDeleteText)
+        return primaryText;
+
+    const auto* database = dynamic_cast<const DatabaseError*>(&error);
+    if (!database)
+        return "امكان ذخيره درست اطلاعات وجود ندارد.";
+    if (database->kind() == DatabaseError::Kind::Duplicate)
+        return primaryText + " وارد شده تکراري است.";
+    if (database->kind() == DatabaseError::Kind::InUse && !primaryText.isEmpty())
+        return "جهت حذف ابتدا بايد " + primaryText + " را حذف کنيد.";
+    return "ذخيره اطلاعات امکان پذير نيست.";
+}
+
+} // namespace
+
+void setActivePageCaption(const QString& caption)
+{
+    activePageCaption = caption;
+}
+
+QString TLib::ErrorRecorder(const std::exception& ErrorMessage, const QString& FormName, const QString& PrimaryText)
+{
+    append(ErrorMessage, FormName);
+    return textFor(ErrorMessage, PrimaryText);
+}
+
+void TLib::ErrorRecorder(const std::exception& ErrorMessage)
+{
+    append(ErrorMessage, activePageCaption);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+
+/// As the `PrimaryText` of a failed delete, this is the whole answer.
+inline constexpr auto CannotDeleteText = "امکان حذف وجود ندارد.";
+
+/// Names the page that errors without a form of their own are logged under.
+void setActivePageCaption(const QString& caption);
+
+namespace TLib {
+
+/// Appends a line to Error.log and returns the Persian text for the user. `PrimaryText` names the thing that
+/// was entered. Never throws. A `Refusal` is not an error, so it is not logged.
+QString ErrorRecorder(const std::exception& ErrorMessage, const QString& FormName, const QString& PrimaryText = {});
+
+/// Only logs, under the caption of the active page.
+void ErrorRecorder(const std::exception& ErrorMessage);
+
+} // namespace TLib

@@ -1,0 +1,165 @@
+#include "core/Files.h"
+
+#include "core/ErrorLog.h"
+#include "core/Failure.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QSaveFile>
+
+#include <filesystem>
+
+namespace {
+
+Failure cannotRead(const QFileDevice& file)
+{
+    return Failure("فایل خوانده نشد: " + file.fileName() + '\n' + file.errorString());
+}
+
+Failure cannotWrite(const QString& path, const QString& reason)
+{
+    return Failure("فایل نوشته نشد: " + path + '\n' + reason);
+}
+
+void beginWriting(QSaveFile& file)
+{
+    makeFolder(QFileInfo(file.fileName()).absolutePath());
+    if (!file.open(QIODevice::WriteOnly))
+        throw cannotWrite(file.fileName(), file.errorString());
+}
+
+void finishWriting(QSaveFile& file)
+{
+    if (!file.commit())
+        throw cannotWrite(file.fileName(), file.errorString());
+}
+
+} // namespace
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw cannotRead(file);
+    return file.readAll();
+}
+
+void writeFile(const QString& path, const QByteArray& content, FileAccess access)
+{
+    QSaveFile file(path);
+    beginWriting(file);
+    if (access == FileAccess::OwnerOnly)
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    file.write(content);
+    finishWriting(file);
+}
+
+void copyFile(const QString& from, const QString& to)
+{
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        throw cannotRead(source);
+    QSaveFile target(to);
+    beginWriting(target);
+    target.setPermissions(source.permissions());
+    while (!source.atEnd()) {
+        const QByteArray piece = source.read(1 << 20);
+        if (source.error() != QFile::NoError)
+            throw cannotRead(source);
+        target.write(piece);
+    }
+    finishWriting(target);
+}
+
+void replaceFile(const QString& from, const QString& to)
+{
+    std::error_code failure;
+    std::filesystem::rename(QFileInfo(from).filesystemFilePath(), QFileInfo(to).filesystemFilePath(), failure);
+    if (failure)
+        throw cannotWrite(to, QString::fromStdString(failure.message()));
+}
+
+void makeFolder(const QString& path)
+{
+    if (!QDir().mkpath(path))
+        throw Failure("پوشه ساخته نشد: " + path);
+}
+
+void copyFolder(const QString& from, const QString& to)
+{
+    const QStringList files = filesUnder(from);
+    makeFolder(to);
+    for (const QString& file : files)
+        copyFile(from + '/' + file, to + '/' + file);
+}
+
+QStringList filesUnder(const QString& folder)
+{
+    const QDir directory(folder);
+    if (folder.isEmpty() || !directory.exists() || !directory.isReadable())
+        throw Failure("پوشه خوانده نشد: " + folder);
+
+    QStringList files;
+    for (const QFileInfo& entry :
+         directory.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name)) {
+        if (entry.isFile())
+            files << entry.fileName();
+        else if (!entry.isSymLink())
+            for (const QString& file : filesUnder(entry.filePath()))
+                files << entry.fileName() + '/' + file;
+    }
+    return files;
+}
+
+qint64 folderBytes(const QString& folder, bool withSubfolders)
+{
+    qint64 bytes = 0;
+    QDirIterator files(folder, QDir::Files | QDir::Hidden,
+                       withSubfolders ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
+    while (files.hasNext())
+        bytes += files.nextFileInfo().size();
+    return bytes;
+}
+
+qint64 megabytes(qint64 bytes)
+{
+    constexpr qint64 megabyte = 1 << 20;
+    return (bytes + megabyte / 2) / megabyte;
+}
+
+bool TLib::CopyDir(const QString& fromDir, const QString& toDir)
+{
+    try {
+        copyFolder(fromDir, toDir);
+        return true;
+    } catch (const Failure& error) {
+        ErrorRecorder(error);
+        return false;
+    }
+}
+
+bool TLib::MoveDir(const QString& fromDir, const QString& toDir)
+{
+    if ((QDir(toDir).absolutePath() + '/').startsWith(QDir(fromDir).absolutePath() + '/'))
+        return false;
+    return QDir().rename(fromDir, toDir) || (CopyDir(fromDir, toDir) && DelDir(fromDir));
+}
+
+bool TLib::DelDir(const QString& dir)
+{
+    // To Qt an empty name is the working folder.
+    return !dir.isEmpty() && QDir(dir).removeRecursively();
+}
+
+QString TLib::GetDirSize(const QString& dir, bool subdir)
+{
+    return QString::number(megabytes(folderBytes(dir, subdir))) + " MB";
+}
+
+void TLib::SaveUTF8File(const QString& filename, const QString& Text)
+{
+    QFile file(filename);
+    const QByteArray bytes = (file.size() == 0 ? "\xEF\xBB\xBF" : "") + Text.toUtf8();
+    if (!file.open(QIODevice::Append) || file.write(bytes) != bytes.size() || !file.flush())
+        throw cannotWrite(filename, file.errorString());
+}

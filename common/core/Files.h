@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The free routines throw a `Failure` that names the file. A file is always written aside and then renamed, so a
+// failure leaves the old one whole.
+
+enum class FileAccess { Usual, OwnerOnly };
+
+QByteArray readFile(const QString& path);
+/// Makes the missing folders on the way.
+void writeFile(const QString& path, const QByteArray& content, FileAccess access = FileAccess::Usual);
+/// Keeps the permissions, and replaces the target even if it is a running program.
+void copyFile(const QString& from, const QString& to);
+/// Renames within one drive, replacing the target in one step.
+void replaceFile(const QString& from, const QString& to);
+void makeFolder(const QString& path);
+/// Copies the content over what the target already holds.
+void copyFolder(const QString& from, const QString& to);
+/// The files of a folder as sorted paths relative to it. Links to folders are not followed.
+QStringList filesUnder(const QString& folder);
+qint64 folderBytes(const QString& folder, bool withSubfolders = true);
+/// Rounded to the nearest whole one.
+qint64 megabytes(qint64 bytes);
+
+namespace TLib {
+
+bool CopyDir(const QString& fromDir, const QString& toDir);
+bool MoveDir(const QString& fromDir, const QString& toDir);
+bool DelDir(const QString& dir);
+/// For example "12 MB".
+QString GetDirSize(const QString& dir, bool subdir);
+/// Appends; a new file starts with the UTF-8 signature. Throws on failure.
+void SaveUTF8File(const QString& filename, const QString& Text);
+
+} // namespace TLib
