@@ -1,0 +1,7 @@
+#include "db/Collation.h"
+
+const QCollator& db::persianCollator()
+{
+    static const QCollator collator{QLocale(QLocale::Persian, QLocale::Iran)};
+    return collator;
+}

@@ -1,0 +1,236 @@
+#include "db/Connection.h"
+
+#include "db/Transaction.h"
+
+#include <QScopeGuard>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace db {
+namespace {
+
+constexpr int cachedStatements = 500;
+constexpr int rowsBetweenProgress = 2000;
+
+/// Never destroyed at exit: by then Qt has unloaded the drivers.
+std::unique_ptr<Connection>& programConnection = *new std::unique_ptr<Connection>;
+
+QVariant toVariant(const Value& value)
+{
+    switch (value.kind()) {
+    case Value::Kind::Null:
+        break;
+    case Value::Kind::Integer:
+        return value.number();
+    case Value::Kind::Real:
+        return value.real();
+    case Value::Kind::Text:
+        return value.text().isNull() ? QString("") : value.text(); // Qt would bind a null string as NULL
+    case Value::Kind::Bytes:
+        return value.bytes();
+    }
+    return {};
+}
+
+/// PostgreSQL's exact numbers (sums, averages) arrive as text in a column that Qt calls real.
+Value toValue(const QVariant& cell, bool isRealColumn)
+{
+    if (cell.isNull())
+        return {};
+    switch (cell.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return cell.toLongLong();
+    case QMetaType::Double:
+        return cell.toDouble();
+    case QMetaType::QByteArray:
+        return cell.toByteArray();
+    default:
+        break;
+    }
+    QString text = cell.toString();
+    if (isRealColumn) {
+        bool isNumber = false;
+        if (const qint64 integer = text.toLongLong(&isNumber); isNumber)
+            return integer;
+        if (const double real = text.toDouble(&isNumber); isNumber)
+            return real;
+    }
+    return text;
+}
+
+/// An engine may translate one text differently for values of different kinds.
+QString cacheKey(const Sql& statement)
+{
+    QString key = statement.text();
+    for (const Value& value : statement.values())
+        key += QChar(int(value.kind()));
+    return key;
+}
+
+} // namespace
+
+Connection::Connection(std::unique_ptr<Engine> engine)
+    : engine_(std::move(engine)), name_(QString::number(quintptr(this), 16)), prepared_(cachedStatements)
+{
+    QSqlDatabase::addDatabase(engine_->driver(), name_);
+    try {
+        reconnect();
+    } catch (...) {
+        QSqlDatabase::removeDatabase(name_);
+        throw;
+    }
+}
+
+Connection::~Connection()
+{
+    close();
+    QSqlDatabase::removeDatabase(name_);
+}
+
+QSqlDatabase Connection::handle() const
+{
+    return QSqlDatabase::database(name_, false);
+}
+
+void Connection::close()
+{
+    prepared_.clear();
+    handle().close();
+}
+
+void Connection::reconnect()
+{
+    close();
+    QSqlDatabase database = handle();
+    engine_->address(database);
+    if (!database.open())
+        fail(DatabaseError::Kind::ConnectionLost, database.lastError().text());
+    for (const QString& statement : engine_->welcome(database))
+        run(statement);
+}
+
+Table Connection::query(const Sql& statement, const ReadProgress& progress)
+{
+    QSqlQuery& query = executed(statement);
+    const auto release = qScopeGuard([&] { query.finish(); });
+    return rowsOf(query, progress);
+}
+
+qint64 Connection::execute(const Sql& statement)
+{
+    QSqlQuery& query = executed(statement);
+    const qint64 changed = query.numRowsAffected();
+    query.finish();
+    return changed;
+}
+
+Table Connection::run(const QString& statement)
+{
+    QSqlQuery query = newQuery(statement);
+    if (!query.exec(engine_->translate(Sql(statement))))
+        fail(query.lastError(), statement);
+    return rowsOf(query, {});
+}
+
+QSqlQuery Connection::newQuery(const QString& statement)
+{
+    if (!handle().isOpen())
+        fail(DatabaseError::Kind::ConnectionLost, "The connection is closed: " + statement);
+    return QSqlQuery(handle());
+}
+
+QSqlQuery& Connection::prepared(const Sql& statement)
+{
+    const QString key = cacheKey(statement);
+    if (QSqlQuery* known = prepared_.object(key))
+        return *known;
+
+    auto query = std::make_unique<QSqlQuery>(newQuery(statement.text()));
+    query->setForwardOnly(true);
+    if (!query->prepare(engine_->translate(statement)))
+        fail(query->lastError(), statement.text());
+    QSqlQuery& ready = *query;
+    prepared_.insert(key, query.release());
+    return ready;
+}
+
+QSqlQuery& Connection::executed(const Sql& statement)
+{
+    if (beforeStatement)
+        beforeStatement(statement);
+    QSqlQuery& query = prepared(statement);
+    for (int index = 0; const Value& value : statement.values())
+        query.bindValue(index++, toVariant(value));
+    if (!query.exec()) {
+        const QSqlError error = query.lastError();
+        query.finish();
+        fail(error, statement.text());
+    }
+    return query;
+}
+
+Table Connection::rowsOf(QSqlQuery& query, const ReadProgress& progress)
+{
+    const QSqlRecord record = query.record();
+    QStringList names;
+    std::vector<char> isReal;
+    for (int column = 0; column < record.count(); ++column) {
+        names << record.fieldName(column);
+        isReal.push_back(record.field(column).metaType().id() == QMetaType::Double);
+    }
+
+    Table table(names);
+    std::vector<Value> row(names.size());
+    while (query.next()) {
+        for (int column = 0; column < names.size(); ++column)
+            row[column] = toValue(query.value(column), isReal[column]);
+        table.append(row);
+        if (progress && table.size() % rowsBetweenProgress == 0)
+            progress(table.size());
+    }
+    if (query.lastError().isValid())
+        fail(query.lastError(), query.lastQuery());
+    return table;
+}
+
+void Connection::fail(DatabaseError::Kind kind, const QString& detail) const
+{
+    const DatabaseError error(kind, detail);
+    if (innermost_)
+        innermost_->spoiled_ = true;
+    if (onError)
+        onError(error);
+    throw error;
+}
+
+void Connection::fail(const QSqlError& error, const QString& statement) const
+{
+    // Only the first line: the server's further lines quote the values, which may be secrets.
+    fail(engine_->classify(error), error.text().section('\n', 0, 0) + " in: " + statement.simplified());
+}
+
+Connection& connection()
+{
+    if (!programConnection)
+        throw DatabaseError(DatabaseError::Kind::ConnectionLost, "No database is open");
+    return *programConnection;
+}
+
+bool isConnected()
+{
+    return programConnection != nullptr;
+}
+
+std::unique_ptr<Connection> use(std::unique_ptr<Connection> connection)
+{
+    return std::exchange(programConnection, std::move(connection));
+}
+
+} // namespace db

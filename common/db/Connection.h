@@ -1,0 +1,64 @@
+#pragma once
+
+#include "db/Engine.h"
+#include "db/Table.h"
+
+#include <QCache>
+#include <functional>
+
+class QSqlQuery;
+class Transaction;
+
+namespace db {
+
+/// Told now and then how many rows have arrived. It may paint, but must not use the database.
+using ReadProgress = std::function<void(int rows)>;
+
+/// An open database. Everything here throws `DatabaseError`.
+class Connection {
+public:
+    explicit Connection(std::unique_ptr<Engine> engine);
+    ~Connection();
+
+    Table query(const Sql& statement, const ReadProgress& progress = {});
+    /// Returns the number of rows changed.
+    qint64 execute(const Sql& statement);
+    /// Runs one statement that has no values and cannot be prepared, such as a definition, and returns its rows.
+    Table run(const QString& statement);
+
+    /// Closes the connection; until `reconnect` every statement fails as `ConnectionLost`.
+    void close();
+    void reconnect();
+
+    const Engine& engine() const { return *engine_; }
+    bool inTransaction() const { return innermost_ != nullptr; }
+    /// For what only Qt's own handle can do.
+    QSqlDatabase handle() const;
+
+    /// Observers, for the tests: of each statement about to run (it may throw), and of each error about to be thrown.
+    std::function<void(const Sql&)> beforeStatement;
+    std::function<void(const DatabaseError&)> onError;
+
+private:
+    friend class ::Transaction;
+
+    QSqlQuery newQuery(const QString& statement);
+    QSqlQuery& prepared(const Sql& statement);
+    QSqlQuery& executed(const Sql& statement);
+    Table rowsOf(QSqlQuery& query, const ReadProgress& progress);
+    [[noreturn]] void fail(DatabaseError::Kind kind, const QString& detail) const;
+    [[noreturn]] void fail(const QSqlError& error, const QString& statement) const;
+
+    std::unique_ptr<Engine> engine_;
+    QString name_;
+    QCache<QString, QSqlQuery> prepared_;
+    Transaction* innermost_ = nullptr;
+};
+
+/// The program's one connection. Throws `ConnectionLost` while there is none.
+Connection& connection();
+bool isConnected();
+/// Makes `connection` the program's own (null for none), and returns the one before it.
+std::unique_ptr<Connection> use(std::unique_ptr<Connection> connection);
+
+} // namespace db

@@ -1,0 +1,181 @@
+#include "db/Database.h"
+
+#include "core/VRVar.h"
+#include "db/Connection.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int branchCodes = 100;
+
+/// In brackets, so that no caller need know which names are reserved words.
+QString quoted(const QString& name)
+{
+    return name.startsWith('[') ? name : '[' + name + ']';
+}
+
+Sql whereClause(const Sql& condition)
+{
+    return condition.isEmpty() ? Sql() : Sql("WHERE") + condition;
+}
+
+void requireTransaction(const QString& table)
+{
+    if (!db::connection().inTransaction())
+        throw std::logic_error("A key of " + table.toStdString() + " was taken outside a transaction");
+}
+
+/// Runs `store` in the open transaction, or else in one of its own.
+Id whileWriting(const std::function<Id()>& store)
+{
+    if (db::connection().inTransaction())
+        return store();
+    Transaction transaction;
+    const Id key = store();
+    transaction.commit();
+    return key;
+}
+
+} // namespace
+
+namespace db {
+
+Columns operator+(Columns first, const Columns& second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+Table query(const Sql& statement)
+{
+    return connection().query(statement);
+}
+
+Row queryRow(const Sql& statement)
+{
+    return query(statement)[0];
+}
+
+Value queryValue(const Sql& statement)
+{
+    return queryRow(statement).at(0);
+}
+
+Row find(const QString& table, const QString& keyColumn, const Value& key)
+{
+    return queryRow(Sql("SELECT * FROM " + table + " WHERE " + keyColumn + " = ?", key));
+}
+
+bool exists(const QString& table, const Sql& where)
+{
+    return !query(Sql("SELECT 1 FROM " + table) + whereClause(where) + "LIMIT 1").isEmpty();
+}
+
+qint64 count(const QString& table, const Sql& where)
+{
+    return queryValue(Sql("SELECT COUNT(*) FROM " + table) + whereClause(where)).number();
+}
+
+qint64 execute(const Sql& statement)
+{
+    return connection().execute(statement);
+}
+
+qint64 update(const QString& table, const Columns& columns, const Sql& where)
+{
+    std::vector<Sql> assignments;
+    for (const auto& [name, value] : columns)
+        assignments.emplace_back(quoted(name) + " = ?", value);
+    return execute(Sql("UPDATE " + quoted(table) + " SET ? WHERE ?", joined(assignments, ", "), where));
+}
+
+qint64 remove(const QString& table, const Sql& where)
+{
+    return execute(Sql("DELETE FROM " + quoted(table) + " WHERE ?", where));
+}
+
+void insert(const QString& table, const Columns& columns)
+{
+    QStringList names;
+    std::vector<Value> values;
+    for (const auto& [name, value] : columns) {
+        names << quoted(name);
+        values.push_back(value);
+    }
+    execute(Sql("INSERT INTO " + quoted(table) + " (" + names.join(", ") + ") VALUES (?)", listOf(values)));
+}
+
+Id insertNumbered(const QString& table, const QString& keyColumn, const Columns& columns)
+{
+    return whileWriting([&] {
+        const Id key = TLib::NewMaxKey(keyColumn, table);
+        insert(table, Columns{{keyColumn, key}} + columns);
+        return key;
+    });
+}
+
+Id insertAtBranch(const QString& table, const QString& keyColumn, const Columns& columns)
+{
+    return whileWriting([&] {
+        const Id key = nextBranchKey(table, keyColumn);
+        Columns own{{keyColumn, key}};
+        if (std::ranges::none_of(columns, [](const auto& column) { return column.first == "BranchId"; }))
+            own.emplace_back("BranchId", VRVar::CurrentBranchId);
+        insert(table, own + columns);
+        return key;
+    });
+}
+
+Id nextBranchKey(const QString& table, const QString& keyColumn)
+{
+    requireTransaction(table);
+    const Id branch = VRVar::CurrentBranchId;
+    if (branch < 0 || branch >= branchCodes)
+        throw Failure("كد شعبه نا معتبر است");
+
+    // By the key's own digits, not by BranchId: a row that has moved to another branch keeps its key taken.
+    const Value largest = queryValue(
+        Sql("SELECT MAX(" + keyColumn + ") FROM " + quoted(table) + " WHERE " + keyColumn + " % 100 = ?", branch));
+    if (largest.isNull())
+        return branchCodes + branch;
+    if (largest.number() < branchCodes)
+        throw Failure("اطلاعات جدول نامعتبر است");
+    return largest.number() + branchCodes;
+}
+
+Id proposedKey(const QString& table, const QString& column, const Sql& where)
+{
+    return queryValue(Sql("SELECT MAX(" + column + ") FROM " + quoted(table)) + whereClause(where)).number() + 1;
+}
+
+void requireUnused(const QStringList& columns, const Value& key)
+{
+    for (const QString& column : columns) {
+        if (exists(column.section('.', 0, 0), equals(column, key)))
+            throw DatabaseError(DatabaseError::Kind::InUse, key.text() + " is still in " + column);
+    }
+}
+
+} // namespace db
+
+Id TLib::NewMaxKey(const QString& KeyField, const QString& TableName, const Sql& WhereClause)
+{
+    requireTransaction(TableName);
+    return db::proposedKey(TableName, KeyField, WhereClause);
+}
+
+Id TLib::NewMaxKeyInBranch(const QString& KeyField, const QString& TableName, Id BranchId)
+{
+    return NewMaxKey(KeyField, TableName, equals("BranchId", BranchId));
+}
+
+bool TLib::ExecSql(const Sql& Text)
+{
+    return bool(operation([&] { db::execute(Text); }));
+}
+
+bool TLib::CheckExistValue(const QString& Field, const QString& Table, const Value& value)
+{
+    return db::exists(Table, equals(Field, value));
+}

@@ -1,0 +1,137 @@
+#include "db/Sql.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+Sql combined(const std::vector<Sql>& conditions, const QString& connective, const Sql& whenNone)
+{
+    std::vector<Sql> enclosed;
+    for (const Sql& condition : conditions) {
+        if (!condition.isEmpty())
+            enclosed.emplace_back("(?)", condition);
+    }
+    if (enclosed.empty())
+        return whenNone;
+    return enclosed.size() == 1 ? enclosed.front() : Sql("(?)", joined(enclosed, connective));
+}
+
+/// Folds the column only as far as `text` needs, since that work is done for every row.
+Sql like(const QString& expression, const QString& before, QString text, const QString& after)
+{
+    QString column = "CAST(" + expression + " AS TEXT)";
+
+    bool hasLatinLetter = false;
+    for (QChar& letter : text) {
+        if (letter.unicode() < 128 && letter.isLetter()) {
+            letter = letter.toLower();
+            hasLatinLetter = true;
+        }
+    }
+    if (hasLatinLetter)
+        column = "LOWER(" + column + ")";
+
+    for (const auto& [persian, arabic] : {std::pair<QChar, QChar>{u'\u06CC', u'\u064A'}, {u'\u06A9', u'\u0643'}}) {
+        if (text.replace(persian, arabic).contains(arabic))
+            column = QString("REPLACE(%1, '%2', '%3')").arg(column, persian, arabic);
+    }
+
+    text.replace('!', "!!").replace('%', "!%").replace('_', "!_");
+    return Sql(column + " LIKE ? ESCAPE '!'", before + text + after);
+}
+
+} // namespace
+
+Sql Sql::bound(Value value)
+{
+    Sql placeholder(QStringLiteral("?"));
+    placeholder.values_.push_back(std::move(value));
+    return placeholder;
+}
+
+void Sql::fill(const QString& pattern, std::initializer_list<Sql> arguments)
+{
+    text_.reserve(pattern.size());
+    auto next = arguments.begin();
+    bool quoted = false;
+    for (const QChar character : pattern) {
+        quoted ^= character == '\'';
+        if (quoted || character != '?')
+            text_ += character;
+        else if (next != arguments.end())
+            append(*next++);
+        else
+            throw std::logic_error("Too few arguments for: " + pattern.toStdString());
+    }
+    if (next != arguments.end())
+        throw std::logic_error("Too many arguments for: " + pattern.toStdString());
+}
+
+void Sql::append(const Sql& piece)
+{
+    text_ += piece.text_;
+    values_.insert(values_.end(), piece.values_.begin(), piece.values_.end());
+}
+
+Sql& Sql::operator+=(const Sql& more)
+{
+    if (!isEmpty() && !more.isEmpty())
+        text_ += ' ';
+    append(more);
+    return *this;
+}
+
+Sql joined(const std::vector<Sql>& pieces, const QString& separator)
+{
+    Sql whole;
+    for (const Sql& piece : pieces) {
+        if (!whole.isEmpty() && !piece.isEmpty())
+            whole.text_ += separator;
+        whole.append(piece);
+    }
+    return whole;
+}
+
+Sql allOf(const std::vector<Sql>& conditions)
+{
+    return combined(conditions, " AND ", "1 = 1");
+}
+
+Sql anyOf(const std::vector<Sql>& conditions)
+{
+    return combined(conditions, " OR ", "1 = 0");
+}
+
+Sql equals(const QString& column, const Value& value)
+{
+    return value.isNull() ? Sql(column + " IS NULL") : Sql(column + " = ?", value);
+}
+
+Sql listOf(const std::vector<Value>& values)
+{
+    std::vector<Sql> placeholders(values.size());
+    std::ranges::transform(values, placeholders.begin(), Sql::bound);
+    return values.empty() ? "NULL" : joined(placeholders, ", ");
+}
+
+Sql contains(const QString& expression, const QString& text)
+{
+    return like(expression, "%", text, "%");
+}
+
+Sql startsWith(const QString& expression, const QString& text)
+{
+    return like(expression, "", text, "%");
+}
+
+Sql endsWith(const QString& expression, const QString& text)
+{
+    return like(expression, "%", text, "");
+}
+
+Sql alphabetical(const QString& expression, Qt::SortOrder order)
+{
+    return Sql("(" + expression + ") COLLATE Persian " +
+               (order == Qt::AscendingOrder ? "NULLS FIRST" : "DESC NULLS LAST"));
+}

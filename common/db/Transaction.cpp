@@ -1,0 +1,117 @@
+#include "db/Transaction.h"
+
+#include "core/ErrorLog.h"
+#include "core/Prompts.h"
+#include "db/Connection.h"
+
+namespace {
+
+void runReportingFailure(const std::function<void()>& task)
+{
+    try {
+        task();
+    } catch (const std::exception& error) {
+        showError(TLib::ErrorRecorder(error, {}, {}));
+    }
+}
+
+} // namespace
+
+Transaction::Transaction() : Transaction(db::connection()) {}
+
+Transaction::Transaction(db::Connection& connection) : connection_(connection), outer_(connection.innermost_)
+{
+    try {
+        for (const QString& statement : outer_ ? QStringList{"SAVEPOINT nested"} : connection_.engine().beginWriting())
+            connection_.run(statement);
+    } catch (const DatabaseError&) {
+        if (!outer_)
+            rollBack(); // it may have begun, and then not have got its turn
+        throw;
+    }
+    if (!outer_)
+        Prompts::hold();
+    connection_.innermost_ = this;
+}
+
+Transaction::~Transaction()
+{
+    if (open_) {
+        rollBack();
+        end();
+    }
+}
+
+void Transaction::rollBack()
+{
+    try {
+        if (outer_) {
+            connection_.run("ROLLBACK TO SAVEPOINT nested");
+            connection_.run("RELEASE SAVEPOINT nested");
+        } else {
+            connection_.run("ROLLBACK");
+        }
+    } catch (const DatabaseError&) {
+        // The engine has already dropped the whole transaction, or the connection is gone, which does the same.
+        if (outer_)
+            outer_->spoiled_ = true;
+    }
+}
+
+void Transaction::commit()
+{
+    if (spoiled_) // PostgreSQL would roll back and call it a success
+        throw DatabaseError(DatabaseError::Kind::Other, "A transaction went on after one of its statements failed");
+    connection_.run(outer_ ? "RELEASE SAVEPOINT nested" : "COMMIT");
+    end();
+    for (auto& task : std::exchange(tasks_, {})) {
+        if (outer_)
+            outer_->afterCommit(std::move(task));
+        else
+            runReportingFailure(task);
+    }
+}
+
+void Transaction::end()
+{
+    open_ = false;
+    connection_.innermost_ = outer_;
+    if (!outer_)
+        Prompts::release();
+}
+
+void Transaction::afterCommit(std::function<void()> task)
+{
+    tasks_.push_back(std::move(task));
+}
+
+void Transaction::whenCommitted(std::function<void()> task)
+{
+    if (Transaction* open = db::connection().innermost_)
+        open->afterCommit(std::move(task));
+    else
+        runReportingFailure(task);
+}
+
+Outcome db::runOperation(const std::function<Outcome(Transaction&)>& body, const QString& subject)
+{
+    const auto attempt = [&] {
+        Transaction transaction;
+        const Outcome outcome = body(transaction);
+        if (outcome)
+            transaction.commit();
+        return outcome;
+    };
+    if (isConnected() && connection().inTransaction())
+        return attempt();
+
+    try {
+        return attempt();
+    } catch (const Refusal& refusal) {
+        warn(refusal.text());
+        return Outcome::Refused;
+    } catch (const std::exception& error) {
+        showError(TLib::ErrorRecorder(error, {}, subject));
+        return Outcome::Failed;
+    }
+}

@@ -1,0 +1,116 @@
+#include "db/Collation.h"
+#include "db/Connection.h"
+#include "support/Fixtures.h"
+
+namespace {
+
+class Statements : public DatabaseTest {
+protected:
+    Statements()
+    {
+        db::connection().run("CREATE TABLE Thing (ThingId BIGINT PRIMARY KEY, Name TEXT, Amount BIGINT, "
+                             "[Order] SMALLINT, Weight DOUBLE PRECISION, Picture BYTEA)");
+    }
+
+    static void addNamed(const std::vector<Value>& names)
+    {
+        for (const Value& name : names)
+            db::insertNumbered("Thing", "ThingId", {{"Name", name}});
+    }
+};
+
+TEST_F(Statements, ValuesComeBackAsTheyWentIn)
+{
+    const std::vector<db::Columns> cases = {
+        {{"Name", "يك'); DROP TABLE Thing; -- ? [x] \\ %"}, {"Amount", INT64_MIN + 1}, {"Order", true}},
+        {{"Name", QString()}, {"Weight", 0.1}, {"Picture", QByteArray("\0\xff'\\", 4)}},
+        {{"Name", "007"}, {"Amount", Value()}, {"Order", 0}},
+    };
+    for (const db::Columns& columns : cases) {
+        const db::Row row = db::find("Thing", "ThingId", db::insertNumbered("Thing", "ThingId", columns));
+        for (const auto& [name, value] : columns)
+            EXPECT_EQ(row[name.toUpper()], value) << name.toStdString();
+    }
+    EXPECT_EQ(db::count("Thing", Sql("[Order] = ?", INT64_MAX)), 0);
+    EXPECT_TRUE(db::find("Thing", "ThingId", 99).isNull("Name"));
+    EXPECT_THROW(db::find("Thing", "ThingId", 1).text("Misspelt"), std::out_of_range);
+}
+
+TEST_F(Statements, SumsAreExactBeyondTheRangeOfADouble)
+{
+    for (const Rials amount : {Rials(1) << 53, Rials(1), Rials(2)})
+        db::insertNumbered("Thing", "ThingId", {{"Amount", amount}});
+    EXPECT_EQ(db::queryValue("SELECT SUM(Amount) FROM Thing"), Value((Rials(1) << 53) + 3));
+    EXPECT_EQ(db::queryValue("SELECT AVG(Amount) FROM Thing WHERE Amount < 3"), Value(1.5));
+}
+
+TEST_F(Statements, ConditionsComposeWithTheirValues)
+{
+    addNamed({"a", "b", "?", Value()});
+    const Sql either = anyOf({Sql("Name = '?' OR Name = ?", "a"), {}, equals("Name", Value())});
+    const auto keys = [](const Sql& where) { return rows(Sql("SELECT ThingId FROM Thing WHERE ? ORDER BY 1", where)); };
+
+    EXPECT_EQ(keys(allOf({either, Sql("ThingId IN (?)", listOf({2, 3, 4}))})), QStringList({"3", "4"}));
+    EXPECT_EQ(keys(allOf({})).size(), 4);
+    EXPECT_EQ(keys(anyOf({})).size(), 0);
+    EXPECT_EQ(keys(Sql("ThingId IN (?)", listOf({}))).size(), 0);
+    EXPECT_THROW(Sql("? = ?", 1), std::logic_error);
+}
+
+TEST_F(Statements, ContainsIgnoresCaseAndLetterFormsButNotWildcards)
+{
+    addNamed({"كريمي", "کریمی", "Ali", "50%", "5_0!", "500"});
+    const std::vector<std::pair<QString, int>> cases = {{"كري", 2}, {"کری", 2}, {"aLI", 1}, {"0%", 1},
+                                                        {"_", 1},   {"!", 1},   {"", 6}};
+    for (const auto& [text, matches] : cases)
+        EXPECT_EQ(db::count("Thing", contains("Name", text)), matches) << text.toStdString();
+    EXPECT_EQ(db::count("Thing", contains("ThingId", "3")), 1);
+}
+
+TEST_F(Statements, NamesSortInPersianOrderWithNullFirst)
+{
+    const QStringList sorted = {"آزاد",  "بهرامي", "پارسا", "چمران", "ژاله", "كريمي",
+                                "کمالی", "گلي",    "وحيد",  "هادي",  "ياسر"};
+    for (const QString& name : sorted | std::views::reverse)
+        addNamed({name});
+    addNamed({Value()});
+
+    EXPECT_EQ(rows("SELECT Name FROM Thing ORDER BY" + alphabetical("Name")), QStringList{"NULL"} + sorted);
+    EXPECT_TRUE(std::ranges::is_sorted(sorted, db::persianCollator()));
+}
+
+TEST_F(Statements, ErrorsHaveAKindAndLeaveTheConnectionUsable)
+{
+    using enum DatabaseError::Kind;
+    expectDatabaseErrors();
+    const auto kindOf = [](const std::function<void()>& attempt) -> std::optional<DatabaseError::Kind> {
+        try {
+            attempt();
+        } catch (const DatabaseError& error) {
+            return error.kind();
+        }
+        return std::nullopt;
+    };
+    db::connection().run("CREATE TABLE Piece (ThingId BIGINT REFERENCES Thing)");
+    addNamed({"a"});
+    db::insert("Piece", {{"ThingId", 1}});
+
+    EXPECT_EQ(kindOf([] { db::insert("Thing", {{"ThingId", 1}}); }), Duplicate);
+    EXPECT_EQ(kindOf([] { db::remove("Thing", "ThingId = 1"); }), InUse);
+    EXPECT_EQ(kindOf([] { db::requireUnused({"Piece.ThingId"}, 1); }), InUse);
+    EXPECT_EQ(kindOf([] { db::query("SELECT Nothing FROM Thing"); }), Other);
+    EXPECT_EQ(kindOf([] { db::insert("Thing", {{"ThingId", 2}}); }), std::nullopt);
+
+    if (TestDatabase::onPostgres()) {
+        const Value session = db::queryValue("SELECT pg_backend_pid()");
+        db::Connection(database.address()).query(Sql("SELECT pg_terminate_backend(CAST(? AS INTEGER), 9000)", session));
+    } else {
+        db::connection().close();
+    }
+    for (int attempt = 0; attempt < 2; ++attempt)
+        EXPECT_EQ(kindOf([] { db::count("Thing"); }), ConnectionLost);
+    db::connection().reconnect();
+    EXPECT_EQ(db::count("Thing"), 2);
+}
+
+} // namespace

@@ -1,0 +1,107 @@
+#include "core/VRVar.h"
+#include "db/Connection.h"
+#include "support/Fixtures.h"
+
+namespace {
+
+class Transactions : public DatabaseTest {
+protected:
+    Transactions() { db::connection().run("CREATE TABLE Thing (ThingId BIGINT PRIMARY KEY, BranchId INTEGER)"); }
+
+    static void add(Id key) { db::insert("Thing", {{"ThingId", key}}); }
+    static Id addAtBranch() { return db::insertAtBranch("Thing", "ThingId", {}); }
+    static QStringList stored() { return rows("SELECT ThingId FROM Thing ORDER BY 1"); }
+};
+
+TEST_F(Transactions, OnlyCommittedWorkStaysAndRunsItsTasks)
+{
+    QStringList ran;
+    const auto step = [&](
+                          Id key, bool keep, const std::function<void()>& inner = [] {}) {
+        return operation([&](Transaction& transaction) {
+            add(key);
+            transaction.afterCommit([&ran, key] { ran << QString::number(key); });
+            inner();
+            EXPECT_TRUE(ran.isEmpty());
+            return keep;
+        });
+    };
+
+    EXPECT_EQ(step(1, false, [&] { step(2, true); }), Outcome::Refused);
+    EXPECT_EQ(step(3, true, [&] { step(4, false), step(5, true); }), Outcome::Done);
+    EXPECT_EQ(stored(), QStringList({"3", "5"}));
+    EXPECT_EQ(ran, stored());
+}
+
+TEST_F(Transactions, AnInnerFailureEndsTheWholeOperationWithOneMessage)
+{
+    expectDatabaseErrors();
+    const auto twice = [] {
+        add(1);
+        operation([] { add(1); });
+    };
+    EXPECT_EQ(operation(twice, "كد"), Outcome::Failed);
+    EXPECT_EQ(prompts.take(), QStringList{"كد وارد شده تکراري است."});
+
+    EXPECT_EQ(operation([] { add(1), throw Refusal("نه"); }), Outcome::Refused);
+    EXPECT_EQ(prompts.take(), QStringList{"نه"});
+    EXPECT_EQ(stored(), QStringList());
+}
+
+TEST_F(Transactions, ASwallowedErrorIsNeverCommittedAsASuccess)
+{
+    expectDatabaseErrors();
+    const auto careless = [] {
+        add(1);
+        EXPECT_THROW(add(1), DatabaseError);
+    };
+    EXPECT_EQ(operation(careless), Outcome::Failed);
+    EXPECT_EQ(stored(), QStringList());
+}
+
+TEST_F(Transactions, AFailedTaskUndoesNothing)
+{
+    EXPECT_TRUE(operation([](Transaction& transaction) {
+        add(1);
+        transaction.afterCommit([] { throw Failure("ارسال نشد"); });
+    }));
+    EXPECT_EQ(prompts.take(), QStringList{"ارسال نشد"});
+    EXPECT_EQ(stored(), QStringList{"1"});
+}
+
+TEST_F(Transactions, NobodyIsKeptWaitingInside)
+{
+    operation([&] {
+        inform("بعدا");
+        EXPECT_EQ(prompts.take(), QStringList());
+        EXPECT_THROW(confirm("الان؟"), std::logic_error);
+    });
+    EXPECT_EQ(prompts.take(), QStringList{"بعدا"});
+}
+
+TEST_F(Transactions, EachBranchCountsItsOwnKeys)
+{
+    add(9999901);
+    CurrentBranchId = 5;
+    EXPECT_EQ(addAtBranch(), 105);
+    add(45605);
+    EXPECT_EQ(addAtBranch(), 45705);
+
+    add(55);
+    for (const int branch : {55, 100}) {
+        CurrentBranchId = branch;
+        EXPECT_EQ(operation([] { addAtBranch(); }), Outcome::Failed);
+    }
+    EXPECT_EQ(prompts.take(), QStringList({"اطلاعات جدول نامعتبر است", "كد شعبه نا معتبر است"}));
+}
+
+TEST_F(Transactions, EightProcessesNeverTakeTheSameKey)
+{
+    inProcesses(8, [](int) {
+        for (int turn = 0; turn < 25; ++turn)
+            addAtBranch();
+    });
+    EXPECT_EQ(rows("SELECT COUNT(*), MAX(ThingId) FROM Thing"), QStringList{"200|20001"});
+}
+
+} // namespace

@@ -1,0 +1,119 @@
+#include "support/Fixtures.h"
+
+#include "core/Clock.h"
+#include "core/SettingIni.h"
+#include "core/VRVar.h"
+#include "db/Connection.h"
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+Installation::Installation()
+{
+    qputenv("BENEVIA_HOME", QFile::encodeName(folder()));
+    QDir::setCurrent(folder());
+    Clock::fix(QDateTime(QDate(2026, 12, 26), QTime(10, 30)));
+    VRVar::beginRun();
+    ini::complete();
+    ini::loadInstallation();
+    ini::loadOptions();
+
+    CurrentUserId = 1;
+    CurrentUserName = "admin";
+    CurrentUserFirstName = "مدير";
+    CurrentUserFamily = "سيستم";
+    UserFullName = "مدير سيستم";
+    CurrentGroupUserId = 1;
+}
+
+Installation::~Installation()
+{
+    QDir::setCurrent(QDir::tempPath());
+    Clock::fix(std::nullopt);
+}
+
+QString Installation::errorLog() const
+{
+    QFile log(folder_.filePath("Error.log"));
+    return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+}
+
+DatabaseTest::DatabaseTest()
+{
+    db::connection().onError = [](const DatabaseError& error) { ADD_FAILURE() << error.what(); };
+}
+
+void DatabaseTest::expectDatabaseErrors()
+{
+    db::connection().onError = nullptr;
+}
+
+void DatabaseTest::failStatement(int nth)
+{
+    statementFailed_ = false;
+    db::connection().beforeStatement = [this, nth](const Sql& statement) mutable {
+        if (--nth != 0)
+            return;
+        statementFailed_ = true;
+        throw DatabaseError(DatabaseError::Kind::Other, "Failed on purpose: " + statement.text());
+    };
+}
+
+void DatabaseTest::inProcesses(int count, const std::function<void(int)>& work)
+{
+    db::connection().close(); // an open connection must not cross a fork
+    std::fflush(nullptr);
+    std::vector<pid_t> children;
+    for (int number = 0; number < count; ++number) {
+        if (const pid_t child = fork(); child != 0) {
+            ASSERT_GT(child, 0);
+            children.push_back(child);
+            continue;
+        }
+        try {
+            db::connection().reconnect();
+            work(number);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
+        std::fflush(nullptr);
+        _exit(HasFailure() ? 1 : 0);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) ? WEXITSTATUS(status) == 0 : WTERMSIG(status) == SIGKILL);
+    }
+    db::connection().reconnect();
+}
+
+QStringList rows(const Sql& query)
+{
+    QStringList lines;
+    for (const db::Row& row : db::query(query)) {
+        QStringList cells;
+        for (int column = 0; column < row.table().columns().size(); ++column)
+            cells << (row.at(column).isNull() ? "NULL" : row.at(column).text());
+        lines << cells.join('|');
+    }
+    return lines;
+}
+
+void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+void PrintTo(const Value& value, std::ostream* out)
+{
+    if (value.kind() == Value::Kind::Text)
+        PrintTo(value.text(), out);
+    else
+        *out << (value.isNull() ? "NULL" : value.text().toStdString());
+}
+
+void PrintTo(const Outcome& outcome, std::ostream* out)
+{
+    *out << std::array{"Done", "Refused", "Failed"}[outcome.kind()];
+}

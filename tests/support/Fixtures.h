@@ -1,0 +1,58 @@
+#pragma once
+
+#include "db/Database.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TestDatabase.h"
+
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+
+/// A program folder of its own, the clock stopped at 1405/10/05 10:30:00, and user 1 of group 1 logged in.
+class Installation {
+public:
+    Installation();
+    ~Installation();
+
+    QString folder() const { return folder_.path(); }
+    /// What Error.log holds.
+    QString errorLog() const;
+
+private:
+    QTemporaryDir folder_;
+};
+
+/// For a test that needs no database.
+class ProgramTest : public testing::Test {
+protected:
+    Installation installation;
+    ScriptedPrompts prompts;
+};
+
+/// For a test on a new database. It fails on a database error, unless it has said that it expects some.
+class DatabaseTest : public ProgramTest {
+protected:
+    DatabaseTest();
+
+    void expectDatabaseErrors();
+
+    /// Makes the `nth` statement from now (1 for the next) fail; 0 for none.
+    void failStatement(int nth);
+    /// Whether that statement was reached.
+    bool statementFailed() const { return statementFailed_; }
+
+    /// Runs `work` in `count` processes at once, each with its own connection and given its number. A failed
+    /// expectation or an exception in one of them fails the test; being killed by SIGKILL does not.
+    void inProcesses(int count, const std::function<void(int)>& work);
+
+    TestDatabase database{installation.folder()};
+
+private:
+    bool statementFailed_ = false;
+};
+
+/// The rows of a query, one text each with "|" between the cells: `EXPECT_EQ(rows("..."), QStringList({"1|NULL"}))`.
+QStringList rows(const Sql& query);
+
+void PrintTo(const QString& text, std::ostream* out);
+void PrintTo(const Value& value, std::ostream* out);
+void PrintTo(const Outcome& outcome, std::ostream* out);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "db/Engine.h"
+
+/// A new database with the whole schema, on the engine of this run. While it lives it is the program's connection.
+class TestDatabase {
+public:
+    enum class Engine { SQLite, PostgreSQL };
+    static inline Engine engine = Engine::SQLite;
+    static bool onPostgres() { return engine == Engine::PostgreSQL; }
+    /// The throwaway server that `./dev test` has started.
+    static db::ServerLogin server();
+
+    /// A SQLite database is made in `folder`.
+    explicit TestDatabase(const QString& folder);
+    ~TestDatabase();
+
+    /// The file on SQLite, the database's name on PostgreSQL.
+    const QString& name() const { return name_; }
+    /// For one more connection, as from another computer.
+    std::unique_ptr<db::Engine> address() const;
+
+private:
+    QString name_;
+};
