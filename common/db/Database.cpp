@@ -39,13 +39,13 @@ Id whileWriting(const std::function<Id()>& store)
 
 } // namespace
 
-namespace db {
-
-Columns operator+(Columns first, const Columns& second)
+db::Columns operator+(db::Columns first, const db::Columns& second)
 {
     first.insert(first.end(), second.begin(), second.end());
     return first;
 }
+
+namespace db {
 
 Table query(const Sql& statement)
 {

@@ -10,7 +10,6 @@ namespace db {
 
 /// Columns with their values: `{{"Amount", amount}, {"Cmnt", note}}`.
 using Columns = std::vector<std::pair<QString, Value>>;
-Columns operator+(Columns first, const Columns& second);
 
 Table query(const Sql& statement);
 /// The first row, or the missing row.
@@ -45,6 +44,9 @@ Id proposedKey(const QString& table, const QString& column, const Sql& where = {
 void requireUnused(const QStringList& columns, const Value& key);
 
 } // namespace db
+
+/// Beside `Value`, where the lookup of operators finds it.
+db::Columns operator+(db::Columns first, const db::Columns& second);
 
 namespace TLib {
 
