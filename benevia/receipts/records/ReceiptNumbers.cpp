@@ -1,0 +1,63 @@
+#include "receipts/records/ReceiptNumbers.h"
+
+#include "receipts/records/Periods.h"
+
+#include <QRandomGenerator>
+
+namespace {
+
+constexpr int issuesPerPeriod = 10;
+constexpr int miscellaneousBlocks = 9;
+
+Sql ofPeriod(const char* ownerColumn, Id owner, int year, int period)
+{
+    return allOf({equals(ownerColumn, owner), Sql("Year = ? AND MonthTypeId = ?", year, period)});
+}
+
+} // namespace
+
+Id newPaymentIdentifier()
+{
+    return QRandomGenerator::global()->bounded(100'000, 999'999);
+}
+
+db::Row ReceiptNumbers::latest(Id owner, int year, int period) const
+{
+    const QString select = QString("SELECT * FROM %1 WHERE ? ORDER BY %2 DESC").arg(table.name, table.keyColumn());
+    return db::queryRow(Sql(select, ofPeriod(ownerColumn, owner, year, period)));
+}
+
+std::optional<Id> ReceiptNumbers::first(Id owner, int year, int period) const
+{
+    QString digits;
+    for (const auto& [part, width] : {std::pair<Id, int>{year, 4}, {period, 2}, {owner, ownerDigits}}) {
+        const QString text = QString::number(part);
+        if (part < 0 || text.size() > width)
+            return std::nullopt;
+        digits += text.rightJustified(width, '0');
+    }
+    return digits.toLongLong() * issuesPerPeriod;
+}
+
+std::optional<Id> ReceiptNumbers::reissued(Id cancelled)
+{
+    if ((cancelled + 1) % issuesPerPeriod == 0)
+        return std::nullopt;
+    return cancelled + 1;
+}
+
+std::optional<Id> ReceiptNumbers::nextMiscellaneous(Id owner, int year) const
+{
+    const int issued = int(db::count(table.name, ofPeriod(ownerColumn, owner, year, miscellaneousPeriod)));
+    const int block = issued / issuesPerPeriod;
+    if (block >= miscellaneousBlocks)
+        return std::nullopt;
+    if (issued % issuesPerPeriod == 0)
+        return first(owner, year, miscellaneousPeriod + block);
+    return reissued(latest(owner, year, miscellaneousPeriod).number(table.keyColumn()));
+}
+
+Id ReceiptNumbers::nextSerial(int year) const
+{
+    return db::proposedKey(table.name, "Radif", equals("Year", year));
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "receipts/records/ReceiptTable.h"
+
+/// A new `ShenasehPardakht`: a random number from 100000 to 999998.
+Id newPaymentIdentifier();
+
+/// The numbers of subscription and box receipts: the year (4 digits), the period (2), the subscription or box, and
+/// one digit that counts the receipts issued again. A number stays free only within the transaction.
+struct ReceiptNumbers {
+    ReceiptTable table;
+    const char* ownerColumn;
+    int ownerDigits;
+
+    /// The newest receipt of a period, or the missing row.
+    db::Row latest(Id owner, int year, int period) const;
+    /// The first number of a period; nothing when a part is too wide.
+    std::optional<Id> first(Id owner, int year, int period) const;
+    /// The number after a cancelled one; nothing after the tenth, since the next belongs to another owner.
+    static std::optional<Id> reissued(Id cancelled);
+    /// The next number outside the schedule: ten each under the periods 90 to 98, and then nothing.
+    std::optional<Id> nextMiscellaneous(Id owner, int year) const;
+
+    /// The next `Radif`, which counts the receipts of a year.
+    Id nextSerial(int year) const;
+};

@@ -1,0 +1,33 @@
+#include "receipts/records/ReceiptTable.h"
+
+#include "core/VRVar.h"
+
+db::Row ReceiptTable::find(Id receipt) const
+{
+    return db::find(name, keyColumn(), receipt);
+}
+
+void ReceiptTable::update(Id receipt, const db::Columns& columns) const
+{
+    db::Columns all = columns;
+    if (stamped)
+        all.emplace_back("EditInfo", TLib::UserInfo());
+    db::update(name, all, equals(keyColumn(), receipt));
+}
+
+Outcome ReceiptTable::guarded(Id receipt, const States& from, const std::function<bool(const db::Row&)>& step) const
+{
+    return operation([&] {
+        const db::Row stored = find(receipt);
+        const bool allowed = from.empty() || std::ranges::count(from, stored[stateColumn()]) > 0;
+        return stored && allowed && step(stored);
+    });
+}
+
+Outcome ReceiptTable::changeState(Id receipt, const States& from, const Value& to, const db::Columns& columns) const
+{
+    return guarded(receipt, from, [&](const db::Row&) {
+        update(receipt, db::Columns{{stateColumn(), to}} + columns);
+        return true;
+    });
+}
