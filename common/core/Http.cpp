@@ -1,0 +1,70 @@
+#include "core/Http.h"
+
+#include "core/Failure.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+namespace {
+
+/// Qt numbers the errors of the network and of proxies below those that only repeat an answer's status.
+bool isUnanswered(QNetworkReply::NetworkError error)
+{
+    return error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
+}
+
+QString explanation(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::OperationCanceledError:
+    case QNetworkReply::TimeoutError:
+        return "سرویس %1 در زمان مقرر پاسخ نداد.";
+    case QNetworkReply::SslHandshakeFailedError:
+        return "گواهی امنیتی سرویس %1 معتبر نیست.";
+    default:
+        return "ارتباط با سرویس %1 برقرار نشد.";
+    }
+}
+
+} // namespace
+
+QUrl http::addressOf(const QString& base, const QString& path, const QString& setting)
+{
+    QString root = base.trimmed();
+    if (root.isEmpty())
+        throw Failure("نشانی سرویس تنظیم نشده است. آن را در فایل Setting.ini وارد کنید: " + setting);
+    if (!root.contains("://"))
+        root.prepend("https://");
+    if (root.endsWith('/') && path.startsWith('/'))
+        root.chop(1);
+
+    const QUrl url(root + path, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty() || (url.scheme() != "https" && url.scheme() != "http"))
+        throw Failure("نشانی سرویس در فایل Setting.ini درست نیست: " + setting);
+    return url;
+}
+
+http::Response http::send(const Request& request)
+{
+    QNetworkRequest outgoing(request.url);
+    outgoing.setTransferTimeout(int(patience.count()));
+    outgoing.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    for (const auto& [name, value] : request.headers)
+        outgoing.setRawHeader(name, value);
+
+    QNetworkAccessManager network;
+    QNetworkReply* reply = request.method == "GET" ? network.get(outgoing)
+                                                   : network.sendCustomRequest(outgoing, request.method, request.body);
+    QEventLoop waiting;
+    QObject::connect(reply, &QNetworkReply::finished, &waiting, &QEventLoop::quit);
+    if (request.progress)
+        QObject::connect(reply, &QNetworkReply::downloadProgress, &waiting, request.progress);
+    if (!reply->isFinished())
+        waiting.exec(QEventLoop::ExcludeUserInputEvents);
+
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (!reply->isFinished() || status == 0 || isUnanswered(reply->error()))
+        throw Failure(explanation(reply->error()).arg(request.url.host()));
+    return {status, reply->readAll()};
+}
