@@ -48,6 +48,7 @@ CREATE TABLE SMSSend (
     RequestSendUser TEXT,
     AllowSendUser   TEXT,
     Send            SMALLINT NOT NULL DEFAULT 0, -- handed to the provider
+    ClaimedAt       BIGINT,                      -- set while a computer is sending it, in seconds since 1970
     SendYear        INTEGER DEFAULT 0,           -- this and the next four: the time asked for, all 0 for at once
     SendMonth       INTEGER DEFAULT 0,
     SendDay         INTEGER DEFAULT 0,

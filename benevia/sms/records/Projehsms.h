@@ -1,0 +1,66 @@
+#pragma once
+
+#include "sms/records/SmsTypes.h"
+
+#include <vector>
+
+/// Raises an automatic event (a `Name` of `SMSAuto`) for a record, as the installation's settings say. Call it
+/// inside the operation: nothing happens until that is committed, and nothing that happens then can undo it.
+///
+///     raiseSmsEvent("EshterakGhabzPardakht", GhabzId);
+void raiseSmsEvent(const QString& event, Id ObjectId);
+
+/// The SMS service. Every message is first a row of the queue `SMSSend`, and is sent from there, at once or later.
+/// Whatever sends waits for the provider, so it must be called outside any transaction.
+namespace Tprojehsms {
+
+/// Queues `text`, its placeholders filled, for the donor behind a record, and returns the `SMSId`. On the default
+/// line a message waits until somebody approves it in the outbox; on any other the timer sends it.
+std::optional<Id> Requestsms(const QString& text, const SmsTopic& topic, Id ObjectId, Id Line = DefaultSmsLine,
+                             const SmsSchedule& schedule = {});
+/// Queues, and sends at once.
+SmsResult sendsms(const QString& text, const SmsTopic& topic, Id ObjectId, Id Line = DefaultSmsLine,
+                  const SmsSchedule& schedule = {});
+
+/// Queues the message of an automatic event. Without `AutoSend` the user is asked first; `templateactive` overrules
+/// the event's switch; `DirectSend` sends at once, except on a GSM line.
+SmsResult sendsmsAuto(const QString& event, Id ObjectId, bool AutoSend, bool templateactive, bool DirectSend);
+
+/// Queues a test message to a number as it was typed, and returns the `SMSId`.
+std::optional<Id> requestTest(const QString& mobile, const QString& text, Id Line);
+
+/// Sends a queued row: `Sent`, `Failed`, or `Queued` when the user may not send on the line. A row that has been
+/// sent, or that another computer is sending, is left alone. `ShowError` shows a failure to reach the provider.
+SmsResult DirectSend(Id SMSId, Id Line = DefaultSmsLine, bool ShowError = true);
+/// Sends a sent row once more, on its own line.
+SmsResult resend(Id SMSId);
+
+inline constexpr int LargestGroup = 100;
+/// Sends up to `LargestGroup` queued rows in one request, and returns how many the provider accepted.
+int SendGroupSMS(const std::vector<Id>& SMSIdList, Id Line);
+
+/// One tick of the main window's timer: sends the 21 latest of today's queued rows that have a line. Never throws;
+/// false after an error, when the timer is to stay off.
+bool sendUnsent();
+
+/// Asks for the delivery state of a sent row and stores it. Without an answer the row stays as it is.
+std::optional<QString> checksms(Id SMSId);
+/// The credit of a line's account.
+std::optional<QString> checkmojody(Id Line);
+
+/// The mobile as eleven digits.
+std::optional<QString> checkmobile(const QString& mobile);
+
+/// Whether the user may send on this line, and not only queue.
+bool checkDirectSendSecurity(Id Line);
+/// Whether the user may use any active line.
+bool checkLinesSecurity();
+
+/// Nothing unless the line exists, is complete and has a known provider.
+std::optional<SmsLine> GetSetting(Id Line);
+/// Whether the line could be used. The provider is not asked.
+bool checkwebservice(Id Line);
+/// The line that stands in for `DefaultSmsLine`; 0 when there are no lines.
+Id firstLine();
+
+} // namespace Tprojehsms

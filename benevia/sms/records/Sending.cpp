@@ -1,0 +1,127 @@
+#include "sms/records/Projehsms.h"
+
+#include "core/ErrorLog.h"
+#include "core/SolarUtl.h"
+#include "core/VRVar.h"
+#include "db/Connection.h"
+#include "db/Database.h"
+#include "sms/records/Sms.h"
+#include "sms/records/SmsQueue.h"
+#include "sms/records/gateways/RestfulGateway.h"
+
+#include <QSqlDatabase>
+
+using smsqueue::Stage;
+
+namespace {
+
+constexpr int messagesPerTick = 21;
+
+OutgoingSms messageOf(const db::Row& row)
+{
+    return {row.text("Mobile"), row.text("Message")};
+}
+
+SmsSchedule scheduleOf(const db::Row& row)
+{
+    return {int(row.number("SendYear")), int(row.number("SendMonth")), int(row.number("SendDay")),
+            int(row.number("SendHour")), int(row.number("SendMinutes"))};
+}
+
+SmsResult sendOne(Id SMSId, Stage stage, Id line, bool showError)
+{
+    const db::Row row = db::find("SMSSend", "SMSId", SMSId);
+    if (!row)
+        return SmsResult::Failed;
+    if (line == DefaultSmsLine)
+        line = row.number("SMSLine");
+    if (line == DefaultSmsLine)
+        line = Tprojehsms::firstLine();
+
+    if (!Tprojehsms::checkDirectSendSecurity(line))
+        return SmsResult::Queued;
+    const std::optional<SmsLine> account = Tprojehsms::GetSetting(line);
+    if (!account)
+        return SmsResult::Failed;
+    const std::vector<db::Row> claimed = smsqueue::claim({SMSId}, stage);
+    if (claimed.empty())
+        return SmsResult::Failed;
+
+    const SmsReference reference = Tsms(*account).Send(messageOf(row), scheduleOf(row), showError);
+    return smsqueue::settle(claimed, {reference}, line) > 0 ? SmsResult::Sent : SmsResult::Failed;
+}
+
+/// Rows that this user's timer cannot send take no place in the tick. Nor does a row that was claimed and never
+/// settled: it may have gone out, so only a person sends it again.
+db::Table dueForTimer()
+{
+    return db::query(Sql("SELECT SMSId FROM SMSSend WHERE Send = ? AND Date = ? AND ClaimedAt IS NULL AND SMSLine <> ? "
+                         "AND SMSLine IN (SELECT SMSLine FROM SMSSecurity WHERE UserId = ? AND AllowSend = 1) "
+                         "ORDER BY Time DESC, SMSId DESC LIMIT ?",
+                         Stage::Waiting, currentSolarDate(), DefaultSmsLine, CurrentUserId, messagesPerTick));
+}
+
+} // namespace
+
+SmsResult Tprojehsms::DirectSend(Id SMSId, Id Line, bool ShowError)
+{
+    return sendOne(SMSId, Stage::Waiting, Line, ShowError);
+}
+
+SmsResult Tprojehsms::resend(Id SMSId)
+{
+    return sendOne(SMSId, Stage::Sent, DefaultSmsLine, true);
+}
+
+int Tprojehsms::SendGroupSMS(const std::vector<Id>& SMSIdList, Id Line)
+{
+    const std::optional<SmsLine> account = checkDirectSendSecurity(Line) ? GetSetting(Line) : std::nullopt;
+    if (!account)
+        return 0;
+    const std::vector<db::Row> claimed = smsqueue::claim(SMSIdList, Stage::Waiting);
+    if (claimed.empty())
+        return 0;
+
+    std::vector<OutgoingSms> messages;
+    std::ranges::transform(claimed, std::back_inserter(messages), messageOf);
+    const std::vector<SmsReference> references = Tsms(*account).SendListToList(messages);
+    return smsqueue::settle(claimed, references, Line);
+}
+
+bool Tprojehsms::sendUnsent()
+{
+    if (SmsRun::isUnderWay())
+        return true;
+    try {
+        const SmsRun run;
+        if (!db::connection().handle().isOpen())
+            db::connection().reconnect();
+        if (db::connection().inTransaction())
+            return true;
+        for (const Id SMSId : dueForTimer().numbers("SMSId"))
+            DirectSend(SMSId, DefaultSmsLine, false);
+        return true;
+    } catch (const std::exception& error) {
+        TLib::ErrorRecorder(error);
+        return false;
+    }
+}
+
+std::optional<QString> Tprojehsms::checksms(Id SMSId)
+{
+    const db::Row row = db::find("SMSSend", "SMSId", SMSId);
+    if (row.isNull("RefId") || row.number("RefId") == SharedSmsReference)
+        return std::nullopt;
+    const std::optional<SmsLine> account = GetSetting(row.number("SMSLine"));
+    const QString state = account ? Tsms(*account).CheckState(row.number("RefId")) : QString();
+    if (state.isEmpty())
+        return std::nullopt;
+    db::update("SMSSend", {{"State", state}}, equals("SMSId", SMSId));
+    return state;
+}
+
+std::optional<QString> Tprojehsms::checkmojody(Id Line)
+{
+    const std::optional<SmsLine> account = GetSetting(Line);
+    return account ? Tsms(*account).CheckMojody() : std::nullopt;
+}

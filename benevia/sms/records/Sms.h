@@ -1,0 +1,35 @@
+#pragma once
+
+#include "sms/records/SmsRun.h"
+#include "sms/records/gateways/SmsGateway.h"
+
+/// The dispatcher: hands a request to the gateway of a line's provider, and turns whatever goes wrong into a
+/// message and an empty result. Make one for each operation, outside any transaction.
+class Tsms {
+public:
+    explicit Tsms(const SmsLine& line);
+
+    /// The provider's refusal is always shown; a failure to reach it only with `ShowError`.
+    SmsReference Send(const OutgoingSms& message, const SmsSchedule& schedule, bool ShowError);
+    /// One reference for each message, or none at all.
+    std::vector<SmsReference> SendListToList(const std::vector<OutgoingSms>& messages);
+    std::vector<SmsReference> SendtoList(const QStringList& GirandehList, const QString& Matn);
+
+    /// The delivery state, or the provider's reason for not telling; empty when there was no answer.
+    QString CheckState(Id reference);
+    QStringList CheckStateList(const std::vector<Id>& references);
+    /// The account's credit.
+    std::optional<QString> CheckMojody();
+
+    /// Benevia's choice of clients, which is in use until a program installs another.
+    static std::unique_ptr<SmsGateway> standardGateway(const SmsLine& line);
+    /// Returns the factory that was in use.
+    static SmsGatewayFactory install(SmsGatewayFactory factory);
+
+private:
+    void attempt(const std::function<void(SmsGateway&)>& request, bool showFailure = true);
+    QString withoutCredentials(QString text) const;
+
+    SmsLine line_;
+    SmsRun run_;
+};

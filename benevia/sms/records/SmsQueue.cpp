@@ -1,0 +1,104 @@
+#include "sms/records/SmsQueue.h"
+
+#include "core/Clock.h"
+#include "core/SolarUtl.h"
+#include "core/VRVar.h"
+#include "db/Database.h"
+#include "sms/records/Text.h"
+
+namespace {
+
+/// A claim this old was left by a computer that stopped in the middle of a send.
+constexpr int claimSeconds = 10 * 60;
+
+QString userName()
+{
+    return CurrentUserFirstName + ' ' + CurrentUserFamily;
+}
+
+db::Columns presentMoment()
+{
+    return {{"DateTime", Clock::now().toString("yyyy/M/d HH:mm:ss")},
+            {"Date", TodaySolarDate},
+            {"Time", currentTimeText()}};
+}
+
+Sql isFree(Id SMSId, smsqueue::Stage stage)
+{
+    return Sql("SMSId = ? AND Send = ? AND (ClaimedAt IS NULL OR ClaimedAt < ?)", SMSId, stage,
+               Clock::now().toSecsSinceEpoch() - claimSeconds);
+}
+
+db::Columns sentAs(const QString& reference, Id line)
+{
+    return presentMoment() +
+           db::Columns{{"RefId", Ttext::isNumeric(reference) ? Value(reference.toLongLong()) : Value()},
+                       {"SMSLine", line},
+                       {"State", "ارسال شده به مخابرات"},
+                       {"AllowSendUser", userName()},
+                       {"Send", smsqueue::Stage::Sent}};
+}
+
+} // namespace
+
+std::optional<Id> smsqueue::add(const NewMessage& message)
+{
+    const auto& [year, month, day, hour, minutes] = message.schedule;
+    db::Columns columns{{"PersonId", nullIfZero(message.PersonId)},
+                        {"Message", message.sms.Matn},
+                        {"Mobile", message.sms.Girandeh},
+                        {"State", "بدون وضعیت"},
+                        {"ObjectId", message.ObjectId},
+                        {"SMSLine", message.line},
+                        {"RequestSendUser", userName()},
+                        {"Send", Stage::Waiting},
+                        {"SendYear", year},
+                        {"SendMonth", month},
+                        {"SendDay", day},
+                        {"SendHour", hour},
+                        {"SendMinutes", minutes}};
+    if (const auto& topic = message.topic)
+        columns = columns + db::Columns{{"PartName", topic->PartName}, {"ObjectName", topic->ObjectName}};
+
+    Id NewSMSId = 0;
+    if (!operation([&] { NewSMSId = db::insertAtBranch("SMSSend", "SMSId", columns + presentMoment()); }))
+        return std::nullopt;
+    return NewSMSId;
+}
+
+void smsqueue::approve(Id SMSId)
+{
+    db::update("SMSSend", {{"AllowSendUser", userName()}}, equals("SMSId", SMSId));
+}
+
+Outcome smsqueue::reject(Id SMSId)
+{
+    return operation([&] { return db::remove("SMSSend", isFree(SMSId, Stage::Waiting)) > 0; });
+}
+
+std::vector<db::Row> smsqueue::claim(const std::vector<Id>& SMSIds, Stage stage)
+{
+    std::vector<db::Row> claimed;
+    Transaction transaction;
+    for (const Id SMSId : SMSIds)
+        if (db::update("SMSSend", {{"ClaimedAt", Clock::now().toSecsSinceEpoch()}}, isFree(SMSId, stage)) > 0)
+            claimed.push_back(db::find("SMSSend", "SMSId", SMSId));
+    transaction.commit();
+    return claimed;
+}
+
+int smsqueue::settle(const std::vector<db::Row>& claimed, const std::vector<SmsReference>& references, Id line)
+{
+    int sent = 0;
+    Transaction transaction;
+    for (size_t i = 0; i < claimed.size(); ++i) {
+        db::Columns columns{{"ClaimedAt", Value()}};
+        if (i < references.size() && references[i]) {
+            columns = columns + sentAs(*references[i], line);
+            ++sent;
+        }
+        db::update("SMSSend", columns, equals("SMSId", claimed[i]["SMSId"]));
+    }
+    transaction.commit();
+    return sent;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "db/Table.h"
+#include "sms/records/SmsTypes.h"
+
+/// The rows of `SMSSend`. A row is claimed before it is handed to a provider and settled afterwards, so that two
+/// computers cannot both send it although no transaction is open in between.
+namespace smsqueue {
+
+enum class Stage { Waiting, Sent };
+
+struct NewMessage {
+    OutgoingSms sms;
+    Id line = DefaultSmsLine;
+    Id PersonId = 0;
+    std::optional<SmsTopic> topic;
+    std::optional<Id> ObjectId;
+    SmsSchedule schedule;
+};
+
+/// Returns the new `SMSId`; a failure is shown.
+std::optional<Id> add(const NewMessage& message);
+/// Records the user as the one who approved it.
+void approve(Id SMSId);
+/// Deletes a row, unless it has been sent or is being sent.
+Outcome reject(Id SMSId);
+
+/// Takes those of the rows that are at `stage` and free, and returns them in the order given.
+std::vector<db::Row> claim(const std::vector<Id>& SMSIds, Stage stage);
+/// Frees claimed rows and marks as sent each one that has a reference at its position. Returns their number.
+int settle(const std::vector<db::Row>& claimed, const std::vector<SmsReference>& references, Id line);
+
+} // namespace smsqueue
