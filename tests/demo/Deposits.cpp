@@ -1,0 +1,28 @@
+#include "core/SolarUtl.h"
+#include "demo/Chapters.h"
+#include "demo/Rows.h"
+
+namespace demo {
+
+/// In each line, every agent has handed in what was collected in each month, and still holds today's money.
+void fillDeposits()
+{
+    const Sql collected("SELECT MamorId, AccTypeId, MAX(Date) AS LastDate, SUM(Amount) AS Total FROM MamorAcc "
+                        "WHERE Date < ? GROUP BY MamorId, AccTypeId, SUBSTR(Date, 1, 7) "
+                        "ORDER BY MamorId, AccTypeId, LastDate DESC",
+                        daysAgo(0));
+    for (const db::Row& month : db::query(collected)) {
+        const QString date = addSolarDays(month.text("LastDate"), 1);
+        db::insert("Variz", {{"VarizId", branchKey(month.index() + 1)},
+                             {"BranchId", 1},
+                             {"MamorId", month["MamorId"]},
+                             {"AccTypeId", month["AccTypeId"]},
+                             {"Amount", month["Total"]},
+                             {"PardakhtTypeId", 3},
+                             {"Date", date},
+                             {"Year", solarYearOf(date)},
+                             {"Cmnt", QString("فیش شماره %1").arg(48'210 + month.index() * 17)}});
+    }
+}
+
+} // namespace demo
