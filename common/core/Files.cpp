@@ -2,6 +2,7 @@
 
 #include "core/ErrorLog.h"
 #include "core/Failure.h"
+#include "core/platform/Computer.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -32,6 +33,12 @@ void finishWriting(QSaveFile& file)
 {
     if (!file.commit())
         throw cannotWrite(file.fileName(), file.errorString());
+}
+
+QString workFolderPattern(const QString& parent)
+{
+    makeFolder(parent);
+    return QDir(parent).absoluteFilePath("work-XXXXXX");
 }
 
 } // namespace
@@ -73,10 +80,12 @@ void copyFile(const QString& from, const QString& to)
 
 void replaceFile(const QString& from, const QString& to)
 {
+    flushToDisk(from);
     std::error_code failure;
     std::filesystem::rename(QFileInfo(from).filesystemFilePath(), QFileInfo(to).filesystemFilePath(), failure);
     if (failure)
         throw cannotWrite(to, QString::fromStdString(failure.message()));
+    flushToDisk(folderOf(to));
 }
 
 void makeFolder(const QString& path)
@@ -85,12 +94,15 @@ void makeFolder(const QString& path)
         throw Failure("پوشه ساخته نشد: " + path);
 }
 
-void copyFolder(const QString& from, const QString& to)
+void copyFolder(const QString& from, const QString& to, const std::function<void()>& afterEachFile)
 {
     const QStringList files = filesUnder(from);
     makeFolder(to);
-    for (const QString& file : files)
+    for (const QString& file : files) {
         copyFile(from + '/' + file, to + '/' + file);
+        if (afterEachFile)
+            afterEachFile();
+    }
 }
 
 QStringList filesUnder(const QString& folder)
@@ -125,6 +137,26 @@ qint64 megabytes(qint64 bytes)
 {
     constexpr qint64 megabyte = 1 << 20;
     return (bytes + megabyte / 2) / megabyte;
+}
+
+QString folderOf(const QString& file)
+{
+    return QFileInfo(file).absolutePath();
+}
+
+QString unusedName(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix(), extension = suffix.isEmpty() ? "" : '.' + suffix;
+    QString name = path;
+    for (int number = 1; QFileInfo::exists(name); ++number)
+        name = path.chopped(extension.size()) + '_' + QString::number(number) + extension;
+    return name;
+}
+
+WorkFolder::WorkFolder(const QString& parent) : folder_(workFolderPattern(parent))
+{
+    if (!folder_.isValid())
+        throw cannotWrite(parent, folder_.errorString());
 }
 
 bool TLib::CopyDir(const QString& fromDir, const QString& toDir)

@@ -2,6 +2,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QTemporaryDir>
+
+#include <functional>
 
 // The free routines throw a `Failure` that names the file. A file is always written aside and then renamed, so a
 // failure leaves the old one whole.
@@ -13,16 +16,32 @@ QByteArray readFile(const QString& path);
 void writeFile(const QString& path, const QByteArray& content, FileAccess access = FileAccess::Usual);
 /// Keeps the permissions, and replaces the target even if it is a running program.
 void copyFile(const QString& from, const QString& to);
-/// Renames within one drive, replacing the target in one step.
+/// Renames within one drive, replacing the target in one step. The content is on the disk before it has the name.
 void replaceFile(const QString& from, const QString& to);
 void makeFolder(const QString& path);
 /// Copies the content over what the target already holds.
-void copyFolder(const QString& from, const QString& to);
+void copyFolder(const QString& from, const QString& to, const std::function<void()>& afterEachFile = {});
 /// The files of a folder as sorted paths relative to it. Links to folders are not followed.
 QStringList filesUnder(const QString& folder);
 qint64 folderBytes(const QString& folder, bool withSubfolders = true);
 /// Rounded to the nearest whole one.
 qint64 megabytes(qint64 bytes);
+
+/// The folder in which a file lies.
+QString folderOf(const QString& file);
+/// The path itself if it is free, otherwise with the first free number before its extension: Backup_1.zip.
+QString unusedName(const QString& path);
+
+/// A new folder inside `parent` that only its owner can enter. It goes away with all that it holds.
+class WorkFolder {
+public:
+    explicit WorkFolder(const QString& parent);
+
+    QString path(const QString& name = {}) const { return folder_.filePath(name); }
+
+private:
+    QTemporaryDir folder_;
+};
 
 namespace TLib {
 

@@ -20,6 +20,17 @@ QString programPath(const QString& path)
     return QDir::cleanPath(QDir(programFolder()).filePath(nativePath(path)));
 }
 
+QString shippedPath(const QString& path)
+{
+    const QString own = programPath(path), shipped = QFileInfo(programFile()).dir().filePath(path);
+    return QFileInfo::exists(own) || !QFileInfo::exists(shipped) ? own : shipped;
+}
+
+QString installedProgram()
+{
+    return programPath(QFileInfo(programFile()).fileName());
+}
+
 QString nativePath(const QString& path)
 {
     const QString slashed = QString(path).replace('\\', '/');

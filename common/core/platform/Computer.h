@@ -8,8 +8,8 @@
 /// The file of the running program.
 QString programFile();
 
-/// The name of the system's own account under which the program runs.
-QString systemUserName();
+/// Waits until what was written to a file or a folder would outlast a power cut.
+void flushToDisk(const QString& path);
 
 /// The free bytes on the drive of a folder; nothing if they cannot be read.
 std::optional<qint64> freeBytes(const QString& folder);

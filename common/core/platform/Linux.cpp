@@ -12,9 +12,9 @@
 #include <algorithm>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <ifaddrs.h>
 #include <net/if.h>
-#include <pwd.h>
 #include <unistd.h>
 
 namespace {
@@ -42,10 +42,12 @@ QString programFile()
     return path;
 }
 
-QString systemUserName()
+void flushToDisk(const QString& path)
 {
-    const passwd* account = getpwuid(geteuid());
-    return account ? QString::fromLocal8Bit(account->pw_name) : "";
+    if (const int file = open(QFile::encodeName(path), O_RDONLY | O_CLOEXEC); file >= 0) {
+        fsync(file);
+        close(file);
+    }
 }
 
 std::optional<qint64> freeBytes(const QString& folder)
