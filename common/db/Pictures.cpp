@@ -73,10 +73,10 @@ bool TLib::SavePic(const QByteArray& Pic, const QString& TableName, const QStrin
 
 QByteArray TLib::LoadPic(const QString& TableName, const QString& FieldName, const QString& IDName, Id ID, bool FromDB)
 {
-    return LoadPic(TableName, FieldName, equals(plain(IDName), ID), FromDB);
+    return LoadPicWhere(TableName, FieldName, equals(plain(IDName), ID), FromDB);
 }
 
-QByteArray TLib::LoadPic(const QString& TableName, const QString& FieldName, const Sql& WhereClause, bool FromDB)
+QByteArray TLib::LoadPicWhere(const QString& TableName, const QString& FieldName, const Sql& WhereClause, bool FromDB)
 {
     const Value stored =
         db::queryValue(Sql("SELECT " + plain(FieldName) + " FROM " + plain(TableName) + " WHERE ?", WhereClause));

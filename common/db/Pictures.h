@@ -18,7 +18,8 @@ bool SavePic(const QByteArray& Pic, const QString& TableName, const QString& Fie
 /// Empty if the row has no picture, or its file is gone.
 QByteArray LoadPic(const QString& TableName, const QString& FieldName, const QString& IDName, Id ID,
                    bool FromDB = false);
-QByteArray LoadPic(const QString& TableName, const QString& FieldName, const Sql& WhereClause, bool FromDB = false);
+QByteArray LoadPicWhere(const QString& TableName, const QString& FieldName, const Sql& WhereClause,
+                        bool FromDB = false);
 
 /// The file `ID`.jpg in the sub-folder `Massir` of the program folder; empty if there is none.
 QByteArray LoadImgExecute(const QString& Massir, const QString& ID);

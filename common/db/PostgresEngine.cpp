@@ -50,7 +50,8 @@ public:
 
     QString translate(const Sql& statement) const override
     {
-        static const QRegularExpression token(R"(--[^\n]*|'[^']*'|\?|\[(\w+)\]|COLLATE Persian\b)");
+        static const QRegularExpression token(
+            R"((?s)--[^\n]*|/\*.*?\*/|'[^']*'|"[^"]*"|\?|(?<![\w)\]])\[([^\W\d]\w*)\]|COLLATE Persian\b)");
         const QStringView text = statement.text();
         auto value = statement.values().begin();
         QString translated;

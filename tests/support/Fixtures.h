@@ -44,7 +44,7 @@ protected:
     /// expectation or an exception in one of them fails the test; being killed by SIGKILL does not.
     void inProcesses(int count, const std::function<void(int)>& work);
 
-    TestDatabase database{installation.folder()};
+    TestDatabase database;
 
 private:
     bool statementFailed_ = false;

@@ -1,29 +1,13 @@
 #include "support/TestDatabase.h"
 
-#include "db/Connection.h"
-#include "db/Transaction.h"
+#include "core/Files.h"
+#include "core/SettingIni.h"
+#include "db/admin/Location.h"
+#include "db/admin/UpdateScripts.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QRegularExpression>
 
 namespace {
-
-void applySchema(db::Connection& connection)
-{
-    Transaction transaction(connection);
-    for (const QFileInfo& script :
-         QDir(QCoreApplication::applicationDirPath() + "/../../../database").entryInfoList({"*.sql"})) {
-        QFile file(script.filePath());
-        file.open(QIODevice::ReadOnly);
-        const QString text = QString::fromUtf8(file.readAll()).remove(QRegularExpression("--[^\n]*"));
-        for (const QString& statement : text.split(QRegularExpression(";\\s*\n"))) {
-            if (!statement.trimmed().isEmpty())
-                connection.run(statement);
-        }
-    }
-    transaction.commit();
-}
 
 /// The schema is applied once for each server; every test copies the result.
 void copyTemplate(const QString& name)
@@ -35,7 +19,7 @@ void copyTemplate(const QString& name)
         server.run("CREATE DATABASE unfinished");
         {
             db::Connection unfinished(db::postgres(TestDatabase::server(), "unfinished"));
-            applySchema(unfinished);
+            db::applyPendingScripts(unfinished);
         }
         server.run("ALTER DATABASE unfinished RENAME TO schema_only");
     }
@@ -53,16 +37,22 @@ db::ServerLogin TestDatabase::server()
     return {.host = socketFolder};
 }
 
-TestDatabase::TestDatabase(const QString& folder)
+TestDatabase::TestDatabase()
 {
     if (onPostgres()) {
         static int made = 0;
         name_ = QString("test_%1_%2").arg(QCoreApplication::applicationPid()).arg(++made);
         copyTemplate(name_);
+        ini::write({{ini::Engine, "PostgreSQL"},
+                    {ini::DBName, name_},
+                    {ini::DistanceName, server().host},
+                    {ini::UserName, ""}});
+        ini::loadInstallation();
     } else {
-        name_ = folder + "/Test.sqlite";
+        name_ = db::Location::configured().file;
+        makeFolder(folderOf(name_));
         db::Connection fresh(db::sqlite(name_, db::IfMissing::Create));
-        applySchema(fresh);
+        db::applyPendingScripts(fresh);
     }
     db::use(std::make_unique<db::Connection>(address()));
 }

@@ -11,8 +11,8 @@ public:
     /// The throwaway server that `./dev test` has started.
     static db::ServerLogin server();
 
-    /// A SQLite database is made in `folder`.
-    explicit TestDatabase(const QString& folder);
+    /// Setting.ini of the program folder leads to it, so a program started there opens it too.
+    TestDatabase();
     ~TestDatabase();
 
     /// The file on SQLite, the database's name on PostgreSQL.

@@ -1,0 +1,105 @@
+#include "db/admin/Backup.h"
+
+#include "core/ErrorLog.h"
+#include "core/Files.h"
+#include "db/admin/Zip.h"
+
+#include <QDir>
+
+namespace db {
+namespace {
+
+constexpr auto badPath = "Incorrect source path or destination path";
+
+QString prefixOf(BackupKind kind)
+{
+    return kind == BackupKind::Database ? "DatabaseBackup_"
+           : kind == BackupKind::Files  ? "FilesBackup_"
+                                        : "FullBackup_";
+}
+
+/// Runs `step`, and turns whatever it throws into a `Thrown` that begins with `heading`.
+template <class Thrown = Failure>
+void failAs(const QString& heading, const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const std::exception& error) {
+        throw Thrown((heading + '\n' + error.what()).trimmed());
+    }
+}
+
+void replaceProgram(const QString& replacement, const RestoreRequest& request)
+{
+    QFile::setPermissions(replacement, QFile::permissions(replacement) | QFile::ExeOwner);
+    if (QFile::exists(request.program))
+        copyFile(request.program, request.program + request.oldProgramSuffix);
+    copyFile(replacement, request.program);
+}
+
+} // namespace
+
+QString backupName(const QString& organization, const QString& database, const QString& solarDate)
+{
+    QStringList parts = QStringList{organization, database} + solarDate.split('/');
+    parts.removeAll("");
+    return parts.join('_');
+}
+
+QString makeBackup(const Administration& database, const BackupRequest& request, const Progress& progress)
+{
+    if (!isPlainFileName(request.name))
+        throw Failure("نام فایل پشتیبان معتبر نیست: " + request.name);
+
+    // The documents are listed first: the work folder may come to lie among them.
+    QList<ZipEntry> entries;
+    if (request.kind != BackupKind::Database)
+        failAs(badPath, [&] { entries << ZipEntry{"Files/"} << zipEntriesOf(request.documents, "Files/"); });
+    if (request.kind == BackupKind::Full)
+        entries << ZipEntry{QFileInfo(request.program).fileName(), request.program};
+
+    const WorkFolder work(request.folder);
+    if (request.kind != BackupKind::Files) {
+        failAs<DatabaseBackupFailure>("", [&] { database.backUp(work.path("database"), progress); });
+        entries << ZipEntry{request.name + ".bak", work.path("database")};
+    }
+    writeZip(work.path("archive"), entries, progress);
+
+    const QString archive = QDir(request.folder).filePath(prefixOf(request.kind) + request.name + ".zip");
+    if (request.keepEarlier && QFile::exists(archive))
+        replaceFile(archive, unusedName(archive));
+    replaceFile(work.path("archive"), archive);
+    return archive;
+}
+
+QStringList restoreBackup(Administration& database, const RestoreRequest& request, const Progress& progress)
+{
+    const WorkFolder work(request.workFolder.isEmpty() ? folderOf(request.archive) : request.workFolder);
+    extractZip(request.archive, work.path(), progress);
+
+    const QStringList databases = QDir(work.path()).entryList({"*.bak"}, QDir::Files | QDir::Hidden, QDir::Name);
+    const QFileInfo documents(work.path("Files")), program(work.path(QFileInfo(request.program).fileName()));
+    if (databases.isEmpty() && !documents.isDir() && !program.isFile())
+        throw Failure("در این فایل چیزی برای برگرداندن وجود ندارد.");
+
+    if (!databases.isEmpty())
+        database.restore(work.path(databases.first()), progress);
+
+    QStringList problems;
+    const auto attempt = [&](const QString& heading, const std::function<void()>& step) {
+        try {
+            failAs(heading, step);
+        } catch (const Failure& failure) {
+            problems << TLib::ErrorRecorder(failure, request.archive);
+        }
+    };
+    if (!databases.isEmpty() && isConnected())
+        attempt("اتصال دوباره به پایگاه داده برقرار نشد.", [] { connection().reconnect(); });
+    if (documents.isDir())
+        attempt(badPath, [&] { copyFolder(documents.filePath(), request.documents, [&] { report(progress, 0, 0); }); });
+    if (program.isFile())
+        attempt("فایل اجرایی برنامه با موفقیت برگردانده نشد", [&] { replaceProgram(program.filePath(), request); });
+    return problems;
+}
+
+} // namespace db

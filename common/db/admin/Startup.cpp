@@ -1,0 +1,104 @@
+#include "db/admin/Startup.h"
+
+#include "core/ErrorLog.h"
+#include "core/Files.h"
+#include "core/Paths.h"
+#include "core/SettingIni.h"
+#include "core/VRVar.h"
+#include "db/admin/Administration.h"
+#include "db/admin/UpdateScripts.h"
+
+#include <QFileInfo>
+
+namespace db {
+namespace {
+
+/// Lies in `DB` until the database has been opened once, so that a first start which was cut short is taken up again.
+constexpr auto firstStartMark = "first-start";
+
+QString firstStartFile()
+{
+    return programPath("DB") + '/' + firstStartMark;
+}
+
+bool isThere(const QString& name)
+{
+    return QFileInfo::exists(programPath(name));
+}
+
+/// Null if the database cannot be opened.
+std::unique_ptr<Connection> tryToConnect(const Administration& database)
+{
+    try {
+        return database.connect();
+    } catch (const DatabaseError& error) {
+        TLib::ErrorRecorder(error);
+        return nullptr;
+    }
+}
+
+std::unique_ptr<Connection> connectAsServer(Administration& database)
+{
+    try {
+        const bool firstStart = isThere(firstStartFile());
+        if (!firstStart)
+            if (auto connection = tryToConnect(database))
+                return connection;
+
+        if (!database.exists()) {
+            if (firstStart && !isThere(database.location().file))
+                database.create();
+            else
+                database.attach();
+        }
+        auto connection = tryToConnect(database);
+        if (connection && firstStart)
+            applyPendingScripts(*connection);
+        return connection;
+    } catch (const std::exception& error) {
+        TLib::ErrorRecorder(error);
+        throw Failure(QString("امكان اتچ ديتابيس وجود ندارد دسترسي به پايگاه داده ممكن نيست") + '\n' + error.what());
+    }
+}
+
+} // namespace
+
+void settleFolders()
+{
+    if (!isThere("DB") && (isThere("EmptyDB") || ini::stored(ini::DBName).isEmpty())) {
+        writeFile(programPath("EmptyDB") + '/' + firstStartMark, "");
+        replaceFile(programPath("EmptyDB"), programPath("DB"));
+    }
+
+    if (isThere("Files"))
+        return;
+    if (isThere("DefaultFiles"))
+        replaceFile(programPath("DefaultFiles"), programPath("Files"));
+    else if (const QString shipped = shippedPath("DefaultFiles"); isThere(shipped))
+        copyFolder(shipped, programPath("Files"));
+    else
+        makeFolder(programPath("Files"));
+}
+
+void prepareInstallation()
+{
+    settleFolders();
+    ini::complete();
+    ini::loadInstallation();
+    ini::loadOptions();
+}
+
+void openDatabase()
+{
+    use(nullptr);
+    const auto database = Administration::of();
+    const bool isServer = ComputerRole != "Client";
+    auto connection = isServer ? connectAsServer(*database) : tryToConnect(*database);
+    if (!connection)
+        throw Failure(isServer ? "ديتابيس برنامه وجود دارد ولي تنظيمات اتصال درست نيست"
+                               : "امكان اتصال به پايگاه داده بر روي سرور وجود ندارد");
+    QFile::remove(firstStartFile());
+    use(std::move(connection));
+}
+
+} // namespace db

@@ -1,0 +1,88 @@
+#include "db/admin/UpdateScripts.h"
+
+#include "core/Files.h"
+#include "core/Paths.h"
+#include "core/Version.h"
+#include "db/Transaction.h"
+#include "db/admin/Catalog.h"
+#include "db/admin/Script.h"
+#include "db/admin/SqliteFile.h"
+
+namespace db {
+namespace {
+
+void recordVersion(Connection& connection, qint64 version)
+{
+    const QString text = QString::number(version);
+    if (connection.execute(Sql("UPDATE Setting SET SettingValue = ? WHERE SettingName = 'DBVersion'", text)) > 0)
+        return;
+    connection.execute(Sql("INSERT INTO Setting (SettingId, SettingName, SettingValue, PartName) "
+                           "VALUES ((SELECT COALESCE(MAX(SettingId), 0) + 1 FROM Setting), 'DBVersion', ?, 'All')",
+                           text));
+}
+
+} // namespace
+
+QString scriptListFile()
+{
+    return shippedPath("Update/DB.sqlite");
+}
+
+UpdateScripts readScripts(const QString& file)
+{
+    UpdateScripts scripts;
+    for (const Row& row : Connection(sqliteFile(file)).query("SELECT * FROM [Update] ORDER BY DBVer, id"))
+        scripts.push_back({row.number("id"), row.number("DBVer"), row.text("AppVer"), row.text("Date"),
+                           row.text("SqlText"), row.text("Comment")});
+    return scripts;
+}
+
+void writeScripts(const QString& file, const UpdateScripts& scripts)
+{
+    const WorkFolder work(folderOf(file));
+    const QString draft = work.path("DB.sqlite");
+    {
+        Connection list(sqliteFile(draft, FileMode::Create));
+        list.run("CREATE TABLE [Update] (id INTEGER PRIMARY KEY, DBVer REAL NOT NULL, AppVer TEXT NOT NULL, "
+                 "Date TEXT NOT NULL, SqlText TEXT NOT NULL, Comment TEXT)");
+        for (const auto& [id, DBVer, AppVer, Date, SqlText, Comment] : scripts)
+            list.execute(
+                Sql("INSERT INTO [Update] VALUES (?, ?, ?, ?, ?, ?)", id, DBVer, AppVer, Date, SqlText, Comment));
+    }
+    replaceFile(draft, file);
+}
+
+UpdateScripts pendingScripts(UpdateScripts scripts, qint64 dbVersion, const std::optional<QString>& appVersion)
+{
+    std::erase_if(scripts, [&](const UpdateScript& script) {
+        return script.DBVer <= dbVersion || (appVersion && parseVersion(script.AppVer) > parseVersion(*appVersion));
+    });
+    return scripts;
+}
+
+qint64 databaseVersion(Connection& connection)
+{
+    if (!hasTable(connection, "Setting"))
+        return 0;
+    return connection.query("SELECT SettingValue FROM Setting WHERE SettingName = 'DBVersion'")[0].at(0).number();
+}
+
+bool applyScript(Connection& connection, const UpdateScript& script)
+{
+    if (script.SqlText.trimmed().isEmpty())
+        return false;
+    Transaction transaction(connection);
+    for (const QString& batch : cutScript(script.SqlText))
+        runBatch(connection, batch);
+    recordVersion(connection, script.DBVer);
+    transaction.commit();
+    return true;
+}
+
+void applyPendingScripts(Connection& connection, const UpdateScripts& scripts)
+{
+    for (const UpdateScript& script : pendingScripts(scripts, databaseVersion(connection)))
+        applyScript(connection, script);
+}
+
+} // namespace db

@@ -1,0 +1,254 @@
+#include "core/Files.h"
+#include "core/SettingIni.h"
+#include "db/admin/Backup.h"
+#include "db/admin/Catalog.h"
+#include "db/admin/Startup.h"
+#include "db/admin/UpdateScripts.h"
+#include "db/admin/Zip.h"
+#include "support/Fixtures.h"
+
+#include <zip.h>
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+namespace {
+
+/// Every row of every table.
+QStringList everything()
+{
+    QStringList all;
+    for (const QString& table : db::tableNames(db::connection()))
+        for (const QString& row : rows(Sql("SELECT * FROM " + db::quotedName(table))))
+            all << table.toLower() + ": " + row;
+    all.sort();
+    return all;
+}
+
+void addUsers(Id group, int count)
+{
+    Transaction transaction;
+    db::insert("GroupUser", {{"GroupUserId", group}, {"GroupName", "گروه 'نو' \\ ?"}});
+    for (int user = 0; user < count; ++user)
+        db::insertNumbered("Users", "UserId", {{"GroupUserId", group}, {"Name", user % 2 ? Value("") : Value()}});
+    transaction.commit();
+}
+
+class Administration : public DatabaseTest {
+protected:
+    Administration() { writeFile(document, "first"); }
+
+    QString backUp(db::BackupKind kind, bool keepEarlier = false) const
+    {
+        return db::makeBackup(*admin, {.kind = kind, .name = "Main", .keepEarlier = keepEarlier, .program = program});
+    }
+
+    QStringList restore(const QString& archive) const
+    {
+        return db::restoreBackup(*admin, {.archive = archive, .program = program});
+    }
+
+    /// An archive of one entry.
+    QString archiveOf(const QString& name, const QByteArray& content) const
+    {
+        writeFile(programPath("content"), content);
+        db::writeZip(programPath("made/by-hand.zip"), {{name, programPath("content")}});
+        return programPath("made/by-hand.zip");
+    }
+
+    const QString document = programPath("Files/اسناد/a.txt"), program = programPath("Benevia");
+    const std::unique_ptr<db::Administration> admin = db::Administration::of();
+};
+
+/// An installation that has never been started, set up for the engine of this run.
+class FirstStart : public ProgramTest {
+protected:
+    FirstStart()
+    {
+        QFile::remove(ini::filePath());
+        if (TestDatabase::onPostgres()) {
+            makeFolder(programPath("EmptyDB"));
+            choosePostgres();
+        }
+    }
+
+    ~FirstStart() override { db::use(nullptr); }
+
+    static void choosePostgres()
+    {
+        ini::write({{ini::Engine, "PostgreSQL"},
+                    {ini::DistanceName, TestDatabase::server().host},
+                    {ini::UserName, ""},
+                    {ini::DBName, "Main \"" + QUuid::createUuid().toString(QUuid::Id128) + "\" host=[x]"}});
+    }
+
+    static void start()
+    {
+        db::prepareInstallation();
+        db::openDatabase();
+    }
+
+    static void detach()
+    {
+        db::use(nullptr);
+        db::Administration::of()->detach();
+    }
+};
+
+} // namespace
+
+TEST_F(Administration, AFullBackupRestoresRowsDocumentsAndProgram)
+{
+    addUsers(9'007'199'254'740'993, 3);
+    writeFile(program, "old program");
+    const QStringList before = everything();
+    const QString archive = backUp(db::BackupKind::Full);
+    EXPECT_EQ(archive, programPath("BackUp/FullBackup_Main.zip"));
+    EXPECT_GT(admin->sizeInBytes(), 100'000);
+
+    addUsers(5, 1);
+    db::connection().run("CREATE TABLE Later (a BIGINT); ");
+    db::execute("INSERT INTO Later VALUES (1)");
+    writeFile(document, "second");
+    writeFile(program, "new program");
+
+    EXPECT_EQ(restore(archive), QStringList());
+    EXPECT_EQ(everything(), before);
+    EXPECT_EQ(readFile(document), "first");
+    EXPECT_EQ(readFile(program), "old program");
+    EXPECT_EQ(readFile(program + "_old"), "new program");
+    EXPECT_EQ(QDir(backupFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList("FullBackup_Main.zip"));
+}
+
+TEST_F(Administration, ADamagedBackupChangesNothing)
+{
+    addUsers(4, 500);
+    admin->backUp(programPath("good.bak"));
+    const QByteArray good = readFile(programPath("good.bak"));
+    const QByteArray foreign = TestDatabase::onPostgres() ? readFile(db::scriptListFile()) : "PGDMP";
+    const auto scribbled = [](QByteArray bytes) {
+        return bytes.replace(bytes.size() / 3, bytes.size() / 3, QByteArray(bytes.size() / 3, 'x'));
+    };
+    addUsers(5, 1);
+    const QStringList before = everything();
+
+    for (const QByteArray& bad :
+         {QByteArray(), good.left(good.size() - 300), scribbled(good), foreign, readFile(db::scriptListFile())})
+        EXPECT_ANY_THROW((void)restore(archiveOf("Main.bak", bad))) << bad.size();
+    const QString archive = archiveOf("Main.bak", good);
+    writeFile(archive, scribbled(readFile(archive)));
+    EXPECT_THROW(restore(archive), Failure);
+    EXPECT_THAT([&] { restore(archiveOf("Renovo", "another program")); },
+                ThrowsMessage<Failure>(HasSubstr("چیزی برای")));
+
+    EXPECT_EQ(everything(), before);
+}
+
+TEST_F(Administration, ABackupReplacesADatabaseThatIsLostOrRuined)
+{
+    const QStringList before = everything();
+    const QString archive = backUp(db::BackupKind::Database);
+    db::use(nullptr);
+    admin->detach();
+    writeFile(admin->location().file, QByteArray(9000, 'x'));
+
+    EXPECT_EQ(restore(archive), QStringList());
+    db::use(admin->connect());
+    EXPECT_EQ(everything(), before);
+}
+
+TEST_F(Administration, AFailedBackupKeepsTheEarlierArchive)
+{
+    writeFile(program, "program");
+    const QString archive = backUp(db::BackupKind::Full);
+    const QByteArray earlier = readFile(archive);
+
+    QFile::remove(program);
+    EXPECT_THROW(backUp(db::BackupKind::Full), Failure);
+    db::Location missing = admin->location();
+    missing.name += "x", missing.file += "x";
+    EXPECT_THROW(db::makeBackup(*db::Administration::of(missing), {.name = "Main"}), db::DatabaseBackupFailure);
+    EXPECT_EQ(readFile(archive), earlier);
+
+    writeFile(program, "program");
+    backUp(db::BackupKind::Full, true);
+    EXPECT_EQ(readFile(programPath("BackUp/FullBackup_Main_1.zip")), earlier);
+}
+
+TEST_F(Administration, DocumentsThatCannotBeRestoredAreReported)
+{
+    const QString archive = backUp(db::BackupKind::Files);
+    TLib::DelDir(folderOf(document));
+    writeFile(folderOf(document), "a file in the folder's place");
+    EXPECT_THAT(restore(archive).join("").toStdString(), HasSubstr("Incorrect source path or destination path"));
+}
+
+TEST_F(Administration, ArchivesCannotReachOutside)
+{
+    const QString target = programPath("target");
+    for (const QString name : {"../evil", "Files/../../evil", "Files\\..\\..\\evil", "/tmp/evil", "C:/evil"})
+        EXPECT_THROW(db::extractZip(archiveOf(name, "x"), target), Failure) << qPrintable(name);
+
+    const QString link = archiveOf("Files", "/etc");
+    zip_t* zip = zip_open(qPrintable(link), 0, nullptr);
+    zip_file_set_external_attributes(zip, 0, 0, ZIP_OPSYS_UNIX, 0120777U << 16);
+    zip_close(zip);
+    EXPECT_THROW(db::extractZip(link, target), Failure);
+    EXPECT_FALSE(QFile::exists(target));
+
+    EXPECT_EQ(db::unpackedSize(archiveOf("zeros", QByteArray(5'000'000, 0))), 5'000'000);
+}
+
+TEST_F(FirstStart, MakesTheDatabaseOnceAndNeverAgain)
+{
+    writeFile(programPath("DefaultFiles/Report/a"), "template");
+    start();
+    EXPECT_EQ(db::databaseVersion(db::connection()), db::readScripts().back().DBVer);
+    EXPECT_EQ(readFile(programPath("Files/Report/a")), "template");
+    EXPECT_THROW(db::Administration::of()->create(), Failure);
+
+    addUsers(4, 2);
+    const QStringList before = everything();
+    detach();
+    EXPECT_EQ(filesUnder(programPath("DB")), QStringList(ini::read(ini::MDFName)));
+    start();
+    EXPECT_EQ(everything(), before);
+
+    detach();
+    TLib::DelDir(programPath("DB"));
+    EXPECT_THAT(start, ThrowsMessage<Failure>(HasSubstr("امكان اتچ ديتابيس وجود ندارد")));
+    EXPECT_FALSE(db::Administration::of()->exists());
+}
+
+TEST_F(FirstStart, AClientMakesNothing)
+{
+    ini::write(ini::ServerName, "another computer");
+    EXPECT_THAT(start, ThrowsMessage<Failure>(HasSubstr("امكان اتصال به پايگاه داده بر روي سرور وجود ندارد")));
+    EXPECT_FALSE(db::Administration::of()->exists());
+}
+
+TEST_F(FirstStart, AnOfficeMovesFromSqliteToPostgres)
+{
+    ini::write(ini::Engine, "SQLite");
+    start();
+    addUsers(9'007'199'254'740'993, 120);
+    db::execute("DELETE FROM DetailType WHERE DetailTypeId = 3");
+    db::connection().run("CREATE TABLE Own ([Order] BIGINT, Weight DOUBLE PRECISION, Pic BYTEA)");
+    db::execute(Sql("INSERT INTO Own VALUES ('no number', 0.1, ?)", QByteArray("a\\'b")));
+    db::use(nullptr);
+
+    choosePostgres();
+    EXPECT_THROW(start(), Failure);
+    EXPECT_FALSE(db::Administration::of()->exists());
+
+    const QString file = db::Location::configured().file;
+    db::use(std::make_unique<db::Connection>(db::sqlite(file)));
+    db::execute("UPDATE Own SET [Order] = 1");
+    const QStringList before = everything();
+    start();
+    EXPECT_EQ(db::engineOf(db::connection()), db::EngineKind::PostgreSQL);
+    EXPECT_EQ(everything(), before);
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_THROW(db::execute("UPDATE Users SET GroupUserId = 77"), DatabaseError);
+}

@@ -1,0 +1,70 @@
+#include "db/admin/Script.h"
+#include "core/Files.h"
+#include "core/Paths.h"
+#include "db/admin/Catalog.h"
+#include "db/admin/UpdateScripts.h"
+#include "support/Fixtures.h"
+
+TEST(ScriptCutter, CutsOnlyAtTheWholeWord)
+{
+    EXPECT_EQ(db::cutScript("a\r\nGO\r\nb\nc GO GO -- only a comment\nGO;"), QStringList({"a", "b\nc"}));
+    EXPECT_EQ(db::cutScript("a go b Go c", Qt::CaseInsensitive), QStringList({"a", "b", "c"}));
+
+    for (const QString whole : {"CATEGORY GOAL t.GO _GO a ~ go", "'it''s GO' \"GO\" [GO] `GO`", "a -- it's GO\nb",
+                                "a /* GO\n' */ b", "$$ GO ' $$ $x$ $$ GO $x$", R"(E'\' GO ')", R"('\' a)", "a$b$ c"})
+        EXPECT_EQ(db::cutScript(whole + " GO next"), QStringList({whole, "next"}));
+}
+
+using Scripts = DatabaseTest;
+
+TEST_F(Scripts, ABatchCountsTheRowsThatItChanged)
+{
+    EXPECT_EQ(db::runBatch(db::connection(), "CREATE TABLE T (a TEXT); INSERT INTO T VALUES ('x;?'), (':y');\n"
+                                             "CREATE INDEX I ON T (a); SELECT * FROM T; -- it's\n"
+                                             "delete FROM T WHERE a = ':y';;"),
+              3);
+    EXPECT_EQ(rows("SELECT a FROM T"), QStringList("x;?"));
+    EXPECT_EQ(db::textColumns(db::connection(), "t").size(), 1);
+}
+
+TEST_F(Scripts, EachEngineRunsItsOwnBatches)
+{
+    db::applyScript(db::connection(), {.DBVer = 2, .SqlText = R"(
+        CREATE TABLE Seen (Id BIGINT)
+        GO
+        -- only: SQLite
+        CREATE TRIGGER Note AFTER INSERT ON Branch BEGIN INSERT INTO Seen VALUES (NEW.BranchId); END;
+        GO
+        -- only: PostgreSQL
+        CREATE FUNCTION Note() RETURNS trigger LANGUAGE plpgsql AS $$
+            BEGIN INSERT INTO Seen VALUES ((ARRAY[NEW.BranchId])[1]); RETURN NEW; END $$;
+        CREATE TRIGGER Note AFTER INSERT ON Branch FOR EACH ROW EXECUTE FUNCTION Note();
+        GO
+        INSERT INTO Branch (BranchId) VALUES (8))"});
+    EXPECT_EQ(rows("SELECT * FROM Seen"), QStringList("8"));
+}
+
+TEST_F(Scripts, AFailedScriptLeavesTheVersionBeforeIt)
+{
+    expectDatabaseErrors();
+    const QString list = programPath("Update/DB.sqlite");
+    db::writeScripts(list, {{.id = 1, .DBVer = 4, .SqlText = "CREATE TABLE Half (a BIGINT) GO nonsense"},
+                            {.id = 2, .DBVer = 2, .SqlText = "CREATE TABLE Whole (a BIGINT)"},
+                            {.id = 3, .DBVer = 3, .SqlText = " "}});
+    const QByteArray listBefore = readFile(list);
+
+    EXPECT_THROW(db::applyPendingScripts(db::connection()), DatabaseError);
+    EXPECT_EQ(db::databaseVersion(db::connection()), 2);
+    EXPECT_TRUE(db::hasTable(db::connection(), "Whole"));
+    EXPECT_FALSE(db::hasTable(db::connection(), "Half"));
+    EXPECT_EQ(readFile(list), listBefore);
+}
+
+TEST(PendingScripts, CompareProgramVersionsByNumber)
+{
+    const auto pending = db::pendingScripts(
+        {{.DBVer = 1, .AppVer = "1.0.0.0"}, {.DBVer = 2, .AppVer = "4.2.3.5"}, {.DBVer = 3, .AppVer = "4.10.0.0"}}, 1,
+        "4.2.3.5");
+    ASSERT_EQ(pending.size(), 1);
+    EXPECT_EQ(pending[0].DBVer, 2);
+}
