@@ -56,8 +56,8 @@ void HttpServer::serve(QTcpSocket* client)
     const auto [body, status, delivery] = answerTo(*request);
     if (delivery == Answer::Delivery::Never)
         return;
-    client->write("HTTP/1.1 " + QByteArray::number(status) + " Answer\r\nConnection: close\r\nContent-Length: " +
-                  QByteArray::number(body.size()) + "\r\n\r\n");
+    client->write("HTTP/1.1 " + QByteArray::number(status) +
+                  " Answer\r\nConnection: close\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n");
     client->write(delivery == Answer::Delivery::CutShort ? body.left(body.size() / 2) : body);
     client->disconnectFromHost();
 }

@@ -8,11 +8,77 @@
 #include "sms/records/SmsRun.h"
 #include "sms/records/Text.h"
 
+namespace {
+
+QString encrypted(const QString& secret)
+{
+    return isEncryptedSecret(secret) ? secret : encryptSecret(secret);
+}
+
+Sql keyOf(const SmsPermission& permission)
+{
+    return Sql("UserId = ? AND SMSLine = ?", permission.UserId, permission.SMSLine);
+}
+
+/// Inserts a row, or updates the one that `previous` selects.
+void store(const QString& table, const db::Columns& columns, const Sql& previous)
+{
+    if (previous.isEmpty())
+        db::insert(table, columns);
+    else if (db::update(table, columns, previous) == 0)
+        throw Refusal("این ردیف در رایانه دیگری حذف شده است.");
+}
+
+} // namespace
+
 std::optional<TSamaneh> samanehOf(const QString& SMSSamanehId)
 {
     static const QStringList providers{"SMSMelli", "SMSHooshmand", "ArdinData", "PishgamRayan"};
     const qsizetype index = providers.indexOf(SMSSamanehId);
     return index < 0 ? std::nullopt : std::optional(TSamaneh(index));
+}
+
+bool usesToken(const QString& SMSSamanehId)
+{
+    return samanehOf(SMSSamanehId) == TSamaneh::PishgamRayan;
+}
+
+Outcome saveSmsLine(const SmsLineEntry& line, std::optional<Id> previous)
+{
+    return operation(
+        [&] {
+            store("SMSLine",
+                  {{"SMSLine", line.SMSLine},
+                   {"SMSUser", usesToken(line.SMSSamanehId) ? encrypted(line.SMSUser) : line.SMSUser},
+                   {"SMSPass", encrypted(line.SMSPass)},
+                   {"SMSDargah", line.SMSDargah},
+                   {"SMSSamanehId", line.SMSSamanehId},
+                   {"SMSActive", line.SMSActive},
+                   {"gsm", false}},
+                  previous ? equals("SMSLine", *previous) : Sql());
+        },
+        "شماره ارسال");
+}
+
+Outcome deleteSmsLine(Id line)
+{
+    return operation([&] { return db::remove("SMSLine", equals("SMSLine", line)) > 0; });
+}
+
+Outcome saveSmsPermission(const SmsPermission& permission, const std::optional<SmsPermission>& previous)
+{
+    return operation(
+        [&] {
+            store("SMSSecurity",
+                  {{"UserId", permission.UserId}, {"SMSLine", permission.SMSLine}, {"AllowSend", permission.AllowSend}},
+                  previous ? keyOf(*previous) : Sql());
+        },
+        "کاربر و خط");
+}
+
+Outcome deleteSmsPermission(const SmsPermission& permission)
+{
+    return operation([&] { return db::remove("SMSSecurity", keyOf(permission)) > 0; });
 }
 
 bool isGsmLine(Id line)

@@ -4,6 +4,33 @@
 
 /// The provider that an `SMSSamanehId` names.
 std::optional<TSamaneh> samanehOf(const QString& SMSSamanehId);
+/// Whether `SMSUser` is a secret on this provider's lines.
+bool usesToken(const QString& SMSSamanehId);
 
 /// Whether the line's messages are only approved here, and sent by other means.
 bool isGsmLine(Id line);
+
+/// A row of `SMSLine` as it is edited. A credential may be a newly typed one, or the stored one, still encrypted.
+struct SmsLineEntry {
+    Id SMSLine = 0;
+    QString SMSUser;
+    QString SMSPass;
+    QString SMSDargah = "1000";
+    QString SMSSamanehId;
+    bool SMSActive = false;
+};
+
+/// Adds a line, or replaces the one that is stored as `previous`. The credentials are stored encrypted.
+Outcome saveSmsLine(const SmsLineEntry& line, std::optional<Id> previous = {});
+/// Its permissions stay, and apply again if the line is entered anew.
+Outcome deleteSmsLine(Id line);
+
+struct SmsPermission {
+    Id UserId = 0;
+    Id SMSLine = 0;
+    bool AllowSend = false; ///< Otherwise the user may only queue.
+};
+
+/// Adds a permission, or replaces the one of `previous`'s user and line.
+Outcome saveSmsPermission(const SmsPermission& permission, const std::optional<SmsPermission>& previous = {});
+Outcome deleteSmsPermission(const SmsPermission& permission);

@@ -1,0 +1,224 @@
+#include "core/Clock.h"
+#include "core/SettingIni.h"
+#include "core/VRVar.h"
+#include "db/Connection.h"
+#include "sms/SmsFixture.h"
+#include "sms/records/Birthdays.h"
+#include "sms/records/Placeholders.h"
+#include "sms/records/Sms.h"
+#include "sms/records/SmsQueue.h"
+#include "sms/records/SmsSettings.h"
+#include "sms/records/Text.h"
+
+using namespace Tprojehsms;
+
+namespace {
+
+/// One record of every kind, each with the key 7, all of donor 101.
+void addRecords()
+{
+    for (const char* row :
+         {"Eshterak (EshterakId, PersonId, Amount) VALUES (7, 101, 500000)",
+          "EshterakGhabz (EshterakGhabzId, EshterakId, Amount) VALUES (7, 7, 9000000000)",
+          "Gholak (GholakId) VALUES (7)", "GholakPerson (GholakPersonId, GholakId, PersonId) VALUES (7, 7, 101)",
+          "GholakGhabz (GholakGhabzId, GholakId, PersonId) VALUES (7, 7, 101)",
+          "Cash (CashId, PersonId) VALUES (7, 101)", "OrderGhabz (OrderGhabzId, PersonId) VALUES (7, 101)",
+          "ProductOrder (ProductOrderId, OrderGhabzId) VALUES (7, 7)",
+          "ZebhEshterak (ZebhEshterakId, PersonId) VALUES (7, 101)",
+          "ZebhGhabz (ZebhGhabzId, PersonId) VALUES (7, 101)", "ZebhOrder (ZebhOrderId, ZebhGhabzId) VALUES (7, 7)"})
+        db::execute(Sql("INSERT INTO") + row);
+}
+
+TEST(SmsMobile, IsTenOrElevenDigits)
+{
+    EXPECT_EQ(checkmobile("9121234567"), "09121234567");
+    EXPECT_EQ(checkmobile("09121234567"), "09121234567");
+    for (const char* bad : {"", "+912345678", " 9121234567", "0912-123456", "091212345678", "۰۹۱۲۱۲۳۴۵۶۷"})
+        EXPECT_EQ(checkmobile(bad), std::nullopt) << bad;
+}
+
+TEST(SmsText, CountsFromOneWrapsAndSplits)
+{
+    EXPECT_EQ(Ttext::PosStrStartFrom("a", "banana", 3), 4);
+    EXPECT_EQ(Ttext::CopyStr("banana", 2, 3), "ana");
+    EXPECT_EQ(Ttext::StringBrackToLines("one two-three\nabcdefghij", 8), "one two-\r\nthree\r\nabcdefgh\r\nij");
+    QStringList pieces{"x"};
+    EXPECT_EQ(Ttext::StrToArray(",;", "a, b;c", pieces), 3);
+    EXPECT_EQ(pieces, QStringList({"x", "a", "b", "c"}));
+}
+
+TEST_F(SmsTest, QueuesTheFilledTextForTheDonorBehindARecord)
+{
+    addRecords();
+    const SmsTopic receipt{"Eshterak", "EshterakGhabz"};
+    EXPECT_EQ(Requestsms("{نام كامل}: {مبلغ} '@?", receipt, 7, 5, {1405, 11, 2, 8, 15}), 101);
+    EXPECT_EQ(rows("SELECT PersonId, DateTime, Date, Time, Message, Mobile, ObjectName, ObjectId, SMSLine, "
+                   "RequestSendUser, AllowSendUser, SendDay FROM SMSSend"),
+              QStringList{"101|2026/12/26 10:30:00|1405/10/05|10:30:00|علي رضايي: 9000000000 '@?|09121110001|"
+                          "EshterakGhabz|7|5|مدير سيستم|NULL|2"});
+
+    db::execute("INSERT INTO SMSField VALUES (999, 'All', 'Person', '{none}', 'SELECT 1 WHERE 0 = @')");
+    EXPECT_EQ(Requestsms("{none}", AnyDonor, 101), std::nullopt);
+    EXPECT_EQ(Requestsms("no mobile", AnyDonor, 301), std::nullopt);
+    EXPECT_EQ(Requestsms("no receipt", receipt, 8), std::nullopt);
+    EXPECT_EQ(Requestsms("no such kind", {"All", "Users"}, 1), std::nullopt);
+    CurrentBranchId = 100;
+    EXPECT_EQ(Requestsms("no key", AnyDonor, 101), std::nullopt);
+    EXPECT_EQ(db::count("SMSSend"), 1);
+}
+
+TEST_F(SmsTest, EveryEventFindsItsDonorAndFillsAllItsPlaceholders)
+{
+    addRecords();
+    for (const db::Row event : db::query("SELECT * FROM SMSAuto")) {
+        const SmsTopic topic{event.text("PartName"), event.text("ObjectName")};
+        const Id object = topic.ObjectName == "Person" ? 101 : 7;
+        EXPECT_EQ(sendsmsAuto(event.text("Name"), object, true, true, false), SmsResult::Queued);
+        EXPECT_TRUE(Requestsms(smsFieldsOf(topic).texts("FieldName").join(' '), topic, object));
+    }
+    EXPECT_EQ(db::count("SMSSend", "PersonId = 101 AND Message NOT LIKE '%{%'"), 2 * 23);
+}
+
+TEST_F(SmsTest, AnEventFollowsItsSwitchTheUserAndItsLine)
+{
+    addLine();
+    db::update("SMSAuto", {{"SMSLine", line}}, equals("Name", "PersonNew"));
+    EXPECT_EQ(sendsmsAuto("PersonNew", 101, false, false, true), SmsResult::Skipped);
+    EXPECT_EQ(sendsmsAuto("Nothing", 101, true, true, true), SmsResult::Skipped);
+    prompts.answer(false);
+    EXPECT_EQ(sendsmsAuto("PersonNew", 101, false, true, true), SmsResult::Skipped);
+    EXPECT_EQ(sendsmsAuto("PersonNew", 301, true, true, true), SmsResult::Faulty);
+
+    provider.play({accepted});
+    EXPECT_EQ(sendsmsAuto("PersonNew", 101, true, true, true), SmsResult::Sent);
+    db::execute("UPDATE SMSLine SET gsm = 1");
+    EXPECT_EQ(sendsmsAuto("PersonNew", 101, true, true, true), SmsResult::Queued);
+    db::execute("UPDATE SMSSecurity SET AllowSend = 0");
+    EXPECT_EQ(sendsmsAuto("PersonNew", 101, true, true, true), SmsResult::Queued);
+    EXPECT_EQ(rows("SELECT Send, AllowSendUser FROM SMSSend ORDER BY SMSId"),
+              QStringList({"1|مدير سيستم", "0|مدير سيستم", "0|NULL"}));
+}
+
+TEST_F(SmsTest, AnEventIsRaisedOnlyByACommittedOperation)
+{
+    addLine();
+    db::execute("UPDATE SMSAuto SET Active = 1");
+    provider.play({accepted});
+    for (const bool commit : {false, true})
+        operation([&] {
+            raiseSmsEvent("PersonNew", 201);
+            return commit;
+        });
+    EXPECT_EQ(rows("SELECT Mobile, SMSLine, Send FROM SMSSend"), QStringList{"09121110002|30001234567|1"});
+}
+
+TEST_F(SmsTest, WhoMayOnlyRequestSendsNothing)
+{
+    addLine();
+    db::execute("UPDATE SMSSecurity SET AllowSend = 0");
+    EXPECT_TRUE(checkLinesSecurity());
+    EXPECT_EQ(sendsms("سلام", AnyDonor, 101), SmsResult::Queued);
+    EXPECT_EQ(SendGroupSMS({101}, line), 0);
+    EXPECT_EQ(states(), QStringList{waiting});
+    db::execute("UPDATE SMSLine SET SMSActive = 0");
+    EXPECT_FALSE(checkLinesSecurity());
+}
+
+TEST_F(SmsTest, TheTimerSendsTodaysLatestRowsThatHaveALine)
+{
+    addLine();
+    db::update("SMSSend", {{"Date", "1405/10/04"}}, equals("SMSId", queue()));
+    for (int i = 0; i < 30; ++i) {
+        Clock::fix(Clock::now().addSecs(1));
+        queue("09121234567", QString::number(i));
+        queue("09121234567", "awaits approval", DefaultSmsLine);
+    }
+    provider.handler = [&](const auto&) {
+        EXPECT_TRUE(sendUnsent()); // A tick in the middle of a send.
+        return HttpServer::Answer{accepted};
+    };
+
+    EXPECT_TRUE(sendUnsent());
+    const auto firstTick = provider.take();
+    ASSERT_EQ(firstTick.size(), 21);
+    EXPECT_TRUE(firstTick.front().body.endsWith(R"("29"})"));
+    db::connection().close();
+    EXPECT_TRUE(sendUnsent());
+    EXPECT_EQ(provider.take().size(), 9);
+    EXPECT_EQ(db::count("SMSSend", "Send = 0"), 31);
+
+    expectDatabaseErrors();
+    failStatement(1);
+    EXPECT_FALSE(sendUnsent());
+}
+
+TEST_F(SmsTest, ARowLeftInMidSendWaitsForAPerson)
+{
+    addLine();
+    const Id message = queue();
+    smsqueue::claim({message}, smsqueue::Stage::Waiting);
+    EXPECT_EQ(DirectSend(message), SmsResult::Failed);
+    EXPECT_FALSE(smsqueue::reject(message));
+
+    Clock::fix(Clock::now().addSecs(3600));
+    sendUnsent();
+    provider.play({accepted});
+    EXPECT_EQ(DirectSend(message), SmsResult::Sent);
+    EXPECT_EQ(DirectSend(message), SmsResult::Failed);
+}
+
+/// Notes each text in the table `Tag`, which all processes share.
+class NotingGateway : public SmsGateway {
+public:
+    using SmsGateway::SmsGateway;
+    std::vector<SmsReference> sendSms_OneToMany(const QString& matn, const QStringList&) override
+    {
+        return {QString::number(db::insertNumbered("Tag", "TagId", {{"TagName", matn}}))};
+    }
+    std::vector<SmsReference> sendSms_ManyToMany(const std::vector<OutgoingSms>&) override { return {}; }
+    QString getStatus(const QString&) override { return {}; }
+    QString getCredit() override { return {}; }
+};
+
+TEST_F(SmsTest, SeveralComputersTimersSendEachRowOnce)
+{
+    addLine();
+    for (int i = 0; i < 21; ++i)
+        queue("09121234567", QString::number(i));
+    inProcesses(3, [](int) {
+        Tsms::install([](const SmsLine& account) { return std::make_unique<NotingGateway>(account); });
+        EXPECT_TRUE(sendUnsent());
+    });
+    EXPECT_EQ(rows("SELECT COUNT(*), COUNT(DISTINCT TagName) FROM Tag"), QStringList{"21|21"});
+    EXPECT_EQ(db::count("SMSSend", "Send = 1"), 21);
+}
+
+TEST_F(SmsTest, BirthdayFiltersCountAnUnsetFlagAsNoAndIgnoreDeletedSubscriptions)
+{
+    db::execute("UPDATE Person SET BirthDate = '1370/12/30', Eshterak = CASE WHEN PersonId < 301 THEN 1 END");
+    db::execute("INSERT INTO Eshterak (EshterakId, PersonId, Hazf) VALUES (1, 101, 1), (2, 101, 0), (3, 201, 1)");
+    const auto greeted = [](const QString& date, const BirthdayFilters& filters) {
+        writeBirthdayFilters(filters);
+        return db::query(birthdayDonors(date, readBirthdayFilters())).numbers("PersonId");
+    };
+    using Ids = std::vector<Id>;
+    EXPECT_EQ(greeted("1403/12/30", {}), Ids({101, 201, 301}));
+    EXPECT_EQ(greeted("1405/12/29", {}), Ids());
+    EXPECT_EQ(greeted("1403/12/30", {{"Eshterak", TakesPart::Yes}, {"Order", TakesPart::No}}), Ids{101});
+    EXPECT_EQ(greeted("1403/12/30", {{"Eshterak", TakesPart::No}, {"Gholak", TakesPart::No}}), Ids{301});
+}
+
+TEST_F(SmsTest, ASingleGreetingNeedsItsSwitchTextLineAndDay)
+{
+    addLine();
+    const SmsSchedule day{1405, 10, 5};
+    EXPECT_EQ(sendsmsBirth(101, day), SmsResult::Skipped);
+    smssettings::write({{"BirthdayActive", "True"}, {"BirthdayText", " "}, {"BirthdaySMSLine", QString::number(line)}});
+    EXPECT_EQ(sendsmsBirth(101, day), SmsResult::Faulty);
+    smssettings::write({{"BirthdayText", "تولدت مبارک"}});
+    EXPECT_EQ(sendsmsBirth(101, {}), SmsResult::Faulty);
+    provider.play({accepted});
+    EXPECT_EQ(sendsmsBirth(101, day), SmsResult::Sent);
+}
+
+} // namespace
