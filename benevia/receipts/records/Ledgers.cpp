@@ -2,18 +2,30 @@
 
 #include "core/VRVar.h"
 #include "db/Database.h"
+#include "donors/records/PersonLib.h"
+
+namespace {
+
+Id NewMamorAccId()
+{
+    return db::nextBranchKey("MamorAcc", "MamorAccId");
+}
+
+} // namespace
 
 void postToLedgers(const LedgerEntry& entry)
 {
     const db::Columns shared{
-        {"AccTypeId", entry.line},    {"ID", entry.receipt},   {"GroupID", entry.group},
-        {"Amount", entry.amount},     {"Date", entry.date},    {"Year", entry.year},
-        {"Babat", entry.babat},       {"Cmnt", entry.comment}, {"CreateInfo", TLib::UserInfo()},
+        {"BranchId", CurrentBranchId}, {"AccTypeId", entry.line},
+        {"ID", entry.receipt},         {"GroupID", entry.group},
+        {"Amount", entry.amount},      {"Date", entry.date},
+        {"Year", entry.year},          {"Babat", entry.babat},
+        {"Cmnt", entry.comment},       {"CreateInfo", TLib::UserInfo()},
         {"EditInfo", entry.editInfo},
     };
-    db::insertAtBranch("PersonAcc", "PersonAccId", shared + db::Columns{{"PersonId", entry.donor}});
+    db::insert("PersonAcc", shared + db::Columns{{"PersonAccId", NewPersonAccId()}, {"PersonId", entry.donor}});
     if (entry.agent)
-        db::insertAtBranch("MamorAcc", "MamorAccId", shared + db::Columns{{"MamorId", entry.agent}});
+        db::insert("MamorAcc", shared + db::Columns{{"MamorAccId", NewMamorAccId()}, {"MamorId", entry.agent}});
 }
 
 void removeFromLedgers(AccType line, Id receipt)

@@ -39,10 +39,10 @@ std::optional<Id> ReceiptNumbers::first(Id owner, int year, int period) const
     return digits.toLongLong() * issuesPerPeriod;
 }
 
-std::optional<Id> ReceiptNumbers::reissued(Id cancelled)
+Id ReceiptNumbers::reissued(Id cancelled)
 {
     if ((cancelled + 1) % issuesPerPeriod == 0)
-        return std::nullopt;
+        throw Refusal("برای هر دوره بیش از ده قبض نمی توان ساخت.");
     return cancelled + 1;
 }
 

@@ -16,8 +16,8 @@ struct ReceiptNumbers {
     db::Row latest(Id owner, int year, int period) const;
     /// The first number of a period; nothing when a part is too wide.
     std::optional<Id> first(Id owner, int year, int period) const;
-    /// The number after a cancelled one; nothing after the tenth, since the next belongs to another owner.
-    static std::optional<Id> reissued(Id cancelled);
+    /// The number after a cancelled one. Throws a `Refusal` after the tenth: the next belongs to another owner.
+    static Id reissued(Id cancelled);
     /// The next number outside the schedule: ten each under the periods 90 to 98, and then nothing.
     std::optional<Id> nextMiscellaneous(Id owner, int year) const;
 

@@ -1,0 +1,59 @@
+#include "receipts/records/PeriodicReceipts.h"
+
+#include "core/ErrorLog.h"
+#include "core/Prompts.h"
+#include "core/VRVar.h"
+
+Outcome issueReceipt(const QString& complaint, const std::function<bool()>& issue)
+{
+    try {
+        Transaction transaction;
+        if (!issue())
+            return Outcome::Refused;
+        transaction.commit();
+        return Outcome::Done;
+    } catch (const std::exception& error) {
+        showError(complaint + '\n' + TLib::ErrorRecorder(error, {}));
+        return dynamic_cast<const Refusal*>(&error) ? Outcome::Refused : Outcome::Failed;
+    }
+}
+
+db::Columns NewReceipt::columns(const ReceiptNumbers& numbers, const db::Row& holder) const
+{
+    const db::Row donor = db::find("Person", "PersonId", holder["PersonId"]);
+    return {
+        {numbers.table.keyColumn(), number},
+        {numbers.ownerColumn, holder[QString(numbers.ownerColumn)]},
+        {"Date", date},
+        {"Year", year},
+        {"MonthTypeId", period},
+        {"Radif", numbers.nextSerial(year)},
+        {"MatnId", text},
+        {"MamorId", agent},
+        {"Babat", babat},
+        {"StreetId", holder["StreetId"]},
+        {"StreetRadif", holder["StreetRadif"]},
+        {"Name", donor.text("Name")},
+        {"Family", donor.text("Family")},
+        {"Address", holder.text("Address")},
+        {"Mobile", holder.text("Mobile")},
+        {"Tell", holder.text("Phone")},
+        {"ShenasehPardakht", newPaymentIdentifier()},
+        {"CreateInfo", TLib::UserInfo()},
+    };
+}
+
+db::Columns printedOnceMore(const db::Row& receipt)
+{
+    return {{"PrintNo", receipt.number("PrintNo") + 1}, {"PrintDate", TodaySolarDate}};
+}
+
+Outcome moveReceiptToStreet(const ReceiptTable& table, Id receipt, Id street)
+{
+    return table.guarded(receipt, {}, [&](const db::Row& stored) {
+        if (stored.number("StreetId") == street)
+            return false;
+        table.update(receipt, {{"StreetId", nullIfZero(street)}});
+        return true;
+    });
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "receipts/records/ReceiptNumbers.h"
+
+// What subscription and box receipts share beyond their numbers.
+
+/// Runs `issue` as one operation. A failure is shown under `complaint`, which says whose receipt was not made.
+Outcome issueReceipt(const QString& complaint, const std::function<bool()>& issue);
+
+struct NewReceipt {
+    Id number;
+    QString date;
+    int year;
+    int period;
+    Id text; ///< `MatnId`
+    Id agent;
+    QString babat;
+
+    /// What both lines store: these values, a serial, a payment identifier, and the name, contacts and street of
+    /// the `holder` (the subscription or the placement) as they are now.
+    db::Columns columns(const ReceiptNumbers& numbers, const db::Row& holder) const;
+};
+
+/// The columns that count one more print of a stored receipt.
+db::Columns printedOnceMore(const db::Row& receipt);
+
+/// Gives a receipt, in whatever state, another street. Refused for the one that it has.
+Outcome moveReceiptToStreet(const ReceiptTable& table, Id receipt, Id street);
