@@ -1,0 +1,18 @@
+#pragma once
+
+#include "donors/records/WriteThroughRecord.h"
+
+enum class GholakState { NotPlaced = 0, Placed = 1, Retired = 2 };
+
+/// A box. `set` (see `WriteThroughRecord`) takes State and GholakTypeID; a new type leaves the box's key as it is.
+class TGholak : public WriteThroughRecord {
+public:
+    explicit TGholak(Id GholakID);
+
+    GholakState State() const { return row().as<GholakState>("GholakStateId"); }
+    Outcome setState(GholakState state) { return set("State", state); }
+};
+
+/// The key of a box: the digits of the number written on it, then those of its type. Box 125 of type 14 is 12514.
+/// 0 when that is beyond 64 bits.
+Id boxKey(Id number, Id type);
