@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ui/Form.h"
+
+/// The home page.
+class TMainMenuForm : public Form {
+public:
+    TMainMenuForm();
+};

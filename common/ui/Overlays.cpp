@@ -1,0 +1,116 @@
+#include "ui/Overlays.h"
+
+#include "core/VRVar.h"
+#include "ui/Screens.h"
+#include "ui/Theme.h"
+
+#include <QtWidgets>
+
+namespace {
+
+constexpr int progressSteps = 1000;
+
+/// Lies inside the window, so that it needs no compositor and follows every move.
+class Veil : public QWidget {
+public:
+    explicit Veil(QWidget* window) : QWidget(window)
+    {
+        setObjectName("DimmerForm");
+        setGeometry(window->rect());
+        window->installEventFilter(this);
+        show();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            setGeometry(parentWidget()->rect());
+        return false;
+    }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        QColor shade = theme::text;
+        shade.setAlpha(110);
+        QPainter(this).fillRect(rect(), shade);
+    }
+};
+
+std::optional<TPleasewaitForm> sharedWait;
+
+} // namespace
+
+void TDimmerForm::Display(QWidget* window)
+{
+    if (window && DimmerEnabled)
+        veil = new Veil(window);
+}
+
+TPleasewaitForm::TPleasewaitForm(const QString& text) : label(ui::newLabel(text)), bar(new QProgressBar)
+{
+    bar->setRange(0, progressSteps);
+    bar->setTextVisible(false);
+    bar->hide();
+    const ui::Column texts{ui::Text("لطفا تا پایان عملیات منتظر بمانید", ui::TextRole::Heading), label, bar};
+    card = ui::Group("", ui::Row{ui::Icon("chronometer", 32), ui::Grow(texts)}).widget();
+    card->setObjectName("PleasewaitForm");
+    card->layout()->setContentsMargins(24, 16, 24, 16);
+    card->setStyleSheet("#PleasewaitForm { border-color: " + theme::accent.name() + "; }");
+
+    QWidget* const window = ui::frontWindow();
+    card->setParent(window, window ? Qt::Widget : Qt::SplashScreen);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    setText(text);
+}
+
+TPleasewaitForm::~TPleasewaitForm()
+{
+    QApplication::restoreOverrideCursor();
+    delete card;
+}
+
+void TPleasewaitForm::setText(const QString& text)
+{
+    if (!card)
+        return;
+    label->setText(text);
+    card->show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    card->resize(card->sizeHint().expandedTo({340, 0}));
+    const QRect room = card->isWindow() ? card->screen()->geometry() : card->parentWidget()->rect();
+    card->move(room.center() - card->rect().center());
+    card->repaint();
+    ui::keepPainting();
+}
+
+void TPleasewaitForm::setProgress(qint64 done, qint64 total)
+{
+    if (!card)
+        return;
+    if (bar->isHidden()) {
+        bar->show();
+        setText(label->text());
+    }
+    bar->setValue(total > 0 ? int(done * progressSteps / total) : 0);
+    ui::keepPainting();
+}
+
+void ui::keepPainting()
+{
+    static QDeadlineTimer next(0);
+    if (!next.hasExpired())
+        return;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    next.setRemainingTime(50);
+}
+
+void TLib::ShowPleaseWait()
+{
+    sharedWait.emplace();
+}
+
+void TLib::HidePleaseWait()
+{
+    sharedWait.reset();
+}

@@ -1,0 +1,107 @@
+#include "ui/Security.h"
+
+#include "db/Permissions.h"
+#include "ui/Catalogue.h"
+#include "ui/Form.h"
+
+namespace {
+
+bool isSecured(const Form& form)
+{
+    const ScreenEntry* entry = Catalogue::find(form.formName());
+    return entry && entry->line != Line::Common;
+}
+
+/// Finds the row by `identity` or adds it, gives it `details`, and answers its key.
+Id enterRow(const QString& table, const db::Columns& identity, const db::Columns& details)
+{
+    std::vector<Sql> same;
+    for (const auto& [column, value] : identity)
+        same.push_back(equals(column, value));
+    const QString key = table + "Id";
+    const db::Row row = db::queryRow(Sql("SELECT * FROM " + table + " WHERE ?", allOf(same)));
+    if (!row)
+        return db::insertNumbered(table, key, identity + details);
+    if (std::ranges::any_of(details, [&](const auto& detail) { return row[detail.first] != detail.second; }))
+        db::update(table, details, equals(key, row[key]));
+    return row.number(key);
+}
+
+Id enterLine(Line line)
+{
+    return enterRow("Form", {{"FormName", Catalogue::nameOf(line)}},
+                    {{"FormCaption", Catalogue::captionOf(line)}, {"Form", false}, {"Sort", line}});
+}
+
+void enterActions(const Form& form, Id formId)
+{
+    QHash<QString, Id> groups{{QString(), 0}};
+    for (int sort = 0; const Action* action : form.allActions()) {
+        if (!action->isSecured())
+            continue;
+        if (!groups.contains(action->group()))
+            groups[action->group()] =
+                enterRow("Action", {{"FormId", formId}, {"ActionName", ""}, {"ActionCaption", action->group()}},
+                         {{"Action", false}, {"Sort", ++sort}});
+        enterRow("Action", {{"FormId", formId}, {"ActionName", action->name()}},
+                 {{"ActionCaption", action->caption()}, {"ParentId", groups[action->group()]}, {"Sort", ++sort}});
+    }
+}
+
+void enterForm(const Form& form, const QString& caption, Id parent, int sort)
+{
+    enterActions(form, enterRow("Form", {{"FormName", form.formName()}},
+                                {{"FormCaption", caption}, {"ParentId", parent}, {"Sort", sort}}));
+}
+
+void enterMenu(const Form& mainForm)
+{
+    enterForm(mainForm, "منوی اصلی", 0, 0);
+}
+
+} // namespace
+
+bool TLib::SecureFormShow(const Form& form, Id GroupUserId)
+{
+    return !isSecured(form) || permissions::mayOpen(form.formName(), GroupUserId);
+}
+
+void TLib::SecureForm(Form& form, Id GroupUserId)
+{
+    if (isSecured(form))
+        form.denyActions(permissions::deniedActions(form.formName(), GroupUserId).values());
+}
+
+void TLib::SecureMenu(Form& mainForm, Id GroupUserId)
+{
+    // Everything is closed first, so that a failure of the database leaves nothing open.
+    QStringList denied;
+    for (const Action* action : mainForm.allActions()) {
+        if (action->isSecured() && GroupUserId != permissions::administrators)
+            denied.append(action->name());
+    }
+    mainForm.denyActions(denied);
+    if (denied.isEmpty() || GroupUserId == 0)
+        return;
+
+    // An action that is not listed yet would escape the rule.
+    Transaction transaction;
+    enterMenu(mainForm);
+    transaction.commit();
+    mainForm.denyActions(permissions::deniedMenuActions(GroupUserId).values());
+}
+
+void updatePermissionCatalogue()
+{
+    for (int sort = 0; const ScreenEntry* entry : Catalogue::all()) {
+        if (entry->line == Line::Common)
+            continue;
+        const auto form = entry->make({});
+        Transaction transaction;
+        if (entry->name == "MainForm")
+            enterMenu(*form);
+        else
+            enterForm(*form, form->caption(), enterLine(entry->line), ++sort);
+        transaction.commit();
+    }
+}

@@ -1,0 +1,59 @@
+#include "ui/Tabs.h"
+
+#include "ui/Form.h"
+#include "ui/Theme.h"
+
+#include <QLayout>
+#include <QRegularExpression>
+#include <QShowEvent>
+#include <QTabBar>
+
+Tabs::Tabs(Form* form, const QString& name) : QTabWidget(form->shelf()), form(form)
+{
+    setObjectName(name);
+    setFocusPolicy(Qt::NoFocus);
+    tabBar()->setFocusPolicy(Qt::NoFocus);
+    connect(this, &QTabWidget::currentChanged, this, [this] {
+        if (!this->form->isOpen())
+            return;
+        reload();
+        changed.run();
+    });
+}
+
+Tabs& Tabs::add(const std::vector<Tab>& tabs)
+{
+    static const QRegularExpression leadingKey("^F\\d+");
+    for (const Tab& tab : tabs) {
+        QWidget* const page = ui::Column{tab.content}.widget();
+        page->layout()->setContentsMargins(0, theme::gap, 0, 0);
+        loaders.emplace_back();
+        if (tab.load)
+            loaders.back().add(tab.load);
+        // The mark keeps a caption that starts with a Latin key right to left.
+        const int index = addTab(page, QChar(0x200f) + tab.caption);
+
+        const QString key = tab.key.isEmpty() ? leadingKey.match(tab.caption).captured() : tab.key;
+        if (key.isEmpty())
+            continue;
+        form->action({.name = objectName() + key, .caption = tab.caption, .keys = key, .secured = false},
+                     [this, index] { setCurrentIndex(index); })
+            .enabledWhen([this, index] { return isTabEnabled(index) && isTabVisible(index); })
+            .shownBy(this);
+    }
+    return *this;
+}
+
+void Tabs::reload()
+{
+    if (currentIndex() >= 0)
+        loaders[currentIndex()].run();
+}
+
+void Tabs::showEvent(QShowEvent* event)
+{
+    QTabWidget::showEvent(event);
+    // Tabs inside a tab come into view without turning.
+    if (!event->spontaneous() && form->isOpen())
+        reload();
+}

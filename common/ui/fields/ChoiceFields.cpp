@@ -1,0 +1,186 @@
+#include "ui/fields/ChoiceFields.h"
+
+#include "core/Text.h"
+#include "db/Database.h"
+#include "ui/Theme.h"
+
+#include <QtWidgets>
+
+namespace {
+
+class ComboBox : public QComboBox {
+public:
+    ComboBox()
+    {
+        setSizeAdjustPolicy(AdjustToMinimumContentsLengthWithIcon);
+        setMinimumContentsLength(10);
+        setMaxVisibleItems(14);
+        setFocusPolicy(Qt::StrongFocus);
+        setItemDelegate(new QStyledItemDelegate(this));
+    }
+
+    void showPopup() override
+    {
+        view()->setMinimumWidth(std::min(view()->sizeHintForColumn(0) + 32, theme::display.width() / 2));
+        QComboBox::showPopup();
+    }
+
+protected:
+    /// Scrolling a page must not change the lists that pass under the mouse.
+    void wheelEvent(QWheelEvent* event) override { hasFocus() ? QComboBox::wheelEvent(event) : event->ignore(); }
+};
+
+QWidget* newRadioPanel(int lines)
+{
+    auto* panel = new QWidget;
+    auto* layout = new QBoxLayout(lines > 1 ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, panel);
+    layout->setContentsMargins({});
+    layout->setSpacing(lines > 1 ? theme::tight : theme::margin);
+    layout->setAlignment(Qt::AlignLeading);
+    return panel;
+}
+
+} // namespace
+
+Value ChoiceField::value() const
+{
+    return isEmpty() ? Value() : items[index()].value;
+}
+
+QString ChoiceField::text() const
+{
+    return isEmpty() ? QString() : items[index()].text;
+}
+
+db::Row ChoiceField::row() const
+{
+    return source.rows[index() - int(source.fixed.size())];
+}
+
+void ChoiceField::setIndex(int index)
+{
+    const QSignalBlocker silence(editor());
+    showIndex(index < std::ssize(items) ? index : -1);
+}
+
+void ChoiceField::setChoices(const Choices& choices)
+{
+    const Value chosen = value();
+    source = choices;
+    if (!source.query.isEmpty())
+        source.rows = db::query(source.query);
+
+    items = source.fixed;
+    const int textColumn = source.rows.columns().size() > 1 ? 1 : 0;
+    for (const db::Row& row : source.rows)
+        items.push_back({row.at(0), row.at(textColumn).text()});
+
+    const QSignalBlocker silence(editor());
+    showChoices();
+    display(chosen);
+}
+
+void ChoiceField::display(const Value& value)
+{
+    const auto found = std::ranges::find(items, value, &Choice::value);
+    showIndex(found == items.end() ? -1 : int(found - items.begin()));
+}
+
+ComboField::ComboField(Form* form, const QString& name, const QString& caption, const Choices& choices,
+                       const FieldOptions& options)
+    : ChoiceField(form, name, caption, options, new ComboBox, 0)
+{
+    setChoices(choices);
+    lock(options.readOnly);
+    connect(comboBox(), &QComboBox::currentIndexChanged, this, [this] { edited(); });
+    onKey("Delete; Backspace", [this] {
+        if (clearable)
+            comboBox()->setCurrentIndex(-1);
+    });
+}
+
+int ComboField::index() const
+{
+    return comboBox()->currentIndex();
+}
+
+ComboField& ComboField::setClearable(bool clearable)
+{
+    this->clearable = clearable;
+    return *this;
+}
+
+QComboBox* ComboField::comboBox() const
+{
+    return static_cast<QComboBox*>(editor());
+}
+
+void ComboField::showChoices()
+{
+    // Shown in the letters that typing produces, so that typing the start of a text finds it.
+    QStringList texts;
+    for (const Choice& choice : choices())
+        texts.append(typedLetters(choice.text));
+    comboBox()->clear();
+    comboBox()->addItems(texts);
+}
+
+void ComboField::showIndex(int index)
+{
+    comboBox()->setCurrentIndex(index);
+}
+
+RadioField::RadioField(Form* form, const QString& name, const QString& caption, const Choices& choices,
+                       const FieldOptions& options)
+    : ChoiceField(form, name, caption, options, newRadioPanel(options.lines), 0), buttons(new QButtonGroup(this))
+{
+    editor()->setMinimumWidth(0);
+    editor()->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setChoices(choices);
+    selectFirst();
+    lock(options.readOnly);
+    connect(buttons, &QButtonGroup::idToggled, this, [this](int, bool on) {
+        if (on && !editor()->signalsBlocked())
+            edited();
+    });
+}
+
+int RadioField::index() const
+{
+    return buttons->checkedId();
+}
+
+void RadioField::showChoices()
+{
+    qDeleteAll(buttons->buttons());
+    for (const Choice& choice : choices()) {
+        auto* button = new QRadioButton(choice.text);
+        buttons->addButton(button, int(buttons->buttons().size()));
+        editor()->layout()->addWidget(button);
+    }
+}
+
+void RadioField::showIndex(int index)
+{
+    buttons->setExclusive(false);
+    for (QAbstractButton* button : buttons->buttons())
+        button->setChecked(buttons->id(button) == index);
+    buttons->setExclusive(true);
+}
+
+CheckField::CheckField(Form* form, const QString& name, const QString& caption, const FieldOptions& options)
+    : Field(form, name, caption, options, new QCheckBox(caption), 0, Captioned::ByEditor)
+{
+    lock(options.readOnly);
+    connect(static_cast<QCheckBox*>(editor()), &QCheckBox::toggled, this, [this] { edited(); });
+}
+
+bool CheckField::isChecked() const
+{
+    return static_cast<QCheckBox*>(editor())->isChecked();
+}
+
+void CheckField::display(const Value& value)
+{
+    static_cast<QCheckBox*>(editor())->setChecked(value.flag());
+}

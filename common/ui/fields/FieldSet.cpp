@@ -1,0 +1,74 @@
+#include "ui/fields/FieldSet.h"
+
+#include "ui/fields/Field.h"
+
+void FieldSet::load(const db::Row& row) const
+{
+    for (Field* field : fields) {
+        if (field->isStored() && (!row || row.has(field->column())))
+            field->load(row);
+    }
+}
+
+void FieldSet::clear() const
+{
+    for (Field* field : fields)
+        field->load({});
+}
+
+bool FieldSet::check() const
+{
+    Field* firstRed = nullptr;
+    for (Field* field : fields) {
+        if (!field->check() && !firstRed)
+            firstRed = field;
+    }
+    if (firstRed)
+        firstRed->focus();
+    return !firstRed;
+}
+
+db::Columns FieldSet::columns() const
+{
+    db::Columns columns;
+    for (const Field* field : fields) {
+        if (field->isStored() && !field->isReadOnly())
+            columns.emplace_back(field->column(), field->storedValue());
+    }
+    return columns;
+}
+
+bool FieldSet::isModified() const
+{
+    return std::ranges::any_of(fields, &Field::isModified);
+}
+
+void FieldSet::setEnabled(bool enabled) const
+{
+    for (Field* field : fields)
+        field->setEnabled(enabled);
+}
+
+void FieldSet::setVisible(bool visible) const
+{
+    for (Field* field : fields)
+        field->setVisible(visible);
+}
+
+void FieldSet::setReadOnly(bool readOnly) const
+{
+    for (Field* field : fields)
+        field->setReadOnly(readOnly);
+}
+
+void FieldSet::onChange(const std::function<void()>& handler) const
+{
+    for (Field* field : fields)
+        field->onChange(handler);
+}
+
+Field* FieldSet::find(const QString& name) const
+{
+    const auto found = std::ranges::find(fields, name, &Field::name);
+    return found == fields.end() ? nullptr : *found;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "db/Database.h"
+
+#include <vector>
+
+class Field;
+
+/// Fields that are loaded, checked and saved together: all of a form's (Form::fields()), or `{&name, &family}`.
+class FieldSet {
+public:
+    FieldSet(std::initializer_list<Field*> fields) : fields(fields) {}
+    explicit FieldSet(std::vector<Field*> fields) : fields(std::move(fields)) {}
+
+    /// Loads each field whose column the row has. The missing row empties them all.
+    void load(const db::Row& row) const;
+    void clear() const;
+    /// Frames every field, and answers whether none is red. The first red one takes the focus.
+    bool check() const;
+    /// For db::insert and db::update. Without the fields that are read-only or not stored.
+    db::Columns columns() const;
+    bool isModified() const;
+
+    void setEnabled(bool enabled) const;
+    void setVisible(bool visible) const;
+    void setReadOnly(bool readOnly) const;
+    void onChange(const std::function<void()>& handler) const;
+
+    /// Null when there is none of that name.
+    Field* find(const QString& name) const;
+    auto begin() const { return fields.begin(); }
+    auto end() const { return fields.end(); }
+
+private:
+    std::vector<Field*> fields;
+};

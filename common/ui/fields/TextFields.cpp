@@ -1,0 +1,267 @@
+#include "ui/fields/TextFields.h"
+
+#include "core/Text.h"
+#include "core/VRVar.h"
+#include "ui/Theme.h"
+
+#include <QtWidgets>
+
+namespace {
+
+constexpr Qt::Alignment atTheRight = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter;
+constexpr int longestNumber = 18;
+
+void withLatinDigits(QLineEdit& edit)
+{
+    const int caret = edit.cursorPosition();
+    if (const QString latin = latinDigits(edit.text()); latin != edit.text()) {
+        edit.setText(latin);
+        edit.setCursorPosition(caret);
+    }
+}
+
+bool holdsDigits(VREditType check)
+{
+    using enum VREditType;
+    return check == Number || check == Tel || check == Mobile || check == Codemeli || check == Date;
+}
+
+FieldOptions limited(FieldOptions options, int length)
+{
+    if (options.length == 0)
+        options.length = length;
+    return options;
+}
+
+QPlainTextEdit* newMemo(int lines)
+{
+    auto* memo = new QPlainTextEdit;
+    memo->setTabChangesFocus(true);
+    QTextOption direction = memo->document()->defaultTextOption();
+    direction.setTextDirection(Qt::RightToLeft);
+    memo->document()->setDefaultTextOption(direction);
+    if (lines != MemoField::growing) {
+        memo->setFixedHeight((lines > 0 ? lines : 3) * (memo->fontMetrics().lineSpacing() + 1) + 12);
+        memo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+    return memo;
+}
+
+/// Takes the digits of a Persian keyboard too.
+class SpinBox : public QSpinBox {
+protected:
+    QValidator::State validate(QString& text, int& position) const override
+    {
+        text = latinDigits(text);
+        return QSpinBox::validate(text, position);
+    }
+};
+
+} // namespace
+
+TextField::TextField(Form* form, const QString& name, const QString& caption, const FieldOptions& options)
+    : TextField(form, name, caption, options, 0, holdsDigits(options.check) ? withLatinDigits : nullptr)
+{
+}
+
+TextField::TextField(Form* form, const QString& name, const QString& caption, const FieldOptions& options,
+                     int usualWidth, Shaper shape)
+    : Field(form, name, caption, options, new QLineEdit, usualWidth)
+{
+    lineEdit()->setAlignment(atTheRight);
+    TextField::display({});
+    TextField::lock(options.readOnly);
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this, shape] {
+        if (shape)
+            shape(*lineEdit());
+        edited();
+    });
+}
+
+QString TextField::text() const
+{
+    return lineEdit()->text();
+}
+
+QLineEdit* TextField::lineEdit() const
+{
+    return static_cast<QLineEdit*>(editor());
+}
+
+void TextField::display(const Value& value)
+{
+    // The limit is on typing: a longer text that is already stored is shown whole.
+    const QString text = value.text();
+    if (options.length > 0)
+        lineEdit()->setMaxLength(std::max(options.length, int(text.size())));
+    if (text == lineEdit()->text())
+        return;
+    lineEdit()->setText(text);
+    if (!lineEdit()->hasFocus())
+        lineEdit()->setCursorPosition(0);
+}
+
+void TextField::lock(bool readOnly)
+{
+    lineEdit()->setReadOnly(readOnly);
+    theme::setState(editor(), "access", readOnly ? "read" : "");
+    lineEdit()->setFocusPolicy(readOnly ? Qt::ClickFocus : Qt::StrongFocus);
+}
+
+void TextField::skipWhenErasing(QChar separator)
+{
+    onKey("Backspace", [edit = lineEdit(), separator] {
+        if (edit->isReadOnly())
+            return;
+        if (!edit->hasSelectedText() && edit->text().left(edit->cursorPosition()).endsWith(separator))
+            edit->cursorBackward(true, 2);
+        edit->backspace();
+    });
+}
+
+PasswordField::PasswordField(Form* form, const QString& name, const QString& caption, const FieldOptions& options)
+    : TextField(form, name, caption, options, 0, nullptr)
+{
+    lineEdit()->setEchoMode(QLineEdit::Password);
+}
+
+DigitsField::DigitsField(Form* form, const QString& name, const QString& caption, const FieldOptions& options)
+    : TextField(form, name, caption, options, 15, TLib::NumberEdit)
+{
+}
+
+NumberField::NumberField(Form* form, const QString& name, const QString& caption, const FieldOptions& options)
+    : TextField(form, name, caption, limited(options, longestNumber), 11, TLib::NumberEdit)
+{
+}
+
+Value NumberField::value() const
+{
+    return parseNumber(text());
+}
+
+MoneyField::MoneyField(Form* form, const QString& name, const QString& caption, const FieldOptions& options)
+    : NumberField(form, name, caption, options, 15, TLib::PriceEdit)
+{
+}
+
+void MoneyField::display(const Value& value)
+{
+    const auto amount = value.kind() == Value::Kind::Real ? value.number() : parseNumber(value.text());
+    TextField::display(amount ? TLib::StringToPrice(*amount) : QString());
+}
+
+DecimalField::DecimalField(Form* form, const QString& name, const QString& caption, const FieldOptions& options)
+    : TextField(form, name, caption, limited(options, longestNumber), 11, TLib::DecimalEdit)
+{
+}
+
+Value DecimalField::value() const
+{
+    return isEmpty() ? Value() : Value(text().toDouble());
+}
+
+TimeField::TimeField(Form* form, const QString& name, const QString& caption, const FieldOptions& options)
+    : TextField(form, name, caption, options, 6, TLib::TimeEdit)
+{
+    skipWhenErasing(':');
+}
+
+void TimeField::display(const Value& value)
+{
+    TextField::display(value.text().section(':', 0, 1));
+}
+
+bool TimeField::isWellFormed() const
+{
+    return QTime::fromString(text(), "hh:mm").isValid();
+}
+
+MemoField::MemoField(Form* form, const QString& name, const QString& caption, const FieldOptions& options)
+    : Field(form, name, caption, options, newMemo(options.lines), 0), room(options.length)
+{
+    MemoField::lock(options.readOnly);
+    connect(textEdit(), &QPlainTextEdit::textChanged, this, [this] {
+        limitLength();
+        edited();
+    });
+}
+
+QString MemoField::text() const
+{
+    return textEdit()->toPlainText();
+}
+
+void MemoField::insert(const QString& text)
+{
+    textEdit()->insertPlainText(text);
+}
+
+void MemoField::scrollToEnd()
+{
+    textEdit()->moveCursor(QTextCursor::End);
+    textEdit()->ensureCursorVisible();
+}
+
+QPlainTextEdit* MemoField::textEdit() const
+{
+    return static_cast<QPlainTextEdit*>(editor());
+}
+
+void MemoField::display(const Value& value)
+{
+    textEdit()->setPlainText(value.text());
+    room = std::max(options.length, int(text().size()));
+}
+
+void MemoField::lock(bool readOnly)
+{
+    textEdit()->setReadOnly(readOnly);
+    theme::setState(editor(), "access", readOnly ? "read" : "");
+    textEdit()->setFocusPolicy(readOnly ? Qt::ClickFocus : Qt::StrongFocus);
+}
+
+void MemoField::limitLength()
+{
+    const int excess = int(text().size()) - room;
+    if (options.length == 0 || excess <= 0)
+        return;
+    const QSignalBlocker silence(editor());
+    QTextCursor typed = textEdit()->textCursor();
+    typed.setPosition(std::max(typed.position() - excess, 0), QTextCursor::KeepAnchor);
+    typed.removeSelectedText();
+}
+
+SpinField::SpinField(Form* form, const QString& name, const QString& caption, const FieldOptions& options)
+    : Field(form, name, caption, options, new SpinBox, 8)
+{
+    auto* spin = static_cast<QSpinBox*>(editor());
+    spin->setAlignment(atTheRight);
+    spin->setRange(0, 99999);
+    Field::lock(options.readOnly);
+    connect(spin, &QSpinBox::valueChanged, this, [this] { edited(); });
+}
+
+SpinField& SpinField::setRange(int lowest, int highest)
+{
+    const QSignalBlocker silence(editor());
+    static_cast<QSpinBox*>(editor())->setRange(lowest, highest);
+    return *this;
+}
+
+int SpinField::number() const
+{
+    return static_cast<QSpinBox*>(editor())->value();
+}
+
+void SpinField::display(const Value& value)
+{
+    static_cast<QSpinBox*>(editor())->setValue(int(value.number()));
+}
+
+YearField::YearField(Form* form, const QString& name, const QString& caption, const FieldOptions& options)
+    : SpinField(form, name, caption, options)
+{
+    setRange(1300, 5000);
+    setValue(CurrentSolarYear);
+}
