@@ -4,6 +4,8 @@
 #include "core/VRVar.h"
 #include "core/platform/Computer.h"
 
+#include <QFile>
+
 namespace ini {
 
 namespace {
@@ -122,6 +124,10 @@ void complete()
     // A stored password without its key file must stay an error, and not turn into another password.
     if (stored(Password).isEmpty())
         ensureKeyFile();
+
+    // Also for files that were copied here from another computer.
+    for (const QString& file : {filePath(), keyFilePath()})
+        QFile::setPermissions(file, QFile::permissions(file) & (QFile::ReadOwner | QFile::WriteOwner));
 }
 
 void loadInstallation()
