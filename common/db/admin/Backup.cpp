@@ -5,6 +5,7 @@
 #include "db/admin/Zip.h"
 
 #include <QDir>
+#include <QScopeGuard>
 
 namespace db {
 namespace {
@@ -82,9 +83,6 @@ QStringList restoreBackup(Administration& database, const RestoreRequest& reques
     if (databases.isEmpty() && !documents.isDir() && !program.isFile())
         throw Failure("در این فایل چیزی برای برگرداندن وجود ندارد.");
 
-    if (!databases.isEmpty())
-        database.restore(work.path(databases.first()), progress);
-
     QStringList problems;
     const auto attempt = [&](const QString& heading, const std::function<void()>& step) {
         try {
@@ -93,8 +91,16 @@ QStringList restoreBackup(Administration& database, const RestoreRequest& reques
             problems << TLib::ErrorRecorder(failure, request.archive);
         }
     };
-    if (!databases.isEmpty() && isConnected())
-        attempt("اتصال دوباره به پایگاه داده برقرار نشد.", [] { connection().reconnect(); });
+    if (!databases.isEmpty()) {
+        // Closed meanwhile, so that nothing is written which the restore would then undo.
+        const auto reopen = qScopeGuard([&] {
+            if (isConnected())
+                attempt("اتصال دوباره به پایگاه داده برقرار نشد.", [] { connection().reconnect(); });
+        });
+        if (isConnected())
+            connection().close();
+        database.restore(work.path(databases.first()), progress);
+    }
     if (documents.isDir())
         attempt(badPath, [&] { copyFolder(documents.filePath(), request.documents, [&] { report(progress, 0, 0); }); });
     if (program.isFile())
