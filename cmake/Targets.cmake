@@ -57,4 +57,7 @@ function(benevia_program name folder)
     add_executable(${name} ${PROJECT_BINARY_DIR}/VersionMark.cpp)
     benevia_sources(${name} ${folder} ${ARGN})
     benevia_keep_screens(${name})
+    if(TARGET script_list) # without it a program cannot make its database
+        add_dependencies(${name} script_list)
+    endif()
 endfunction()
