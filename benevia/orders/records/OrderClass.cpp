@@ -1,0 +1,144 @@
+#include "orders/records/OrderClass.h"
+
+#include "core/VRVar.h"
+#include "orders/records/OrderGhabzClass.h"
+#include "orders/records/OrderLib.h"
+#include "orders/records/ReceiptOrders.h"
+
+namespace {
+
+Sql orderWithKey(Id order)
+{
+    return equals("ProductOrderId", order);
+}
+
+void updateReceipt(Id receipt, const db::Columns& columns)
+{
+    db::update("OrderGhabz", columns, equals("OrderGhabzId", receipt));
+}
+
+/// Runs `edit`, a change to the orders of a receipt that is still open, and totals the receipt again.
+Outcome editOrdersOf(Id receipt, const std::function<void()>& edit)
+{
+    if (const Outcome open = orderLine().acceptsEdits(TOrderGhabz(receipt).state()); !open)
+        return open;
+    edit();
+    updateReceipt(receipt, ReceiptOrders(receipt).receiptTotals() + db::Columns{{"EditInfo", TLib::UserInfo()}});
+    return Outcome::Done;
+}
+
+} // namespace
+
+TOrder::TOrder(Id id) : EntryRecord("ProductOrder", id, "خطا هنگام ایجاد آبجکت سفارش تاج گل")
+{
+    const db::Row& row = stored();
+    if (!row)
+        return;
+    ProductId = row.number("ProductId");
+    CeremonyId = row.number("CeremonyId");
+    PersonName = row.text("PersonName");
+    ArzeTasliatBe = row.text("ArzeTasliatBe");
+    ProductPrice = row.number("ProductPrice");
+    sendForHafteh_ = row.flag("SendForHafteh");
+    SendForHaftehPrice = row.number("SendForHaftehPrice");
+    readProgress();
+}
+
+void TOrder::readProgress()
+{
+    OrderGhabzId = stored().number("OrderGhabzId");
+    ProductOrderStateId = stored().as<ProductOrderState>("ProductOrderStateId");
+    OldProductOrderStateStr = stored().text("OldProductOrderStateStr");
+    MamorId = stored().number("MamorId");
+}
+
+void TOrder::SetSendForHafteh(bool send)
+{
+    if (send == sendForHafteh_ || seventhDayCeremonyOf(CeremonyId) == 0)
+        return;
+    SendForHaftehPrice = send ? ReadAutoSendForHaftehPrice() : 0;
+    sendForHafteh_ = send;
+}
+
+Outcome TOrder::saveChanges()
+{
+    const Outcome outcome = change([&](const db::Row& current) {
+        // A split may have moved the order to another receipt since it was read.
+        const Id receipt = current ? current.number("OrderGhabzId") : OrderGhabzId;
+        return editOrdersOf(receipt, [&] {
+            const bool wasFlagged = current.flag("SendForHafteh");
+            const Id companion = wasFlagged ? ReceiptOrders(receipt).companionOf(id()) : 0;
+
+            store(columnsSharedWithCompanion() +
+                  db::Columns{{"OrderGhabzId", receipt},
+                              {"CeremonyId", nullIfZero(CeremonyId)},
+                              {"ProductPrice", ProductPrice},
+                              {"SendForHafteh", sendForHafteh_},
+                              {"SendForHaftehPrice", nullIfZero(sendForHafteh_ ? SendForHaftehPrice : 0)}} +
+                  changedAmong({{"ProductOrderStateId", ProductOrderStateId},
+                                {"OldProductOrderStateStr", nullIfEmpty(OldProductOrderStateStr)},
+                                {"MamorId", MamorId}}));
+
+            if (sendForHafteh_ && !wasFlagged)
+                addCompanion(receipt);
+            else if (companion != 0 && sendForHafteh_)
+                db::update("ProductOrder", columnsSharedWithCompanion() + db::Columns{{"EditInfo", TLib::UserInfo()}},
+                           orderWithKey(companion));
+            else if (companion != 0)
+                db::remove("ProductOrder", orderWithKey(companion));
+        });
+    });
+    if (outcome)
+        readProgress();
+    return outcome;
+}
+
+Outcome TOrder::remove()
+{
+    return change([&](const db::Row& current) {
+        const Id receipt = current.number("OrderGhabzId");
+        return editOrdersOf(receipt, [&] { eraseWithCompanion(receipt); });
+    });
+}
+
+Outcome TOrder::withdraw()
+{
+    return change([&](const db::Row& current) -> Outcome {
+        TOrderGhabz receipt(current.number("OrderGhabzId"));
+        eraseWithCompanion(receipt.id());
+        const int left = receipt.orders().rows().size();
+        if (left == 0)
+            return receipt.remove();
+        const Rials amount = std::max<Rials>(receipt.Amount - ReceiptOrders::chargeOf(current), 0); // void: already 0
+        updateReceipt(receipt.id(), {{"Amount", amount}, {"Number", left}});
+        return Outcome::Done;
+    });
+}
+
+db::Columns TOrder::columnsSharedWithCompanion() const
+{
+    return {{"ProductId", nullIfZero(ProductId)},
+            {"PersonName", PersonName},
+            {"ArzeTasliatBe", nullIfEmpty(ArzeTasliatBe)}};
+}
+
+void TOrder::addCompanion(Id receipt) const
+{
+    const Id ceremony = seventhDayCeremonyOf(CeremonyId);
+    if (ceremony == 0)
+        throw Refusal("برای این مراسم، مراسم هفتم ثبت نشده است");
+    db::insertAtBranch("ProductOrder", "ProductOrderId",
+                       columnsSharedWithCompanion() + db::Columns{{"OrderGhabzId", receipt},
+                                                                  {"CeremonyId", ceremony},
+                                                                  {"ProductPrice", 0},
+                                                                  {"ProductOrderStateId", ProductOrderState::Printed},
+                                                                  {"MamorId", 0},
+                                                                  {"CreateInfo", TLib::UserInfo()}});
+}
+
+void TOrder::eraseWithCompanion(Id receipt) const
+{
+    if (const Id companion = ReceiptOrders(receipt).companionOf(id()))
+        db::remove("ProductOrder", orderWithKey(companion));
+    erase();
+}
