@@ -12,14 +12,14 @@ class QAction;
 class QWidget;
 
 enum class Tone {
-    Usual,  ///< Chosen from the name: a save or a filter is Main, a delete is Danger, the rest are Plain.
+    Usual, ///< Chosen from the name: a save or a filter is Main, a delete is Danger, the rest are Plain.
     Plain,
     Main,
     Danger,
 };
 
 struct ActionSpec {
-    QString name;      ///< As stored in the permission tables.
+    QString name; ///< As stored in the permission tables.
     QString caption;
     QString keys = {}; ///< "Ctrl+S", or several: "Ctrl+Enter; Ctrl+S". "Enter" means both Enter keys.
     QString icon = {}; ///< A Breeze name. The usual commands (new, edit, print...) get theirs from `name`.

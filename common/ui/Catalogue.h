@@ -48,11 +48,17 @@ QString captionOf(Line line);
 } // namespace Catalogue
 
 template <class T>
-concept TakesInput = requires { typename T::Input; };
+concept TakesInput = requires
+{
+    typename T::Input;
+};
 
 /// A dialog that answers has a public `std::optional<...> result`.
 template <class T>
-concept GivesResult = requires(T form) { form.result.has_value(); };
+concept GivesResult = requires(T form)
+{
+    form.result.has_value();
+};
 
 /// Enters a form class into the catalogue. One line in the screen's own source file:
 ///

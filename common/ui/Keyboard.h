@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QList>
 #include <QString>
-#include <QKeySequence>
 
 class QWidget;
 

@@ -1,8 +1,8 @@
 #include "ui/Layout.h"
 
 #include "ui/Action.h"
-#include "ui/fields/Field.h"
 #include "ui/Theme.h"
+#include "ui/fields/Field.h"
 
 #include <QtWidgets>
 
@@ -176,7 +176,8 @@ Group::Group(const QString& title, const Item& content)
 void Group::tint(QWidget* card, const QColor& colour)
 {
     Q_ASSERT(isCard(card));
-    card->setStyleSheet(colour.isValid() ? QString("QFrame[role=\"card\"] { background: %1; }").arg(colour.name()) : "");
+    card->setStyleSheet(colour.isValid() ? QString("QFrame[role=\"card\"] { background: %1; }").arg(colour.name())
+                                         : "");
 }
 
 Toolbar::Toolbar(const Items& items)

@@ -2,7 +2,6 @@
 
 #include "ui/Screens.h"
 
-
 namespace {
 
 const Screen<TAMessageDlgForm> message("AMessageDlgForm", Line::Common, Opens::AsDialog,
@@ -61,7 +60,7 @@ TAMessageDlgForm::TAMessageDlgForm(const Input& input) : Form(kinds[int(input.Ms
         setDialogSize(440, 140);
     }
     setContent(ui::Column{ui::Grow(ui::Row{ui::Icon(kinds[int(input.MsgType)].icon, 48), ui::Grow(text)}),
-ui::Buttons(buttons)});
+                          ui::Buttons(buttons)});
 }
 
 TAInputBoxForm::TAInputBoxForm(const Input& input) : Form(input.ACaption)

@@ -60,8 +60,7 @@ auto ShowDialog(typename T::Input input = {})
 }
 
 template <class T>
-    requires(!TakesInput<T>)
-auto ShowDialog()
+requires(!TakesInput<T>) auto ShowDialog()
 {
     return ShowDialog(T());
 }

@@ -140,11 +140,21 @@ QString iconFile(const QString& name)
 
 QString filledStyleSheet()
 {
-    const std::pair<const char*, QColor> colours[] = {
-        {"@text", text},          {"@muted", muted},     {"@faint", faint},       {"@window", window},
-        {"@surface", surface},    {"@stripe", stripe},   {"@line", line},         {"@edge", edge},
-        {"@accent", accent},      {"@tint", accentTint}, {"@green", green},       {"@red", red},
-        {"@deep", accent.darker(125)}, {"@header", QColor(0xea, 0xef, 0xf4)}, {"@focus", QColor(0xf5, 0xfa, 0xff)}};
+    const std::pair<const char*, QColor> colours[] = {{"@text", text},
+                                                      {"@muted", muted},
+                                                      {"@faint", faint},
+                                                      {"@window", window},
+                                                      {"@surface", surface},
+                                                      {"@stripe", stripe},
+                                                      {"@line", line},
+                                                      {"@edge", edge},
+                                                      {"@accent", accent},
+                                                      {"@tint", accentTint},
+                                                      {"@green", green},
+                                                      {"@red", red},
+                                                      {"@deep", accent.darker(125)},
+                                                      {"@header", QColor(0xea, 0xef, 0xf4)},
+                                                      {"@focus", QColor(0xf5, 0xfa, 0xff)}};
     QString sheet = styleSheet;
     for (const auto& [name, colour] : colours)
         sheet.replace(name, colour.name());

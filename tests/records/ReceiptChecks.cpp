@@ -109,6 +109,8 @@ void ReceiptTest::expectStateTable(const ReceiptLine& line, const std::vector<Op
             const Value state = stateOf(line, receipt);
             found << (outcome ? state.text() : "-");
             EXPECT_EQ(ledgerRows(line.line, receipt), state == line.paidState ? line.paidRows : QStringList());
+            const Sql collected("AccTypeId = ? AND GhabzID = ? AND VosoolDate IS NOT NULL", line.line, receipt);
+            EXPECT_EQ(db::exists("vw_AllGhabz", collected), state == line.paidState);
         }
         EXPECT_EQ(found.join(' '), from.expected.simplified()) << "from state " << from.state;
     }

@@ -27,6 +27,14 @@ protected:
     static QStringList loggedActions();
 };
 
+/// An operation on a receipt that is loaded afresh: `calling(&TGholakGhabz::Enteghal, agent)`.
+template <class Receipt, class... Arguments>
+std::function<Outcome(Id)> calling(Outcome (Receipt::*operation)(Arguments...) const,
+                                   std::decay_t<Arguments>... arguments)
+{
+    return [=](Id id) { return (Receipt(id).*operation)(arguments...); };
+}
+
 /// What the checks need to know of a line's receipts.
 struct ReceiptLine {
     ReceiptTable table;
@@ -56,7 +64,7 @@ protected:
     };
 
     /// Runs every operation on a receipt in every state. A refusal must change nothing, and only a paid receipt
-    /// may have ledger rows.
+    /// may have ledger rows, or a collection date in the view of all receipts.
     void expectStateTable(const ReceiptLine& line, const std::vector<Operation>& operations,
                           const std::vector<Transitions>& table);
     /// Eight processes pay the same receipts at once.

@@ -24,7 +24,7 @@ void insertReceipt(const NewReceipt& receipt, const db::Row& subscription, const
 /// A receipt that exists is passed over in silence, unless it is now in the wrong hands.
 void reportIfMisplaced(const db::Row& receipt, const db::Row& subscription, Id agent)
 {
-    const QString made = "قبض اشتراک " + receipt.text("EshterakId") + " قبلا ساخته شده است." + '\n';
+    const QString made = "قبض اشتراک " + receipt.text("EshterakId") + "قبلا ساخته شده است." + '\n';
     if (receipt.number("StreetId") != subscription.number("StreetId"))
         showError(made + "مشترک این قبض تغییر خیابان داشته است.");
     else if (receipt.number("MamorId") != agent)

@@ -101,7 +101,7 @@ void SolarCalendar::moveTo(QDate day)
     current = day;
     title->setText(QString("%1 %2").arg(solarMonthName(solarMonthOf(date))).arg(solarYearOf(date)));
 
-    for (QDate shown = firstShown(); QToolButton* button : days) {
+    for (QDate shown = firstShown(); QToolButton * button : days) {
         const QString text = DateTimeToSolarText(shown);
         button->setText(QString::number(solarDayOf(text)));
         theme::setState(button, "day",

@@ -20,11 +20,7 @@ public:
         return static_cast<T&>(open(std::make_unique<T>(std::move(input))));
     }
     template <class T>
-        requires(!TakesInput<T>)
-    T& open()
-    {
-        return static_cast<T&>(open(std::make_unique<T>()));
-    }
+    requires(!TakesInput<T>) T& open() { return static_cast<T&>(open(std::make_unique<T>())); }
     Form& open(const QString& formName, const std::any& input = {});
     Form& open(std::unique_ptr<Form> form);
 

@@ -1,0 +1,176 @@
+#include "records/Holders.h"
+#include "records/ReceiptChecks.h"
+#include "subscriptions/records/EshterakGhabzClass.h"
+
+class SubscriptionReceipt : public ReceiptTest {
+protected:
+    static constexpr Id first = 14030100005020; // of subscription 502, for the first month of 1403
+
+    SubscriptionReceipt() { addSubscription(502, donor); }
+
+    static Outcome issue(Id subscription = 502, Id collector = agent)
+    {
+        return TEshterakGhabz::InsertGhabz("1403/01/02", 1, 1403, subscription, 0, collector);
+    }
+    static QString stored(const QString& columns)
+    {
+        return rows(Sql("SELECT " + columns + " FROM EshterakGhabz WHERE EshterakGhabzId = ?", first)).join('\n');
+    }
+
+    const ReceiptLine line{
+        .table = TEshterakGhabz::table,
+        .line = AccType::Eshterak,
+        .paidState = EshterakGhabzState::Paid,
+        .issue =
+            [] {
+                const Id subscription = addSubscription(db::proposedKey("Eshterak", "EshterakId"), donor);
+                EXPECT_TRUE(issue(subscription));
+                return first + (subscription - 502) * 10;
+            },
+        .pay = calling(&TEshterakGhabz::PardakhtGhabz, payment),
+        .paidRows = {"donor|101|250000|1405/10/05|1403|پرداخت قبض اشتراك ماهانه|نقد",
+                     "agent|1|250000|1405/10/05|1403|پرداخت قبض اشتراك ماهانه|نقد"},
+    };
+};
+
+TEST_F(SubscriptionReceipt, EveryStateAgainstEveryOperation)
+{
+    const auto decline = calling(&TEshterakGhabz::NoPardakhtGhabz);
+    const auto postpone = calling(&TEshterakGhabz::PayFutureGhabz);
+    const auto cancel = calling(&TEshterakGhabz::EbtalGhabz);
+    const auto print = calling(&TEshterakGhabz::countPrint);
+    expectStateTable(line,
+                     {{"pay", line.pay},
+                      {"decline", decline},
+                      {"postpone", postpone},
+                      {"cancel", cancel},
+                      {"return", calling(&TEshterakGhabz::ReturnGhabz)},
+                      {"transfer", calling(&TEshterakGhabz::EnteghalGhabz, otherAgent)},
+                      {"move", calling(&TEshterakGhabz::ChangeStreet, otherStreet)},
+                      {"print", print}},
+                     {{1, {}, "4 3 6 5 1 1 1 2"},
+                      {2, print, "4 3 6 5 2 2 2 2"},
+                      {3, decline, "- - - - 2 - 3 -"},
+                      {4, line.pay, "- - - - 2 - 4 -"},
+                      {5, cancel, "- - - - 2 - 5 -"},
+                      {6, postpone, "4 3 - 5 2 6 6 -"}});
+    EXPECT_THAT(prompts.take(), testing::IsEmpty());
+}
+
+TEST_F(SubscriptionReceipt, IssuingPayingAndReturningAreAllOrNothing)
+{
+    expectAllOrNothing([] { return issue(); });
+    const TEshterakGhabz receipt(first);
+    expectAllOrNothing([&] { return receipt.PardakhtGhabz(payment); });
+    EXPECT_EQ(ledgerRows(line.line, first), line.paidRows);
+    EXPECT_EQ(stored("VosoolDate, PardakhtTypeId, VosoolUserId, Cmnt"), "1405/10/01|1|1|نقد");
+
+    // The second debit is for a one-off receipt that happens to have the same number.
+    db::execute(Sql("INSERT INTO Etebary (EtebaryId, PersonId, AccTypeId, ID) VALUES (1, 101, 1, ?), (2, 101, 4, ?)",
+                    first, first));
+    expectAllOrNothing([&] { return receipt.ReturnGhabz(); });
+    EXPECT_THAT(ledgerRows(line.line, first), testing::IsEmpty());
+    EXPECT_EQ(rows("SELECT EtebaryId FROM Etebary"), QStringList{"2"});
+    EXPECT_EQ(stored("VosoolDate, PardakhtTypeId, Cmnt"), "0|NULL|بازگشت از حالت پرداخت شده");
+}
+
+TEST_F(SubscriptionReceipt, EightProcessesPayEachOnce)
+{
+    expectEachPaidOnce(line);
+}
+
+TEST_F(SubscriptionReceipt, AKilledBatchLeavesTheLedgersWhole)
+{
+    expectKillsLeaveLedgersWhole(line);
+}
+
+TEST_F(SubscriptionReceipt, EightProcessesIssueEachOnceUnderItsOwnSerial)
+{
+    for (Id subscription = 1; subscription <= 10; ++subscription)
+        addSubscription(subscription, donor);
+    inProcesses(8, [](int process) {
+        for (int turn = 0; turn < 10; ++turn)
+            EXPECT_NE(issue((process + turn) % 10 + 1), Outcome::Failed);
+    });
+    EXPECT_EQ(rows("SELECT COUNT(*), COUNT(DISTINCT Radif), MAX(Radif) FROM EshterakGhabz"), QStringList{"10|10|10"});
+}
+
+TEST_F(SubscriptionReceipt, ANewReceiptCopiesItsSubscription)
+{
+    ASSERT_TRUE(issue(502, 0));
+    EXPECT_EQ(stored("Radif, GhabzTypeId, Amount, AmountCreate, StreetRadif, Family, Tell, Babat, PrintNo, Del"),
+              "1|1|250000|250000|2.5|احمدي|111|فروردين 1403|0|0");
+    const TEshterakGhabz receipt(first);
+    EXPECT_EQ(receipt.PersonId, donor);
+    EXPECT_EQ(receipt.Street(), "بهار");
+    EXPECT_EQ(receipt.Mamor(), "وجود ندارد");
+
+    EXPECT_TRUE(receipt.PardakhtGhabz(payment));
+    EXPECT_EQ(rows("SELECT MamorId, GroupID FROM MamorAcc"), QStringList{"0|502"});
+    EXPECT_EQ(db::count("SMSSend", equals("ObjectId", first)), 2);
+}
+
+TEST_F(SubscriptionReceipt, APeriodHasOneLiveReceipt)
+{
+    ASSERT_TRUE(issue());
+    EXPECT_EQ(issue(), Outcome::Refused);
+    EXPECT_EQ(issue(503), Outcome::Refused);
+    EXPECT_EQ(issue(addSubscription(10'000'000, donor)), Outcome::Refused);
+    EXPECT_THAT(prompts.take(), testing::IsEmpty());
+
+    EXPECT_FALSE(issue(502, otherAgent));
+    db::execute("UPDATE Eshterak SET StreetId = 2");
+    EXPECT_FALSE(issue(502, otherAgent));
+    EXPECT_EQ(prompts.take(),
+              QStringList({"قبض اشتراک 502قبلا ساخته شده است.\nمشترک این قبض تغییر مامور وصول داشته است.",
+                           "قبض اشتراک 502قبلا ساخته شده است.\nمشترک این قبض تغییر خیابان داشته است."}));
+}
+
+TEST_F(SubscriptionReceipt, ReissuingNeverTakesTheNextSubscriptionsNumber)
+{
+    for (Id number = first; number < first + 10; ++number) {
+        ASSERT_TRUE(issue());
+        ASSERT_TRUE(TEshterakGhabz(number).EbtalGhabz());
+    }
+    EXPECT_EQ(issue(), Outcome::Refused);
+    EXPECT_TRUE(prompts.take().value(0).startsWith("اشکال در ساخت قبض اشتراک 502\n"));
+    EXPECT_TRUE(issue(addSubscription(503, donor)));
+}
+
+TEST_F(SubscriptionReceipt, MiscellaneousReceiptsComeInNineBlocksOfTen)
+{
+    db::execute("UPDATE SMSAuto SET Active = 0");
+    for (int issued = 0; issued <= 90; ++issued)
+        EXPECT_EQ(bool(TEshterakGhabz::InsertGhabzMoredi("1403/01/02", 1403, 502, 0, agent, 7, "نذر")), issued < 90);
+    EXPECT_EQ(rows("SELECT EshterakGhabzId FROM EshterakGhabz WHERE Radif IN (1, 10, 11, 90)"
+                   " AND MonthTypeId = 90 AND GhabzTypeId = 7 AND Amount = 7 ORDER BY 1"),
+              QStringList({"14039000005020", "14039000005029", "14039100005020", "14039800005029"}));
+}
+
+TEST_F(SubscriptionReceipt, TheCommentKeepsTheAmountOfACancelledOrDeclinedReceipt)
+{
+    ASSERT_TRUE(issue());
+    const TEshterakGhabz receipt(first);
+    ASSERT_TRUE(receipt.EbtalGhabz());
+    EXPECT_EQ(stored("Amount, Del, EbtalDate, Cmnt"), "0|1|1405/10/05|ابطال قبض - مبلغ قبض 250000");
+    ASSERT_TRUE(receipt.ReturnGhabz());
+    EXPECT_EQ(stored("Amount, Del, VosoolDate"), "250000|0|0");
+
+    ASSERT_TRUE(receipt.NoPardakhtGhabz());
+    EXPECT_EQ(stored("Amount, VosoolDate, Cmnt"), "0|1405/10/05|انصراف از پرداخت - مبلغ قبض 250000");
+    db::execute("UPDATE EshterakGhabz SET Cmnt = Cmnt || ' ريال'");
+    EXPECT_EQ(receipt.ReturnGhabz(), Outcome::Refused);
+}
+
+TEST_F(SubscriptionReceipt, APaymentGoesToTheAgentWhoHoldsTheReceiptNow)
+{
+    ASSERT_TRUE(issue());
+    const TEshterakGhabz receipt(first);
+    EXPECT_FALSE(receipt.EnteghalGhabz(agent));
+    EXPECT_FALSE(receipt.ChangeStreet(street));
+    EXPECT_TRUE(TEshterakGhabz(first).EnteghalGhabz(otherAgent));
+    EXPECT_EQ(stored("Cmnt"), "1405/10/05: انتقال قبض از حسن نوري به رضا امامي");
+
+    EXPECT_TRUE(receipt.PardakhtGhabz(payment));
+    EXPECT_EQ(rows("SELECT MamorId FROM MamorAcc"), QStringList{"2"});
+}
