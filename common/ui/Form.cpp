@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int narrowestDialog = 380;
-constexpr int roomForInfo = 340;
 
 template <class Kind>
 std::vector<Kind*> childrenOfKind(const QObject& parent)
@@ -121,7 +120,7 @@ void Form::placeInfoLabel()
     const auto rows = findChildren<QWidget*>(ui::Buttons::rowName);
     const auto foot = std::ranges::find_if(rows, [this](const QWidget* row) {
         return row->mapTo(this, row->rect().bottomLeft()).y() >= height() - theme::margin - 1 &&
-               row->width() - row->sizeHint().width() >= roomForInfo && row->isVisible();
+               row->width() - row->sizeHint().width() >= InfoLabel::leastRoom && row->isVisible();
     });
     if (foot == rows.end()) {
         layout()->addWidget(info_);
@@ -143,7 +142,7 @@ void Form::open()
     setObjectName(formName());
     show();
     placeFocus();
-    state = State::Open;
+    state = State::Opening;
 
     // Conditions are asked whenever the program comes to rest, so no screen has to remember to do it.
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, [this] {
@@ -156,6 +155,10 @@ void Form::open()
         if (auto* tabs = dynamic_cast<Tabs*>(widget); tabs && isOpen() && tabs->isVisible())
             tabs->reload();
     }
+    if (auto* edit = qobject_cast<QLineEdit*>(focusWidget()))
+        edit->selectAll();
+    if (isOpening())
+        state = State::Open;
     refreshActions();
 }
 

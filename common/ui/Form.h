@@ -62,7 +62,9 @@ public:
 
     /// Shows the form and starts its work. TLib::Show and TLib::ShowDialog call it; so does a program for its window.
     void open();
-    bool isOpen() const { return state == State::Open; }
+    bool isOpen() const { return state == State::Opening || state == State::Open; }
+    /// Whether opened() has yet to return.
+    bool isOpening() const { return state == State::Opening; }
     bool isDialog() const { return isWindow() && isModal(); }
     /// Closes the dialog, and makes TLib::ShowDialog answer true. A plain close() cancels.
     void accept();
@@ -97,7 +99,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    enum class State { New, Open, Closed };
+    enum class State { New, Opening, Open, Closed };
 
     void placeFocus();
     void placeInfoLabel();

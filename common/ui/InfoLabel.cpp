@@ -38,9 +38,9 @@ void InfoLabel::display(const QString& text, const QColor& colour, int milliseco
     blink ? blinking.start(600) : blinking.stop();
 }
 
-QSize InfoLabel::minimumSizeHint() const
+QSize InfoLabel::sizeHint() const
 {
-    return {0, fontMetrics().height()};
+    return {0, heightForWidth(std::max(width(), leastRoom))};
 }
 
 void InfoLabel::paintIn(const QColor& ink)

@@ -15,7 +15,11 @@ public:
     /// Shows the text until the next one; for `milliseconds` when that is above 0.
     void display(const QString& text, const QColor& colour, int milliseconds = 0, bool blink = false);
 
-    QSize minimumSizeHint() const override;
+    /// It takes the width that is left over, which is at least this.
+    static constexpr int leastRoom = 350;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+    bool hasHeightForWidth() const override { return false; }
 
 private:
     void paintIn(const QColor& ink);

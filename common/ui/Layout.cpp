@@ -144,7 +144,7 @@ Fields::Fields(int columns, const Items& items)
         if (isStretch(item))
             continue;
         if (item.label) {
-            const bool tall = item.body->sizePolicy().expandingDirections() & Qt::Vertical;
+            const bool tall = item.body && item.body->findChild<QPlainTextEdit*>();
             item.label->setContentsMargins(0, tall ? theme::tight : 0, column > 0 ? theme::gap : 0, 0);
             grid->addWidget(item.label, line, 2 * column, tall ? Qt::AlignTop : Qt::Alignment());
             if (column == 0)

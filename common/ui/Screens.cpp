@@ -69,8 +69,14 @@ void ui::openDialog(Form& form)
     form.onClosed([&form, dimmer = std::make_shared<TDimmerForm>(owner)] {
         dialogs.removeOne(&form);
         dimmer->Hide();
+        if (form.parentWidget())
+            form.parentWidget()->activateWindow();
     });
     form.open();
+    // What it has just loaded may need more room.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (form.isOpen() && form.sizeHint().expandedTo(form.size()) != form.size())
+        centre(form);
 }
 
 bool ui::runDialog(Form& form)

@@ -44,6 +44,8 @@ QComboBox { combobox-popup: 0; }
 QComboBox::drop-down { border: none; width: 22px; }
 QComboBox::down-arrow { image: url(@down); width: 12px; height: 12px; }
 QComboBox QAbstractItemView { border: 1px solid @edge; border-radius: 0; outline: none; }
+QComboBox QAbstractItemView::item { min-height: 26px; padding: 0 4px; border: none; }
+QComboBox QAbstractItemView::item:selected { background: @tint; color: @text; }
 QAbstractSpinBox::up-button, QAbstractSpinBox::down-button { border: none; width: 20px; }
 QAbstractSpinBox::up-arrow { image: url(@up); width: 10px; height: 10px; }
 QAbstractSpinBox::down-arrow { image: url(@down); width: 10px; height: 10px; }
@@ -65,7 +67,7 @@ QPushButton[tone="main"]:hover, QPushButton[tone="main"]:focus, QToolButton[tone
     background: @deep; border-color: @text;
 }
 QPushButton:disabled, QToolButton[tone="main"]:disabled { background: @window; border-color: @line; color: @faint; }
-QToolButton[role="menu"] { padding-right: 16px; }
+QToolButton[role="menu"] { padding-left: 18px; }
 QPushButton::menu-indicator, QToolButton::menu-indicator {
     image: url(@down); width: 10px; height: 10px; subcontrol-position: right center; right: 4px;
 }
@@ -224,6 +226,7 @@ void apply()
 {
     QFont font({"Noto Sans Arabic UI", "Noto Sans"});
     font.setPixelSize(13);
+    font.setHintingPreference(QFont::PreferNoHinting); // hinting runs the dots of a letter together
     QApplication::setStyle(new Style);
     QApplication::setFont(font);
     QApplication::setPalette(palette());

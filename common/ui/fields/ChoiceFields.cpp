@@ -19,6 +19,8 @@ public:
         setItemDelegate(new QStyledItemDelegate(this));
     }
 
+    QSize sizeHint() const override { return {190, QComboBox::sizeHint().height()}; }
+
     void showPopup() override
     {
         view()->setMinimumWidth(std::min(view()->sizeHintForColumn(0) + 32, theme::display.width() / 2));

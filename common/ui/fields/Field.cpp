@@ -233,7 +233,7 @@ void Field::edited()
 
 bool Field::eventFilter(QObject*, QEvent* event)
 {
-    if (event->type() != QEvent::FocusOut || !form->isOpen())
+    if (event->type() != QEvent::FocusOut || !form->isOpen() || form->isOpening())
         return false;
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)

@@ -39,6 +39,7 @@ QPlainTextEdit* newMemo(int lines)
     memo->setTabChangesFocus(true);
     QTextOption direction = memo->document()->defaultTextOption();
     direction.setTextDirection(Qt::RightToLeft);
+    direction.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
     memo->document()->setDefaultTextOption(direction);
     if (lines != MemoField::growing) {
         memo->setFixedHeight((lines > 0 ? lines : 3) * (memo->fontMetrics().lineSpacing() + 1) + 12);
@@ -46,6 +47,11 @@ QPlainTextEdit* newMemo(int lines)
     }
     return memo;
 }
+
+class LineEdit : public QLineEdit {
+public:
+    QSize sizeHint() const override { return {190, QLineEdit::sizeHint().height()}; }
+};
 
 /// Takes the digits of a Persian keyboard too.
 class SpinBox : public QSpinBox {
@@ -66,7 +72,7 @@ TextField::TextField(Form* form, const QString& name, const QString& caption, co
 
 TextField::TextField(Form* form, const QString& name, const QString& caption, const FieldOptions& options,
                      int usualWidth, Shaper shape)
-    : Field(form, name, caption, options, new QLineEdit, usualWidth)
+    : Field(form, name, caption, options, new LineEdit, usualWidth)
 {
     lineEdit()->setAlignment(atTheRight);
     TextField::display({});

@@ -4,15 +4,36 @@
 #include "ui/Layout.h"
 
 #include <QLabel>
+#include <QPainter>
 
 namespace {
 
+/// Ends in an ellipsis when there is no room for all of it, so that a long value never widens a page.
+class OneLineLabel : public QLabel {
+public:
+    OneLineLabel()
+    {
+        setTextFormat(Qt::PlainText);
+        setProperty("role", "value");
+    }
+
+    QSize sizeHint() const override { return {std::max(QLabel::sizeHint().width() + 2, 120), fontMetrics().height()}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const QString shown = fontMetrics().elidedText(text().simplified(), Qt::ElideRight, width());
+        setToolTip(shown == text().simplified() ? QString() : text());
+        QPainter painter(this);
+        painter.setLayoutDirection(text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+        painter.drawText(rect(), Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter, shown);
+    }
+};
+
 QLabel* newValueLabel(bool wraps)
 {
-    QLabel* label = ui::newLabel({}, ui::TextRole::Value);
+    QLabel* label = wraps ? ui::newLabel({}, ui::TextRole::Value) : new OneLineLabel;
     label->setWordWrap(wraps);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    label->setFocusPolicy(Qt::NoFocus);
     return label;
 }
 
@@ -23,7 +44,7 @@ ValueLabel::ValueLabel(Form* form, const QString& name, const QString& caption, 
 {
     this->options.readOnly = true;
     if (options.width == 0)
-        editor()->setMinimumWidth(40);
+        editor()->setMinimumWidth(80);
 }
 
 QString ValueLabel::text() const

@@ -32,7 +32,9 @@ QWidget* keyTarget()
     return window->focusWidget() ? window->focusWidget() : window;
 }
 
-/// Closes Qt's own modal windows, on which a test would wait for ever.
+constexpr auto heldByTest = "heldByTest";
+
+/// Closes Qt's own modal windows, on which a test would wait for ever, and keeps the pages that a test holds.
 class Doorman : public QObject {
 public:
     using QObject::QObject;
@@ -44,14 +46,25 @@ public:
             ADD_FAILURE() << "A window that no test can script was opened: " << dialog->metaObject()->className();
             QTimer::singleShot(0, dialog, &QDialog::reject);
         }
-        return false;
+        return event->type() == QEvent::DeferredDelete && watched->property(heldByTest).toBool();
     }
 };
+
+/// The offscreen platform remarks on every window that it cannot tell a window manager anything.
+void silencePlatform()
+{
+    static const QtMessageHandler usual =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (!text.startsWith("This plugin does not support"))
+                usual(type, context, text);
+        });
+}
 
 } // namespace
 
 UiDriver::UiDriver()
 {
+    silencePlatform();
     ui::setUp();
     window = std::make_unique<PageArea>();
     window->setAttribute(Qt::WA_QuitOnClose, false);
@@ -88,6 +101,7 @@ Form& UiDriver::open(const QString& formName, const std::any& input)
 Form& UiDriver::open(std::unique_ptr<Form> form)
 {
     const QPointer<Form> opened = form.get();
+    form->setProperty(heldByTest, true);
     const ScreenEntry* entry = Catalogue::find(form->formName());
     if (entry && entry->opens == Opens::AsPage) {
         ui::showPage(std::move(form));

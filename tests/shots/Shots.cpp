@@ -1,0 +1,74 @@
+// shots FOLDER [PATTERN]: writes a picture of each tab of each screen whose "<line>_<form>" matches the pattern,
+// filled with the demonstration data, and names the screens that do not fit the smallest display.
+
+#include "demo/Demo.h"
+#include "support/ui/Explorer.h"
+#include "support/ui/UiTest.h"
+#include "ui/Theme.h"
+
+#include <QtWidgets>
+
+namespace {
+
+QDir destination;
+
+class Shot : public UiTest {
+public:
+    explicit Shot(const ScreenEntry& entry) : entry(entry) {}
+
+private:
+    void TestBody() override
+    {
+        demo::fill();
+        user.onOtherDialogs([] {});
+
+        // A page is shown where it lives.
+        const ScreenEntry* main = Catalogue::find("MainForm");
+        const auto window = main && (entry.opens == Opens::AsPage || &entry == main) ? main->make({}) : nullptr;
+        if (window) {
+            window->open();
+            window->showNormal();
+            window->resize(theme::display);
+            user.settle();
+        }
+
+        Form& form = &entry == main ? *window : user.open(entry.name, entry.sample);
+        EXPECT_TRUE(form.isOpen()) << "It closed at once; give it a sample in its Screen line";
+        explorer.forEachTab(form, [&](const QString& place) {
+            explorer.runFilters(form);
+            EXPECT_EQ(misfitOf(form), "");
+            save(form.window()->grab().toImage(), place);
+        });
+    }
+
+    void save(const QImage& picture, const QString& suffix) const
+    {
+        const QString file = destination.filePath(entry.name + (suffix.isEmpty() ? "" : '-' + suffix) + ".png");
+        EXPECT_TRUE(picture.save(file));
+        qInfo().noquote() << file;
+    }
+
+    const ScreenEntry& entry;
+    Explorer explorer{user};
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    GTEST_FLAG_SET(brief, true);
+    testing::InitGoogleTest(&argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const QStringList arguments = QApplication::arguments();
+
+    destination.setPath(QDir(arguments.value(1, "shots")).absolutePath());
+    destination.mkpath(".");
+    const QRegularExpression wanted(arguments.value(2), QRegularExpression::CaseInsensitiveOption);
+    for (const ScreenEntry* entry : Catalogue::all()) {
+        if (wanted.match(Catalogue::nameOf(entry->line) + '_' + entry->name).hasMatch())
+            testing::RegisterTest("Shot", qPrintable(entry->name), nullptr, nullptr, __FILE__, __LINE__,
+                                  [entry]() -> Shot* { return new Shot(*entry); });
+    }
+    return RUN_ALL_TESTS();
+}

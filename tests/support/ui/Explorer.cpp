@@ -1,0 +1,128 @@
+#include "support/ui/Explorer.h"
+
+#include "core/VRVar.h"
+#include "ui/PageArea.h"
+#include "ui/Theme.h"
+
+#include <QTest>
+#include <QtWidgets>
+
+namespace {
+
+Value plausibleValue(const Field& field)
+{
+    if (const auto* list = dynamic_cast<const ChoiceField*>(&field))
+        return list->choices().empty() ? Value() : list->choices().front().value;
+    if (dynamic_cast<const DateField*>(&field))
+        return TodaySolarDate;
+    if (dynamic_cast<const TimeField*>(&field))
+        return "10:30";
+    if (dynamic_cast<const MoneyField*>(&field))
+        return 500000;
+    if (dynamic_cast<const NumberField*>(&field) || dynamic_cast<const DecimalField*>(&field))
+        return 101;
+    if (dynamic_cast<const DigitsField*>(&field))
+        return "09121234567";
+    // The quote and the wildcard find any statement into which a text is pasted.
+    return "علي '%";
+}
+
+bool isUsable(const Action& action)
+{
+    return action.isVisible() && action.isEnabled() && action.isInSight();
+}
+
+QTabWidget* enclosingTabs(const QWidget& widget, const QWidget& root)
+{
+    for (QWidget* outer = widget.parentWidget(); outer && outer != &root; outer = outer->parentWidget()) {
+        if (auto* tabs = qobject_cast<QTabWidget*>(outer))
+            return tabs;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void Explorer::forEachTab(Form& form, const std::function<void(const QString&)>& visit)
+{
+    visitTabs(form, form, {}, visit);
+}
+
+void Explorer::visitTabs(Form& form, QWidget& root, const QString& place,
+                         const std::function<void(const QString&)>& visit)
+{
+    int number = 0;
+    for (QTabWidget* tabs : root.findChildren<QTabWidget*>()) {
+        if (Form::of(tabs) != &form || enclosingTabs(*tabs, root) || !tabs->isVisible())
+            continue;
+        for (int index = 0; index < tabs->count() && form.isOpen(); ++index) {
+            if (!tabs->isTabVisible(index) || !tabs->isTabEnabled(index))
+                continue;
+            tabs->setCurrentIndex(index);
+            user.settle();
+            visitTabs(form, *tabs->widget(index), (place.isEmpty() ? "" : place + '.') + QString::number(++number),
+                      visit);
+        }
+    }
+    if (number == 0 && form.isOpen())
+        visit(place);
+}
+
+void Explorer::runFilters(Form& form)
+{
+    for (Action* action : form.allActions()) {
+        const bool filters = action->name().contains("filter", Qt::CaseInsensitive) && action->tone() == Tone::Main;
+        const bool searches = action->name().compare("aSearch", Qt::CaseInsensitive) == 0 && !action->scope();
+        if ((filters || searches) && form.isOpen() && isUsable(*action))
+            action->trigger();
+    }
+    user.settle();
+}
+
+void Explorer::fillFields(Form& form)
+{
+    for (Field* field : form.fields()) {
+        const bool usable = field->editor()->isVisible() && field->isEnabled() && !field->isReadOnly();
+        if (usable && field->isEmpty() && !dynamic_cast<CheckField*>(field))
+            field->changeTo(plausibleValue(*field));
+    }
+    user.settle();
+}
+
+void Explorer::tickRows(Form& form)
+{
+    for (QAbstractItemView* list : form.findChildren<QAbstractItemView*>()) {
+        if (list->isVisible() && list->isEnabled() && !qobject_cast<QHeaderView*>(list))
+            QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+    }
+    user.settle();
+}
+
+void Explorer::confirmDialog()
+{
+    Form& dialog = user.form();
+    fillFields(dialog);
+    const auto actions = dialog.allActions();
+    const auto main = std::ranges::find_if(actions, [](const Action* action) {
+        return isUsable(*action) &&
+               (action->tone() == Tone::Main || action->name().contains("select", Qt::CaseInsensitive));
+    });
+    if (main != actions.end() && dialog.isOpen())
+        (*main)->trigger();
+}
+
+QString misfitOf(const Form& form)
+{
+    const bool isMainWindow = std::ranges::any_of(
+        form.findChildren<QWidget*>(), [](QWidget* child) { return dynamic_cast<PageArea*>(child) != nullptr; });
+    const QSize room = isMainWindow ? theme::display : form.isWindow() ? theme::dialogRoom : theme::pageRoom;
+    const QSize needed = form.minimumSizeHint().expandedTo(form.minimumSize());
+    if (needed.width() <= room.width() && needed.height() <= room.height())
+        return {};
+    return QString("%1 needs %2 by %3, and has room for %4 by %5")
+        .arg(form.formName())
+        .arg(needed.width())
+        .arg(needed.height())
+        .arg(room.width())
+        .arg(room.height());
+}

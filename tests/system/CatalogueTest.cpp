@@ -1,0 +1,173 @@
+// Walks every screen of the catalogue, on a new and on a filled database: opens it, visits each tab, ticks each box
+// and triggers each action. A database error, a programming error or a crash fails the screen's test, which is named
+// <engine>.Every/Screens.<test>/<line>_<form>.
+
+#include "db/Connection.h"
+#include "demo/Demo.h"
+#include "support/ui/Explorer.h"
+#include "support/ui/UiTest.h"
+#include "ui/Security.h"
+
+namespace {
+
+/// Agrees to everything, so that each action runs to its end.
+class Agreeing : public Prompts {
+public:
+    Agreeing() : previous(install(this)) {}
+    ~Agreeing() override { install(previous); }
+
+    bool message(const QString&, VRMsgType, VRMsgButton buttons) override { return buttons == VRMsgButton::YesNo; }
+
+private:
+    Prompts* previous;
+};
+
+class Screens : public UiTest, public testing::WithParamInterface<const ScreenEntry*> {
+protected:
+    Screens()
+    {
+        // Refusing a duplicate, or the delete of a row that is in use, is the database doing its job.
+        db::connection().onError = [](const DatabaseError& error) {
+            if (error.kind() != DatabaseError::Kind::Duplicate && error.kind() != DatabaseError::Kind::InUse)
+                ADD_FAILURE() << error.what();
+        };
+        user.onOtherDialogs([this] {
+            const QScopedValueRollback nested(dialogDepth, dialogDepth + 1);
+            if (dialogDepth == 1)
+                explorer.confirmDialog();
+        });
+    }
+
+    ~Screens() override
+    {
+        EXPECT_THAT(installation.errorLog().toStdString(),
+                    testing::Not(testing::HasSubstr("در این برنامه وجود ندارد")));
+    }
+
+    void walk(const std::any& input)
+    {
+        Form& first = user.open(GetParam()->name, input);
+        for (const Field* field : first.fields())
+            EXPECT_FALSE(first.shelf()->isAncestorOf(field->box()))
+                << field->name().toStdString() << " is not laid out";
+
+        QStringList places;
+        explorer.forEachTab(first, [&](const QString& place) {
+            SCOPED_TRACE("tab " + place.toStdString());
+            places.append(place);
+            explorer.runFilters(first);
+            EXPECT_EQ(misfitOf(first), "");
+            tickEachBox(first);
+        });
+        first.dismiss();
+        for (const QString& place : places)
+            triggerEachAction(input, place);
+    }
+
+private:
+    /// One at a time, and then all together.
+    void tickEachBox(Form& form)
+    {
+        std::vector<Field*> boxes;
+        std::ranges::copy_if(form.fields(), back_inserter(boxes), [](Field* field) {
+            return dynamic_cast<CheckField*>(field) && field->editor()->isVisible() && field->isEnabled();
+        });
+        const auto filterWith = [&](const std::vector<Field*>& chosen) {
+            for (Field* box : chosen)
+                box->changeTo(box->isEmpty());
+            explorer.fillFields(form);
+            explorer.runFilters(form);
+            for (Field* box : chosen)
+                box->changeTo(box->isEmpty());
+        };
+        for (Field* box : boxes) {
+            SCOPED_TRACE("box " + box->name().toStdString());
+            filterWith({box});
+        }
+        filterWith(boxes);
+    }
+
+    /// An action that has closed the screen is followed by a fresh one. One that another has just enabled, as a new
+    /// row enables the save, gets its turn too.
+    void triggerEachAction(const std::any& input, const QString& place)
+    {
+        for (bool closed = true; closed;) {
+            closed = false;
+            Form& form = user.open(GetParam()->name, input);
+            explorer.forEachTab(form, [&](const QString& here) {
+                if (here != place)
+                    return;
+                explorer.runFilters(form);
+                while (form.isOpen() && triggerNext(form, place))
+                    closed = !form.isOpen();
+            });
+            form.dismiss();
+        }
+    }
+
+    bool triggerNext(Form& form, const QString& place)
+    {
+        explorer.tickRows(form);
+        std::vector<Action*> due = form.allActions();
+        std::erase_if(due, [&](const Action* action) {
+            return !action->isSecured() || !action->isVisible() || !action->isEnabled() || !action->isInSight() ||
+                   triggered.contains(place + action->name());
+        });
+        // What deletes goes last, so that the others still find their rows.
+        std::ranges::stable_partition(due, [](const Action* action) { return action->tone() != Tone::Danger; });
+        if (due.empty())
+            return false;
+
+        Action& action = *due.front();
+        SCOPED_TRACE("action " + action.name().toStdString());
+        triggered.insert(place + action.name());
+        if (action.name().contains("save", Qt::CaseInsensitive))
+            explorer.fillFields(form);
+        action.trigger();
+        user.settle();
+        return true;
+    }
+
+    Agreeing agreeing;
+    Explorer explorer{user};
+    QSet<QString> triggered;
+    int dialogDepth = 0;
+};
+
+TEST_P(Screens, WorksOnANewDatabase)
+{
+    walk({});
+}
+
+TEST_P(Screens, WorksOnAFilledDatabase)
+{
+    demo::fill();
+    walk(GetParam()->sample);
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, Screens, testing::ValuesIn(Catalogue::all()), [](const auto& info) {
+    return (Catalogue::nameOf(info.param->line) + '_' + info.param->name).toStdString();
+});
+
+using PermissionCatalogue = UiTest;
+
+TEST_F(PermissionCatalogue, ListsEveryScreenAndEachOfItsActionsOnce)
+{
+    updatePermissionCatalogue();
+    for (const ScreenEntry* entry : Catalogue::all()) {
+        if (entry->line == Line::Common)
+            continue;
+        QStringList declared;
+        for (const auto form = entry->make({}); const Action* action : form->allActions()) {
+            if (action->isSecured() && !declared.contains(action->name()))
+                declared.append(action->name());
+        }
+        EXPECT_THAT(rows(Sql("SELECT ActionName FROM Action a JOIN Form f ON f.FormId = a.FormId "
+                             "WHERE f.FormName = ? AND a.Action = 1",
+                             entry->name)),
+                    testing::UnorderedElementsAreArray(declared))
+            << entry->name.toStdString();
+    }
+}
+
+} // namespace
