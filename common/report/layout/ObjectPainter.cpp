@@ -1,0 +1,100 @@
+#include "report/layout/ObjectPainter.h"
+
+#include "report/template/TemplateFile.h"
+
+#include <QPainter>
+
+namespace report {
+namespace {
+
+QPen penOf(const Style& style)
+{
+    if (!style.frameColor.isValid())
+        return Qt::NoPen;
+    QPen pen(style.frameColor, style.frameWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    if (style.dashed)
+        pen.setDashPattern({8, 6});
+    return pen;
+}
+
+void paintLine(QPainter& painter, const Style& style, const QRectF& box)
+{
+    const QPointF middle = box.center();
+    painter.setPen(penOf(style));
+    painter.drawLine(box.width() >= box.height() ? QLineF(box.left(), middle.y(), box.right(), middle.y())
+                                                 : QLineF(middle.x(), box.top(), middle.x(), box.bottom()));
+}
+
+void paintFrame(QPainter& painter, const Style& style, const QRectF& box)
+{
+    if (style.fill.isValid() || style.frame == AllSides) {
+        painter.setPen(style.frame == AllSides ? penOf(style) : Qt::NoPen);
+        painter.setBrush(style.fill.isValid() ? QBrush(style.fill) : Qt::NoBrush);
+        // Smoothed edges would leave seams between the cells of a filled row.
+        painter.setRenderHint(QPainter::Antialiasing, style.radius > 0 || style.frame == AllSides);
+        painter.drawRoundedRect(box, style.radius, style.radius);
+        painter.setRenderHint(QPainter::Antialiasing);
+    }
+    if (style.frame == 0 || style.frame == AllSides)
+        return;
+
+    // Inside the box, where the fill of the next band does not cover them.
+    const double half = style.frameWidth / 2;
+    const QLineF sides[] = {QLineF(box.topLeft(), box.topRight()).translated(0, half),
+                            QLineF(box.topRight(), box.bottomRight()).translated(-half, 0),
+                            QLineF(box.bottomLeft(), box.bottomRight()).translated(0, -half),
+                            QLineF(box.topLeft(), box.bottomLeft()).translated(half, 0)};
+    painter.setPen(penOf(style));
+    for (int side = 0; side < 4; ++side)
+        if (style.frame & 1 << side)
+            painter.drawLine(sides[side]);
+}
+
+void paintPicture(QPainter& painter, const QImage& image, const QRectF& box)
+{
+    if (image.isNull())
+        return;
+    QRectF target({}, QSizeF(image.size()).scaled(box.size(), Qt::KeepAspectRatio));
+    target.moveCenter(box.center());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, image);
+}
+
+} // namespace
+
+void ObjectPainter::paint(QPainter& painter, const Object& object, const QRectF& box, const Text& text,
+                          const QImage& picture)
+{
+    if (object.kind == ObjectKind::Line) {
+        paintLine(painter, object.style, box);
+        return;
+    }
+    paintFrame(painter, object.style, box);
+    if (object.kind == ObjectKind::Picture)
+        paintPicture(painter, picture.isNull() ? ownPicture(object) : picture, box);
+    else if (object.kind == ObjectKind::Text && !text.string.isEmpty())
+        shape(object, text, box.size()).draw(painter, box);
+}
+
+const TextBlock& ObjectPainter::shape(const Object& object, const Text& text, const QSizeF& size)
+{
+    Shaped& shaped = shapedTexts[&object];
+    if (!shaped.block || shaped.text != text || shaped.size != size)
+        shaped = {text, size, std::make_unique<TextBlock>(text, object.style, size.width(), size.height())};
+    return *shaped.block;
+}
+
+const QImage& ObjectPainter::ownPicture(const Object& object)
+{
+    const auto [entry, isNew] = pictures.try_emplace(&object);
+    if (isNew)
+        entry->second = loadPicture(object.text);
+    return entry->second;
+}
+
+QRectF onPaper(const QRectF& rect, const Paper& paper, double top)
+{
+    return {paper.printable().right() - rect.right(), top + rect.top(), rect.width(), rect.height()};
+}
+
+} // namespace report
