@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/Fixtures.h"
+#include "support/ui/ReportTray.h"
 #include "support/ui/UiDriver.h"
 
 /// For a test of screens, on a new database. Besides on a database error, it fails when a programming error, such
@@ -12,5 +13,6 @@ protected:
         EXPECT_THAT(installation.errorLog().toStdString(), testing::Not(testing::HasSubstr("Exception---")));
     }
 
+    ReportTray reports;
     UiDriver user;
 };
