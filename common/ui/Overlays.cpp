@@ -38,6 +38,7 @@ protected:
 };
 
 std::optional<TPleasewaitForm> sharedWait;
+bool painting = false;
 
 } // namespace
 
@@ -101,8 +102,14 @@ void ui::keepPainting()
     static QDeadlineTimer next(0);
     if (!next.hasExpired())
         return;
+    const QScopedValueRollback meanwhile(painting, true);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     next.setRemainingTime(50);
+}
+
+bool ui::isKeepingPainted()
+{
+    return painting;
 }
 
 void TLib::ShowPleaseWait()

@@ -41,8 +41,9 @@ private:
 namespace ui {
 
 /// Lets the windows paint in the middle of long work, a few times a second however often it is called.
-/// Timers fire too: one that works on the database should skip its turn while ui::isHandling().
 void keepPainting();
+/// Timers fire in keepPainting() too: one that works on the database should skip its turn while this holds.
+bool isKeepingPainted();
 
 } // namespace ui
 

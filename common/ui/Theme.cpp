@@ -19,6 +19,7 @@ QLabel[role="value"], QLabel[role="status"] { font-weight: bold; }
 QLabel[role="heading"] { font-weight: bold; color: @accent; }
 QLabel[role="title"] { font-size: 20px; font-weight: bold; }
 QLabel[role="picture"] { background: @stripe; border: 1px solid @line; border-radius: 6px; }
+QLabel[verdict="invalid"] { color: @red; }
 QLabel:disabled { color: @faint; }
 QFrame[role="card"] { background: @surface; border: 1px solid @line; border-radius: 8px; }
 QFrame[role="rule"] { background: @line; border: none; }
@@ -115,6 +116,15 @@ QMenu::item:disabled, QMenuBar::item:disabled { color: @faint; }
 QMenu::separator { height: 1px; background: @line; margin: 4px 8px; }
 QStatusBar { background: @surface; border-top: 1px solid @line; }
 QStatusBar::item { border: none; }
+QWidget[role="statusbar"] { background: @surface; border-top: 1px solid @line; }
+QWidget[role="statusbar"] QLabel, QWidget[role="statusbar"] QAbstractButton { font-size: 12px; }
+QWidget[role="banner"] { background: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 0, stop: 0 @deep, stop: 1 @accent); }
+QWidget[role="banner"] QLabel, QWidget[role="banner"] QToolButton { color: white; }
+QWidget[role="banner"] QLabel[role="heading"] { color: white; font-size: 15px; }
+QWidget[role="banner"] QLabel[role="caption"] { color: @tint; }
+QWidget[role="banner"] QToolButton:hover { background: @accent; }
+QWidget[role="banner"] QToolButton:disabled { color: @faint; }
+QWidget[role="banner"] QFrame[role="rule"] { background: @faint; }
 
 QProgressBar { background: @line; border: none; border-radius: 4px; min-height: 8px; max-height: 8px; }
 QProgressBar::chunk { background: @accent; border-radius: 4px; }
