@@ -7,7 +7,7 @@ packages=(
     libsqlite3-dev postgresql postgresql-client
     libsodium-dev libzip-dev libxlsxwriter-dev libsimpleini-dev
     fonts-noto-ui-core fonts-noto-core breeze-icon-theme
-    libgtest-dev libgmock-dev libicu-dev libsqliteodbc poppler-utils
+    libgtest-dev libgmock-dev libicu-dev libsqliteodbc odbc-postgresql poppler-utils
 )
 
 install_missing_packages() {

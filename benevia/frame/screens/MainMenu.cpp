@@ -2,6 +2,7 @@
 
 #include "core/Paths.h"
 #include "core/VRVar.h"
+#include "frame/screens/Emblem.h"
 #include "ui/Catalogue.h"
 #include "ui/Theme.h"
 
@@ -9,17 +10,10 @@ namespace {
 
 const Screen<TMainMenuForm> registered("MainMenuForm", Line::Common, Opens::AsPage);
 
-QLabel* centred(const QString& name, QLabel* label)
-{
-    label->setObjectName(name);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
-
 QLabel* newLogo()
 {
     const QIcon own(QPixmap(programPath("Files/Logo.png")));
-    auto* logo = new QLabel;
+    QLabel* logo = centredLabel("LogoImage", {}, ui::TextRole::Plain);
     logo->setPixmap(own.isNull() ? theme::icon("help-donate", theme::accent).pixmap(128) : own.pixmap(420, 280));
     return logo;
 }
@@ -30,9 +24,9 @@ TMainMenuForm::TMainMenuForm() : Form("صفحه اصلي")
 {
     setContent(ui::Column{
         ui::Stretch(),
-        centred("LogoImage", newLogo()),
-        centred("CompanyLabel", ui::newLabel(OrganizationName, ui::TextRole::Title)),
-        centred("VerLabel", ui::newLabel("نسخه " + ProgramVersion, ui::TextRole::Caption)),
+        newLogo(),
+        centredLabel("CompanyLabel", OrganizationName, ui::TextRole::Title),
+        centredLabel("VerLabel", "نسخه " + ProgramVersion, ui::TextRole::Caption),
         ui::Stretch(),
     });
 }

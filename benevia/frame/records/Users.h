@@ -1,0 +1,43 @@
+#pragma once
+
+#include "db/Database.h"
+
+/// The tables `Users` and `GroupUser`. The writes throw.
+namespace users {
+
+bool any();
+/// The members of a group with its name; for group 0, those of all groups.
+Sql listOf(Id group);
+/// Every user's key and full name, for a list to choose from.
+Sql names();
+QByteArray pictureOf(Id user);
+
+/// Makes the user the current one, if the name and the password are right; otherwise nobody is logged in.
+bool logIn(const QString& userName, const QString& password);
+bool hasPassword(Id user, const QString& password);
+void setPassword(Id user, const QString& password);
+
+struct User {
+    Id UserId = 0;
+    QString Name;
+    QString Family;
+    QString UserName;
+    Id GroupUserId = 0;
+    QString password; ///< As typed. Empty keeps the stored one.
+};
+/// Stores the user in the place of `edited`, or as a new one for 0.
+void save(const User& user, Id edited);
+/// Refuses when somebody else has been quicker.
+void saveFirst(const User& user);
+bool isNameTaken(const QString& userName, Id edited);
+
+struct Group {
+    Id GroupUserId = 0;
+    QString GroupName;
+    QString Comment;
+};
+/// Stores the group in the place of `edited`, or as a new one for 0.
+void saveGroup(const Group& group, Id edited);
+void removeGroup(Id group);
+
+} // namespace users
