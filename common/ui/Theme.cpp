@@ -91,6 +91,10 @@ QTableView, QTreeView, QListView {
     selection-background-color: @tint; selection-color: @text;
 }
 QTableView:focus, QTreeView:focus, QListView:focus { border-color: #8fb9dc; }
+QFrame[role="grid"] { background: @surface; border: 1px solid @line; }
+QFrame[role="grid"] QTableView { border: none; }
+QTreeView::item { min-height: 24px; }
+QLabel[role="toast"] { background: @text; color: white; border-radius: 6px; padding: 8px 16px; }
 QHeaderView { background: @header; }
 QHeaderView::section, QTableCornerButton::section {
     background: @header; color: @text; border: none; border-bottom: 1px solid @line; border-left: 1px solid @line;

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "ui/grid/GridModel.h"
+
+#include <QColor>
+#include <QHeaderView>
+#include <QStyledItemDelegate>
+
+class QTableView;
+
+/// How a row stands out. An invalid colour leaves the usual one.
+struct RowColours {
+    QColor text = {};
+    QColor background = {};
+};
+
+namespace grid {
+
+inline constexpr int lineHeight = 26;
+inline constexpr int cellPadding = 7;
+
+/// Paints one cell. Numbers and dates keep their left-to-right order; a text that is cut shows whole as a tip.
+class CellPainter : public QStyledItemDelegate {
+public:
+    CellPainter(const GridModel& model, QObject* parent) : QStyledItemDelegate(parent), model(model) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& cell) const override;
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& cell) override;
+
+    std::function<RowColours(const db::Row&)> rowColours;
+    TextMatch highlighted;
+
+private:
+    const GridModel& model;
+};
+
+/// The strip before the rows, with their numbers and tick boxes. It never scrolls sideways.
+class Gutter : public QHeaderView {
+public:
+    Gutter(const GridModel& model, QWidget* parent);
+
+    QSize sizeHint() const override;
+
+    bool showsNumbers = false;
+    bool showsTicks = false;
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int line) const override;
+
+private:
+    const GridModel& rows;
+};
+
+/// The line of counts and sums, each under its column.
+class Footer : public QWidget {
+public:
+    Footer(const GridModel& model, const QTableView& view);
+
+    void recalculate();
+    QString text(int column) const { return texts.value(column); }
+
+    int frozenColumns = 0;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const GridModel& model;
+    const QTableView& view;
+    QStringList texts;
+};
+
+} // namespace grid

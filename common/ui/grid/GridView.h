@@ -1,0 +1,58 @@
+#pragma once
+
+#include "ui/grid/GridPainting.h"
+
+#include <QTableView>
+
+class QLabel;
+
+namespace grid {
+
+/// The rows on screen: their widths, the frozen columns and what stands there when there are none.
+class View : public QTableView {
+public:
+    explicit View(GridModel& model);
+
+    /// The view itself and, lying over it, the one that holds the frozen columns.
+    QList<QTableView*> panes() { return {this, frozen}; }
+    void freeze(int columns);
+    void setPlaceholder(const QString& text);
+    /// Paints the text over the rows at once, while a long read holds up the events. An empty text removes it.
+    void showProgress(const QString& text);
+    /// Takes the widths from the captions, the first rows and the footer, unless the user has set them.
+    void measureColumns(const Footer& footer);
+    void showSorting();
+    void repaintRows();
+    void updateGeometries() override;
+
+    int currentLine() const { return currentIndex().row(); }
+    /// The nearest line that exists.
+    void setCurrentLine(int line);
+
+    void scrollTo(const QModelIndex& cell, ScrollHint hint = EnsureVisible) override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+    CellPainter* const painter;
+    Gutter* const gutter;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void setUp(QTableView& pane);
+    void spreadColumns();
+
+    GridModel& rows;
+    QTableView* const frozen;
+    QLabel* const progress;
+    int frozenColumns = 0;
+    QString placeholder;
+    std::vector<int> naturalWidths;
+    bool spreading = false;
+    bool widthsAreUsers = false;
+};
+
+} // namespace grid

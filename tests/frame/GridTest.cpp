@@ -1,0 +1,142 @@
+#include "support/ui/GridDriver.h"
+#include "support/ui/UiTest.h"
+
+#include <QElapsedTimer>
+
+namespace {
+
+const QStringList giftColumns{"Id", "Name", "Amount", "Paid"};
+const db::Table gifts(giftColumns, {{1, "گودرزی", 2500, 1}, {2, "پاکزاد", 10000, 0}, {3, {}, 900, 1}, {4, "بابايي", {}, 0}});
+
+struct GiftsForm : Form {
+    GiftsForm() : Form("هدیه ها")
+    {
+        grid.onEnter(action({"aOpen", "باز"}, [this] { openedKeys.push_back(grid.currentKey()); }));
+        setContent(ui::Column{grid});
+        setFirstFocus(&grid);
+    }
+
+    Grid grid{this,
+              {.columns = {col::number("Id", "شماره").count(), col::text("Name", "نام"),
+                           col::money("Amount", "مبلغ").sum(), col::flag("Paid", "پرداخت").unsortable(),
+                           col::money("Double", "دو برابر").from([](const db::Row& row) { return 2 * row.number("Amount"); }).sum()},
+               .ticks = true,
+               .rowNumbers = true,
+               .frozen = 1,
+               .search = GridSearch::Filter}};
+    std::vector<Id> openedKeys;
+};
+
+class GridTest : public UiTest {
+protected:
+    GridTest() { form.grid.setRows(gifts); }
+
+    GiftsForm& form = user.open<GiftsForm>();
+    GridDriver list{user};
+};
+
+TEST_F(GridTest, TitlesSortInPersianOrderAndKeepTheCurrentRow)
+{
+    list.select(2);
+    list.clickTitle("Name");
+    EXPECT_EQ(list.column("Id"), QStringList({"3", "4", "2", "1"}));
+    list.clickTitle("Name");
+    EXPECT_EQ(list.column("Id"), QStringList({"1", "2", "4", "3"}));
+    list.clickTitle("Amount");
+    EXPECT_EQ(list.column("Amount"), QStringList({"", "900", "2,500", "10,000"}));
+    EXPECT_EQ(list->currentKey(), 2);
+
+    list.clickTitle("Paid");
+    EXPECT_EQ(prompts.take(), QStringList{"!!!امكان مرتب سازي بر اساس اين فيلد وجود ندارد"});
+    EXPECT_EQ(list.column("Id"), QStringList({"4", "3", "1", "2"}));
+}
+
+TEST_F(GridTest, TicksRememberTheirTurnAndPrintsGetComputedColumns)
+{
+    list.tick({4, 1, 3, 1});
+    user.press("Down; Space");
+    EXPECT_EQ(list->tickedRowsInTurn().numbers("Id"), (std::vector<Id>{4, 3, 2}));
+    EXPECT_EQ(list->tickedRows().numbers("Double"), (std::vector<Id>{20000, 1800, 0}));
+    EXPECT_EQ(list->tickedRows().numbers("Paid"), (std::vector<Id>{0, 1, 0}));
+    EXPECT_EQ(list->inWords(list->tickedRows()).texts("Paid"), QStringList({"خیر", "بلی", "خیر"}));
+}
+
+TEST_F(GridTest, SearchNarrowsRowsFootersAndTickAll)
+{
+    EXPECT_EQ(list->footerText("Double"), "26,800");
+    list->search("پاك");
+    EXPECT_EQ(list.lines(), QStringList{"2|پاکزاد|10,000|خیر|20,000"});
+    EXPECT_EQ(list->footerText("Id") + '|' + list->footerText("Amount"), "1|10,000");
+    list->tickAll();
+    list->search("۲۵۰۰");
+    EXPECT_EQ(list.column("Id"), QStringList{"1"});
+    EXPECT_EQ(list->tickedRows().numbers("Id"), std::vector<Id>{2});
+}
+
+TEST_F(GridTest, ReadingAgainKeepsSortRowAndExactlyTheTickedRows)
+{
+    db::Table stored(giftColumns, {{1, "الف", 10, 0}, {2, "ب", 20, 0}, {2, "پ", 30, 0}, {3, "ت", 40, 0}});
+    list->load([&] { return stored; });
+    list->sortBy("Amount", Qt::DescendingOrder);
+    list->tickLine(1);
+    list.select(1);
+
+    stored = stored.pick({1, 2, 0});
+    list->reload();
+    EXPECT_EQ(list.column("Amount"), QStringList({"30", "20", "10"}));
+    EXPECT_EQ(list->currentKey(), 1);
+    EXPECT_EQ(list->tickedRows().texts("Name"), QStringList{"پ"});
+}
+
+TEST_F(GridTest, StoredTicksChangeOnlyWhenTheyWereStored)
+{
+    bool refuses = false;
+    QStringList stored;
+    list->storeTicks("Paid", [&](const db::Table& rows, bool) {
+        if (refuses)
+            throw Refusal("نه");
+        stored += rows.texts("Id");
+    });
+    list->reload();
+    list.tick({2});
+    refuses = true;
+    list.tick({4});
+    EXPECT_EQ(prompts.take(), QStringList{"نه"});
+    EXPECT_EQ(stored, QStringList{"2"});
+    EXPECT_EQ(list->tickedRows().numbers("Id"), (std::vector<Id>{1, 2, 3}));
+}
+
+TEST_F(GridTest, EnterAndDoubleClickOpenARowButNotAnEmptyList)
+{
+    list.doubleClick(3);
+    user.press("End; Enter");
+    list->clear();
+    user.press("Enter; Space; End");
+    EXPECT_EQ(form.openedKeys, (std::vector<Id>{3, 4}));
+    EXPECT_THROW(list->setRows(db::Table({"Id"}, {{1}})), std::logic_error);
+}
+
+TEST_F(GridTest, HoldsAQuarterOfAMillionRows)
+{
+    constexpr int count = 250'000;
+    db::Table many(giftColumns);
+    for (int id = 0; id < count; ++id)
+        many.append({id, "نام " + QString::number(100'000 + id * 7919LL % 50'000), 1000, id % 2});
+
+    QElapsedTimer clock;
+    const auto timed = [&](const char* name, const ui::Handler& step) {
+        clock.start();
+        step();
+        form.repaint();
+        RecordProperty(name, int(clock.elapsed()));
+    };
+    timed("show_ms", [&] { list->setRows(many); });
+    timed("sort_ms", [&] { list.clickTitle("Name"); });
+    timed("scroll_ms", [&] { user.press("End; PgUp; End"); });
+    EXPECT_EQ(list->current().text("Name"), "نام 149999");
+    EXPECT_EQ(list->footerText("Amount"), "250,000,000");
+    timed("search_ms", [&] { list->search("نام 149999"); });
+    EXPECT_EQ(list->size(), 5);
+}
+
+} // namespace
