@@ -1,0 +1,132 @@
+#include "ui/patterns/Batches.h"
+
+#include "ui/Overlays.h"
+
+#include <QLabel>
+#include <QProgressBar>
+
+namespace {
+
+/// Thousands of ticked rows must not hold the user in thousands of message boxes.
+constexpr int messagesBeforeAsking = 20;
+
+QString filledIn(QString text, const QString& value)
+{
+    return text.replace("%1", value);
+}
+
+} // namespace
+
+Batches::Batches(Form* form, Grid& grid)
+    : form_(form), grid_(grid), bar(new QProgressBar), figures(ui::newLabel({}, ui::TextRole::Caption)),
+      progress_(ui::Row{figures, bar}.widget())
+{
+    bar->setObjectName("Progress2");
+    bar->setTextVisible(false);
+    bar->setFixedWidth(160);
+    bar->hide();
+    progress_->setParent(form->shelf());
+}
+
+Action& Batches::add(const Batch& batch)
+{
+    return form_->action(batch.action, [this, batch] { run(batch); });
+}
+
+ui::Items Batches::addAll(const std::vector<Batch>& batches)
+{
+    ui::Items actions;
+    for (const Batch& batch : batches)
+        actions.emplace_back(add(batch));
+    return actions;
+}
+
+Action& Batches::addOverTicked(const ActionSpec& spec, std::function<bool(const db::Table&)> work,
+                               const QString& whenEmpty)
+{
+    return form_->action(spec, [=, this] {
+        if (hasTicks(whenEmpty) && work(grid_.tickedRows()))
+            grid_.untickAll();
+    });
+}
+
+Action& Batches::addSelectAll(const QString& name)
+{
+    return form_->action({.name = name, .caption = "انتخاب همه", .icon = "edit-select-all"}, [this] { grid_.tickAll(); });
+}
+
+Action& Batches::addUnselectAll(const QString& name)
+{
+    return form_->action({.name = name, .caption = "عدم انتخاب", .icon = "edit-select-none"},
+                         [this] { grid_.untickAll(); });
+}
+
+bool Batches::hasTicks(const QString& whenEmpty) const
+{
+    if (grid_.tickedCount() == 0 && !whenEmpty.isEmpty())
+        showError(whenEmpty);
+    return grid_.tickedCount() > 0;
+}
+
+Batch::Counts Batches::run(const Batch& batch)
+{
+    if (!hasTicks(batch.whenEmpty))
+        return {};
+    if (!batch.question.isEmpty() && !confirm(filledIn(batch.question, QString::number(grid_.tickedCount()))))
+        return {};
+    const Batch::Step step = batch.prepare ? batch.prepare() : batch.step;
+    if (!step) {
+        if (!batch.cancelled.isEmpty())
+            warn(batch.cancelled);
+        return {};
+    }
+
+    const Batch::Counts counts = walk(batch, step);
+    if (!counts.stopped && !batch.keepsTicks)
+        grid_.untickAll();
+    if (batch.rereads)
+        grid_.reload();
+    if (!counts.stopped && counts.done > 0 && !batch.done.isEmpty())
+        TLib::Message(batch.done, batch.doneAs);
+    if (batch.after)
+        batch.after(counts);
+    return counts;
+}
+
+Batch::Counts Batches::walk(const Batch& batch, const Batch::Step& step)
+{
+    const db::Table rows = grid_.tickedRowsInTurn();
+    Batch::Counts counts;
+    int messages = 0;
+    showProgress(0, rows.size());
+    for (const db::Row& row : rows) {
+        Outcome outcome = Outcome::Failed;
+        ui::guarded([&] { outcome = step(row); });
+        showProgress(row.index() + 1, rows.size());
+        if (outcome) {
+            ++counts.done;
+            continue;
+        }
+
+        const bool failed = outcome == Outcome::Failed;
+        ++(failed ? counts.failed : counts.refused);
+        // A failure has been explained already, and the reason for a refusal would be the wrong one.
+        if (!failed && !batch.refused.isEmpty())
+            TLib::Message(filledIn(batch.refused, row.text(grid_.keyColumn())), batch.refusedAs);
+        const bool askNow = (failed || !batch.refused.isEmpty()) && ++messages % messagesBeforeAsking == 0 &&
+                            row.index() + 1 < rows.size();
+        counts.stopped = batch.stopsAtRefusal || (askNow && !confirm("عملیات برای سطرهای باقی مانده ادامه یابد؟"));
+        if (counts.stopped)
+            break;
+    }
+    return counts;
+}
+
+void Batches::showProgress(int done, int total)
+{
+    bar->setRange(0, total);
+    bar->setValue(done);
+    bar->show();
+    figures->setText(QString("%1 از %2 (%3٪)").arg(done).arg(total).arg(qint64(done) * 100 / std::max(total, 1)));
+    ui::keepPainting();
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "ui/Layout.h"
+#include "ui/fields/ChoiceFields.h"
+
+/// One criterion of a list: a tick box with its inputs, which give a condition. Made by `Filters`.
+class Filter {
+public:
+    Filter(Form* form, const QString& name, const QString& caption, const QString& suffix);
+    Q_DISABLE_COPY_MOVE(Filter)
+
+    /// What the first input holds whenever the box is ticked, in place of nothing or of the first choice.
+    Filter& startsAt(const Value& value);
+    /// Ticked when the form opens.
+    Filter& ticked();
+    /// Without a tick box: it counts whenever its input is filled.
+    Filter& alwaysOn();
+
+    /// Another condition for the first input's value.
+    Filter& where(std::function<Sql(const Value&)> condition);
+    /// Another condition for one choice, such as "بدون مامور".
+    Filter& except(const Value& choice, const Sql& condition);
+    /// A further condition that holds whenever the filter counts.
+    Filter& also(const Sql& condition);
+    /// Leaves a filled filter out when `valid` says no; it may tell the user why.
+    Filter& onlyIf(ui::Condition valid);
+
+    /// Takes the choices from another filter's value, which is NULL while that one does not count.
+    Filter& follows(Filter& parent, std::function<Choices(const Value& parent)> choices);
+    /// Refuses the tick, with a warning, until the other filter is ticked.
+    Filter& needs(Filter& other, const QString& warning);
+
+    /// Takes two places in the panel.
+    Filter& wide();
+    /// Stays out of the panel: place item() yourself.
+    Filter& apart();
+    /// After a change of the tick or of an input.
+    Filter& onChange(ui::Handler handler);
+
+    const QString& name() const { return name_; }
+    bool isTicked() const { return !tick || tick->isChecked(); }
+    void setTicked(bool ticked);
+    Field& input(int place = 0) const { return *inputs.at(place); }
+    /// The first input's value; NULL while the box is not ticked.
+    Value value() const;
+
+    /// Empty when the filter does not count.
+    Sql condition() const;
+    /// The same in words, for a print.
+    QString description() const;
+    ui::Item item() const;
+
+private:
+    friend class Filters;
+
+    /// An input named after the filter and its role: "Combo", "StartEdit".
+    template <class Kind, class... More>
+    Kind& addInput(const QString& role, More&&... more)
+    {
+        auto* field = new Kind(form, name_ + role + suffix, QString(), std::forward<More>(more)...);
+        adopt(*field);
+        return *field;
+    }
+    void adopt(Field& field);
+    bool isFilled() const;
+    void restart();
+    void tickChanged();
+
+    Form* form;
+    QString name_;
+    QString caption;
+    QString suffix;
+    CheckField* tick;
+    std::vector<Field*> inputs; ///< In the order of their values.
+    ui::Items line;             ///< In the order in which they stand.
+    std::function<Sql()> build;
+    std::function<QString()> words;
+    std::function<Choices()> choices; ///< Of the first input, read whenever the box is ticked.
+    ui::Handler prepare;              ///< What else starts afresh with the tick.
+    std::optional<Value> start;
+    Filter* needed = nullptr;
+    QString neededWarning;
+    ui::Hook changed;
+    int span = 1;
+    bool inPanel = true;
+};
