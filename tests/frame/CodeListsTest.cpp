@@ -1,0 +1,112 @@
+#include "frame/screens/CashHesabDetails.h"
+#include "support/ui/GridDriver.h"
+#include "support/ui/UiTest.h"
+
+namespace {
+
+class CodeListsTest : public UiTest {
+protected:
+    void typeCodes(const QString& kol, const QString& moien, const QString& tafsily)
+    {
+        user.onDialog("GetHesabForm", [&] {
+            user.type("Kol", kol);
+            user.type("Moien", moien);
+            user.type("Tafsily", tafsily);
+            user.trigger("aSave");
+        });
+        user.trigger("aGetHesab");
+    }
+};
+
+TEST_F(CodeListsTest, ABranchIsAddedRenamedAndDeletedFromTheKeyboard)
+{
+    user.open("BranchListForm");
+    GridDriver list(user);
+    user.press("Ctrl+N; Ctrl+S");
+    EXPECT_EQ(user.redFields(), QStringList{"BranchName"});
+    EXPECT_FALSE(user.canTrigger("ADelete"));
+    user.type("شمال");
+    user.press("Enter");
+    EXPECT_EQ(user.info(), "اطلاعات ذخیره شد.");
+    EXPECT_EQ(list->currentKey(), 2);
+
+    user.press("Ctrl+E");
+    user.type("غرب");
+    user.press("Alt+Backspace; Ctrl+E");
+    EXPECT_EQ(user.text("BranchName"), "شمال");
+    user.type("جنوب");
+    user.press("Ctrl+S");
+    EXPECT_EQ(rows("SELECT * FROM Branch WHERE BranchId > 1"), QStringList{"2|جنوب"});
+
+    prompts.answer(true);
+    user.press("Ctrl+Del");
+    EXPECT_EQ(prompts.take(), QStringList{"آیا از حذف مطمئن هستید؟"});
+    EXPECT_EQ(user.info(), "یک ردیف حذف شد.");
+    EXPECT_EQ(list.column("BranchId"), QStringList{"1"});
+}
+
+TEST_F(CodeListsTest, ARowThatWasDeletedElsewhereIsNotReportedAsSaved)
+{
+    db::insert("Branch", {{"BranchId", 2}, {"BranchName", "شمال"}});
+    user.open("BranchListForm");
+    GridDriver(user).doubleClick(2);
+    db::remove("Branch", "BranchId = 2");
+    user.type("جنوب");
+    user.press("Enter");
+    EXPECT_EQ(user.info(), "این ردیف دیگر وجود ندارد.");
+    EXPECT_EQ(user.text("BranchName"), "جنوب");
+}
+
+TEST_F(CodeListsTest, APaymentMethodNeedsOneCodeAndAnAccountAllThree)
+{
+    user.open("PardakhtTypeForm");
+    typeCodes("5", "0", "7");
+    typeCodes("0", "1", "1");
+    EXPECT_EQ(rows("SELECT Kol, Moien, Tafsily FROM PardakhtType"), QStringList{"5|0|7"});
+
+    db::insert("Hesab", {{"HesabId", 1}});
+    user.open("HesabListForm");
+    typeCodes("1", "2", "3");
+    typeCodes("5", "0", "7");
+    EXPECT_EQ(GridDriver(user).lines(), QStringList{"1||3|2|1"});
+}
+
+TEST_F(CodeListsTest, BuiltInAndUsedAccountsAreNotDeleted)
+{
+    expectDatabaseErrors();
+    db::execute("INSERT INTO Hesab (HesabId) VALUES (0), (1)");
+    db::insert("HesabDetail", {{"HesabDetailId", 1}, {"HesabId", 1}});
+    user.open("HesabListForm");
+    user.press("Del; Ctrl+E");
+    EXPECT_EQ(prompts.take(), QStringList({"این حساب سیستمی است و نمی توان آن را حذف کرد",
+                                           "این حساب سیستمی است و نمی توان آن را ویرایش کرد"}));
+    prompts.answer(true);
+    user.press("Down; Del");
+    EXPECT_TRUE(prompts.take().last().startsWith("امکان حذف ردیف مورد نظر وجود ندارد. شرح خطا:\n"));
+    EXPECT_EQ(db::count("Hesab"), 2);
+}
+
+TEST_F(CodeListsTest, DetailsBelongToTheCurrentAccountAndAreAskedInOrder)
+{
+    db::execute("INSERT INTO Hesab (HesabId) VALUES (1), (2)");
+    user.open("HesabDetailForm");
+    GridDriver(user, "Accounts").select(2);
+    for (const auto& [name, kind] : {std::pair{"Date", 6}, {"Paid", 7}, {"No", 2}}) {
+        user.press("Ins");
+        user.type(name);
+        user.choose("DetailTypeId", kind);
+        user.press("Ctrl+S");
+    }
+    GridDriver(user, "Accounts").select(1);
+    EXPECT_TRUE(GridDriver(user, "Grid")->isEmpty());
+
+    auto& dialog = user.open<TCashHesabDetailsForm>({2});
+    user.trigger("aSave");
+    EXPECT_EQ(prompts.take(), QStringList{"اطلاعات بدرستی وارد نشده است"});
+    user.type("12");
+    user.trigger("aSave");
+    ASSERT_TRUE(dialog.result);
+    EXPECT_EQ(dialog.result->CashHesabDetailsText, "Date: 1405/10/05 - Paid بلي - No: 12");
+}
+
+} // namespace
