@@ -6,7 +6,8 @@
 namespace {
 
 const QStringList giftColumns{"Id", "Name", "Amount", "Paid"};
-const db::Table gifts(giftColumns, {{1, "گودرزی", 2500, 1}, {2, "پاکزاد", 10000, 0}, {3, {}, 900, 1}, {4, "بابايي", {}, 0}});
+const db::Table gifts(giftColumns,
+                      {{1, "گودرزی", 2500, 1}, {2, "پاکزاد", 10000, 0}, {3, {}, 900, 1}, {4, "بابايي", {}, 0}});
 
 struct GiftsForm : Form {
     GiftsForm() : Form("هدیه ها")
@@ -16,14 +17,16 @@ struct GiftsForm : Form {
         setFirstFocus(&grid);
     }
 
-    Grid grid{this,
-              {.columns = {col::number("Id", "شماره").count(), col::text("Name", "نام"),
-                           col::money("Amount", "مبلغ").sum(), col::flag("Paid", "پرداخت").unsortable(),
-                           col::money("Double", "دو برابر").from([](const db::Row& row) { return 2 * row.number("Amount"); }).sum()},
-               .ticks = true,
-               .rowNumbers = true,
-               .frozen = 1,
-               .search = GridSearch::Filter}};
+    Grid grid{
+        this,
+        {.columns =
+             {col::number("Id", "شماره").count(), col::text("Name", "نام"), col::money("Amount", "مبلغ").sum(),
+              col::flag("Paid", "پرداخت").unsortable(),
+              col::money("Double", "دو برابر").from([](const db::Row& row) { return 2 * row.number("Amount"); }).sum()},
+         .ticks = true,
+         .rowNumbers = true,
+         .frozen = 1,
+         .search = GridSearch::Filter}};
     std::vector<Id> openedKeys;
 };
 

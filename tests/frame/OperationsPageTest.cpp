@@ -15,9 +15,10 @@ public:
     {
         Filter& parent = filters.lookup("Parent", "گروه :", "Moien", {{1, "یک"}, {2, "دو"}, {{}, "نامشخص"}});
         filters.lookup("Child", "حساب :", "HesabId")
-            .follows(parent, [](const Value& chosen) {
-                return Sql("SELECT HesabId, HesabName FROM Hesab WHERE ? ORDER BY 1", equals("Moien", chosen));
-            })
+            .follows(parent,
+                     [](const Value& chosen) {
+                         return Sql("SELECT HesabId, HesabName FROM Hesab WHERE ? ORDER BY 1", equals("Moien", chosen));
+                     })
             .needs(parent, "اول گروه");
         filters.contains("Name", "نام :", {"HesabName"});
         filters.compare("Inclusive", "مبلغ :", "Kol", Typed::Money);
@@ -53,7 +54,8 @@ private:
     {
         const auto step = [this](const db::Row& row, Rials more) {
             visited.push_back(row.number("HesabId"));
-            return db::execute(Sql("UPDATE Hesab SET Kol = Kol + ? WHERE HesabId = ? AND Moien = 1", more, row["HesabId"])) > 0;
+            return db::execute(
+                       Sql("UPDATE Hesab SET Kol = Kol + ? WHERE HesabId = ? AND Moien = 1", more, row["HesabId"])) > 0;
         };
         return {.action = {"aRaise", "افزایش"},
                 .prepare = picking([this] { return picked; }, step),
@@ -100,9 +102,9 @@ TEST_F(OperationsPageTest, FitsThePageWithTwentyFiveFilters)
 TEST_F(OperationsPageTest, ComparisonsIncludeOrExcludeTheirEnds)
 {
     const std::tuple<QString, int, QString, const char*> cases[] = {
-        {"Inclusive", 1, "", "2"}, {"Inclusive", 2, "", "2 3 4"}, {"Inclusive", 3, "", "1 2"},
-        {"Inclusive", 4, "40", "2 3 4"}, {"Strict", 2, "", "1"}, {"Strict", 3, "", "3 4"},
-        {"Strict", 4, "40", "3"}, {"Strict", 4, "", "1 2 3 4"}};
+        {"Inclusive", 1, "", "2"},       {"Inclusive", 2, "", "2 3 4"}, {"Inclusive", 3, "", "1 2"},
+        {"Inclusive", 4, "40", "2 3 4"}, {"Strict", 2, "", "1"},        {"Strict", 3, "", "3 4"},
+        {"Strict", 4, "40", "3"},        {"Strict", 4, "", "1 2 3 4"}};
     for (const auto& [name, relation, end, expected] : cases) {
         user.tick(name + "Check");
         user.choose(name + "Combo", relation);

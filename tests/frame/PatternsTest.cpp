@@ -112,7 +112,8 @@ TEST_F(PatternsTest, AListSearchesOnEnterAndIsReadAgainAfterARowAction)
 TEST_F(PatternsTest, AFolderStepsThroughItsTableAndActsOnlyOnAShownRecord)
 {
     struct Folder : FolderForm {
-        Folder() : FolderForm({.caption = "پرونده", .numberCaption = "شماره :", .record = {"Groups", "GroupId"}, .first = 2})
+        Folder()
+            : FolderForm({.caption = "پرونده", .numberCaption = "شماره :", .record = {"Groups", "GroupId"}, .first = 2})
         {
             tabs.add({{"F1 اطلاعات", name}, {"F2 زیرگروه ها", children, [this] { loadChildren(); }}});
             layOut({}, {recordAction({"aTouch", "ثبت"}, [] {})});

@@ -9,8 +9,9 @@ public:
     {
         details.addField(kind.setClearable(false));
         details.addField(defaultValue);
-        Action& back = action({.name = "aReturn", .caption = "بازگشت", .keys = "Esc; Shift+Esc", .icon = "go-next", .secured = false},
-                              [this] { goBack(); });
+        Action& back = action(
+            {.name = "aReturn", .caption = "بازگشت", .keys = "Esc; Shift+Esc", .icon = "go-next", .secured = false},
+            [this] { goBack(); });
         setDialogSize(900, 540);
         setContent(ui::Column{
             ui::Grow(ui::Split(Qt::Horizontal, {ui::Grow(accounts, 2), ui::Grow(details.item(), 3)})),
@@ -21,9 +22,8 @@ public:
 private:
     void opened() override { accounts.load("SELECT * FROM Hesab ORDER BY HesabId"); }
 
-    Grid accounts{this,
-                  {.columns = {col::number("HesabId", "كد حساب"), col::text("HesabName", "نام حساب")},
-                   .name = "Accounts"}};
+    Grid accounts{
+        this, {.columns = {col::number("HesabId", "كد حساب"), col::text("HesabName", "نام حساب")}, .name = "Accounts"}};
     CodeList details{this,
                      {.table = "HesabDetail",
                       .key = {"HesabDetailId", "شماره"},
@@ -35,7 +35,8 @@ private:
                       .masterColumn = "HesabId",
                       .keys = editor::insertKeys,
                       .texts = editor::boxedTexts}};
-    ComboField kind{this, "DetailTypeId", "نوع :", Sql("SELECT DetailTypeId, DetailTypeName FROM DetailType ORDER BY 1")};
+    ComboField kind{this, "DetailTypeId",
+                    "نوع :", Sql("SELECT DetailTypeId, DetailTypeName FROM DetailType ORDER BY 1")};
     TextField defaultValue{this, "DefaultValue", "مقدار پيشفرض :", {.length = 100}};
 };
 

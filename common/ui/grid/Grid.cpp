@@ -249,7 +249,8 @@ db::Table Grid::inWords(db::Table rows) const
     const db::Table stored = rows;
     for (const GridColumn& column : columns()) {
         if (column.compute && model->table().columnIndex(column.name) >= 0)
-            rows = rows.withColumn(column.name, [&](const db::Row& row) { return column.compute(stored[row.index()]); });
+            rows =
+                rows.withColumn(column.name, [&](const db::Row& row) { return column.compute(stored[row.index()]); });
     }
     return rows;
 }

@@ -27,7 +27,8 @@ int usualCharacters(GridColumn::Kind kind)
 } // namespace
 
 View::View(GridModel& model)
-    : painter(new CellPainter(model, this)), gutter(new Gutter(model, this)), rows(model), frozen(new QTableView(this)), progress(new QLabel(this))
+    : painter(new CellPainter(model, this)), gutter(new Gutter(model, this)), rows(model), frozen(new QTableView(this)),
+      progress(new QLabel(this))
 {
     setVerticalHeader(gutter);
     for (QTableView* pane : panes())
@@ -111,7 +112,8 @@ void View::measureColumns(const Footer& footer)
         for (int i = 0; i < sample; ++i) {
             const int line = i % 2 ? rows.rowCount() - 1 - i / 2 : i / 2;
             const int spare = column.kind == GridColumn::Kind::Text ? 0 : digit;
-            width = std::max(width, std::min(metrics.horizontalAdvance(rows.textAt(line, place)) + spare, widestColumn));
+            width =
+                std::max(width, std::min(metrics.horizontalAdvance(rows.textAt(line, place)) + spare, widestColumn));
         }
         width = std::max({width, metrics.horizontalAdvance(column.caption) + sortMarkWidth,
                           footer.fontMetrics().horizontalAdvance(footer.text(place))});

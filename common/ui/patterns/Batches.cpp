@@ -52,7 +52,8 @@ Action& Batches::addOverTicked(const ActionSpec& spec, std::function<bool(const 
 
 Action& Batches::addSelectAll(const QString& name)
 {
-    return form_->action({.name = name, .caption = "انتخاب همه", .icon = "edit-select-all"}, [this] { grid_.tickAll(); });
+    return form_->action({.name = name, .caption = "انتخاب همه", .icon = "edit-select-all"},
+                         [this] { grid_.tickAll(); });
 }
 
 Action& Batches::addUnselectAll(const QString& name)

@@ -39,7 +39,8 @@ struct Batch {
     std::function<void(const Counts&)> after = {};
 };
 
-/// A `Batch::prepare` from a picker, which answers a `std::optional`, and a step that takes the row and what was picked.
+/// A `Batch::prepare` from a picker, which answers a `std::optional`, and a step that takes the row and what was
+/// picked.
 template <class Pick, class Step>
 std::function<Batch::Step()> picking(Pick pick, Step step)
 {

@@ -112,7 +112,9 @@ Filter& Filters::lookup(const QString& name, const QString& caption, const QStri
 Filter& Filters::membership(const QString& name, const QString& caption, const QString& condition,
                             const Choices& choices)
 {
-    return lookup(name, caption, {}, choices).where([condition](const Value& chosen) { return Sql(condition, chosen); });
+    return lookup(name, caption, {}, choices).where([condition](const Value& chosen) {
+        return Sql(condition, chosen);
+    });
 }
 
 Filter& Filters::yesNo(const QString& name, const QString& caption, const QString& column, const QString& yes,
@@ -183,7 +185,8 @@ Filter& Filters::compare(const QString& name, const QString& caption, const QStr
     };
     finish(filter, [&, column, chosen] {
         const Relation relation = chosen();
-        return allOf({related(column, relation.toStart, start), relation.toEnd ? related(column, relation.toEnd, end) : Sql()});
+        return allOf(
+            {related(column, relation.toStart, start), relation.toEnd ? related(column, relation.toEnd, end) : Sql()});
     });
     return filter.onlyIf(complete);
 }

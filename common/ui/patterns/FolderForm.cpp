@@ -3,7 +3,8 @@
 void addSteppingKeys(NumberField& box, const Stepping& stepping)
 {
     const auto toEnd = [&box, stepping](const char* aggregate) {
-        const Value key = db::queryValue(Sql(QString("SELECT %1(%2) FROM %3").arg(aggregate, stepping.key, stepping.table)));
+        const Value key =
+            db::queryValue(Sql(QString("SELECT %1(%2) FROM %3").arg(aggregate, stepping.key, stepping.table)));
         if (!key.isNull())
             box.changeTo(key);
     };

@@ -11,11 +11,10 @@ constexpr int successShown = 2000;
 } // namespace
 
 ListEditor::ListEditor(Form* form, const EditorCommands& names, const EditorCommands& keys, EditorTexts texts)
-    : form(form),
-      newAction(form->action({names.add, "جدید", keys.add, "list-add"}, [this] { begin({}); })),
+    : form(form), newAction(form->action({names.add, "جدید", keys.add, "list-add"}, [this] { begin({}); })),
       editAction(form->action({names.edit, "ویرایش", keys.edit, "document-edit"}, [this] { begin(current()); })),
-      deleteAction(form->action({names.remove, "حذف", keys.remove, "edit-delete", Tone::Danger},
-                                [this] { deleteCurrent(); })),
+      deleteAction(
+          form->action({names.remove, "حذف", keys.remove, "edit-delete", Tone::Danger}, [this] { deleteCurrent(); })),
       saveAction(form->action({names.save, "ذخیره", keys.save, "document-save", Tone::Main}, [this] { save(); })),
       cancelAction(form->action({names.cancel, "انصراف", keys.cancel, "dialog-cancel"}, [this] { setEditing(false); })),
       texts(std::move(texts))
