@@ -26,7 +26,7 @@ Application::Application(int& argc, char** argv, const QString& programName) : Q
 {
     setApplicationName(programName);
     ui::setUp();
-    setWindowIcon(theme::icon("help-donate", theme::accent));
+    setWindowIcon(theme::icon("love", theme::accent));
     Prompts::install(&prompts);
     beginRun();
 }

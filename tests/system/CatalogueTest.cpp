@@ -123,8 +123,7 @@ private:
         triggered.insert(place + action.name());
         if (action.name().contains("save", Qt::CaseInsensitive))
             explorer.fillFields(form);
-        action.trigger();
-        user.settle();
+        explorer.trigger(form, action);
         return true;
     }
 

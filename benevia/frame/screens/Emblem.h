@@ -7,7 +7,7 @@
 inline constexpr auto programTitle = "نرم افزار يکپارچه مديريت دهشمندان";
 
 /// A Breeze icon in the accent colour above a title, both centred.
-ui::Item emblem(const QString& title, const QString& icon = "help-donate");
+ui::Item emblem(const QString& title, const QString& icon = "love");
 QLabel* centredLabel(const QString& name, const QString& text, ui::TextRole role);
 /// A roomy card of that width in the middle of a page.
 ui::Item centredCard(int width, const ui::Items& items);

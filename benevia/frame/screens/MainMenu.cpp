@@ -14,7 +14,7 @@ QLabel* newLogo()
 {
     const QIcon own(QPixmap(programPath("Files/Logo.png")));
     QLabel* logo = centredLabel("LogoImage", {}, ui::TextRole::Plain);
-    logo->setPixmap(own.isNull() ? theme::icon("help-donate", theme::accent).pixmap(128) : own.pixmap(420, 280));
+    logo->setPixmap(own.isNull() ? theme::icon("love", theme::accent).pixmap(128) : own.pixmap(420, 280));
     return logo;
 }
 

@@ -32,6 +32,13 @@ bool isUsable(const Action& action)
     return action.isVisible() && action.isEnabled() && action.isInSight();
 }
 
+bool fillsLists(const Action& action)
+{
+    if (action.name().contains("filter", Qt::CaseInsensitive))
+        return action.tone() == Tone::Main;
+    return action.name().compare("aSearch", Qt::CaseInsensitive) == 0 && !action.scope();
+}
+
 QTabWidget* enclosingTabs(const QWidget& widget, const QWidget& root)
 {
     for (QWidget* outer = widget.parentWidget(); outer && outer != &root; outer = outer->parentWidget()) {
@@ -68,15 +75,28 @@ void Explorer::visitTabs(Form& form, QWidget& root, const QString& place,
         visit(place);
 }
 
-void Explorer::runFilters(Form& form)
+void Explorer::trigger(Form& form, Action& action)
 {
-    for (Action* action : form.allActions()) {
-        const bool filters = action->name().contains("filter", Qt::CaseInsensitive) && action->tone() == Tone::Main;
-        const bool searches = action->name().compare("aSearch", Qt::CaseInsensitive) == 0 && !action->scope();
-        if ((filters || searches) && form.isOpen() && isUsable(*action))
-            action->trigger();
+    std::vector<std::pair<QPointer<QTabWidget>, int>> inView;
+    for (QTabWidget* tabs : form.findChildren<QTabWidget*>())
+        inView.emplace_back(tabs, tabs->currentIndex());
+    action.trigger();
+    for (const auto& [tabs, index] : inView) {
+        if (tabs)
+            tabs->setCurrentIndex(index);
     }
     user.settle();
+}
+
+void Explorer::runFilters(Form& form)
+{
+    std::vector<Action*> filters = form.allActions();
+    std::erase_if(filters, [](const Action* action) { return !fillsLists(*action); });
+    const bool anyInSight = std::ranges::any_of(filters, &Action::isInSight);
+    for (Action* filter : filters) {
+        if (form.isOpen() && (filter->isInSight() || !anyInSight))
+            trigger(form, *filter);
+    }
 }
 
 void Explorer::fillFields(Form& form)

@@ -11,7 +11,9 @@ public:
     /// A form without tabs is visited once, with an empty place.
     void forEachTab(Form& form, const std::function<void(const QString& place)>& visit);
 
-    /// Triggers the actions in sight that fill the lists: the filters and the searches that open no dialog.
+    /// Triggers the action, and turns back to the present tabs if it has turned them.
+    void trigger(Form& form, Action& action);
+    /// Triggers the actions that fill the lists, filters and searches: those in sight, or else all of them.
     void runFilters(Form& form);
     /// Enters something plausible in every empty field in sight.
     void fillFields(Form& form);

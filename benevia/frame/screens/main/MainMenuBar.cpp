@@ -117,7 +117,7 @@ QMenuBar* newMainMenuBar(Form& window)
         forEverybody("WebSite", "وب سایت ولمورا", "globe", browse(ini::WebSiteAddress)),
         forEverybody("AHistory", "تاریخچه تغییرات", "view-history", showDialog("HistoryForm")),
         forEverybody("About", "درباره ولمورا", "help-about", showDialog("AboutForm")),
-        forEverybody("AboutSoftware", "درباره نرم افزار", "help-donate", showDialog("AboutSoftwareForm")),
+        forEverybody("AboutSoftware", "درباره نرم افزار", "love", showDialog("AboutSoftwareForm")),
     });
     bar->addAction(forEverybody("ExitAction", "خروج", {}, [&window] { window.close(); }));
     return bar;
