@@ -1,6 +1,7 @@
 #include "core/VRVar.h"
 #include "frame/SampleForm.h"
 #include "support/ui/UiTest.h"
+#include "ui/GroupedTree.h"
 #include "ui/Messages.h"
 #include "ui/Overlays.h"
 #include "ui/Security.h"
@@ -120,6 +121,16 @@ TEST_F(FormTest, OverlaysLeaveWithTheirCause)
     EXPECT_TRUE(shown("PleasewaitForm"));
     TLib::HidePleaseWait();
     EXPECT_FALSE(shown("PleasewaitForm"));
+}
+
+TEST_F(FormTest, AGroupedQueryBecomesATree)
+{
+    QTreeWidget tree;
+    TLib::PaintsTree(tree, "VALUES ('a', 'x'), ('a', 'y'), ('b', 'y')");
+    QStringList nodes;
+    for (QTreeWidgetItemIterator node(&tree); *node; ++node)
+        nodes.append(((*node)->parent() ? "-" : "") + (*node)->text(0));
+    EXPECT_EQ(nodes.join(' '), "a -x -y b -y");
 }
 
 class PermissionTest : public UiTest {
