@@ -1,9 +1,11 @@
 #include "core/Paths.h"
 #include "report/windows/ExcelExport.h"
+#include "report/windows/GridList.h"
 #include "report/windows/Preview.h"
 #include "report/windows/Printing.h"
 #include "reports/Samples.h"
 #include "support/ui/UiTest.h"
+#include "ui/grid/Grid.h"
 
 #include <QPrinter>
 
@@ -87,6 +89,19 @@ TEST_F(WindowsTest, TheExcelExportReportsSuccessOnlyForAWrittenFile)
     user.onChoosePath(programPath("rows.xlsx/inside.xlsx"));
     EXPECT_ANY_THROW(exportToExcel(sampleReceipts(1)));
     EXPECT_EQ(prompts.take(), QStringList{"فایل اکسل با موفقیت ساخته شد"});
+}
+
+TEST_F(WindowsTest, AGridPrintsAsItShows)
+{
+    Grid grid(nullptr, {.columns = {col::number("Radif", "قبض"), col::joined("Who", "نام", {"MamorStr", "MamorId"}),
+                                    col::flag("MamorId", "فعال"), col::money("Amount", "مبلغ").sum()}});
+    grid.setRows(sampleReceipts(2));
+    grid.sortBy("Amount", Qt::DescendingOrder);
+
+    preview(gridList({.title = "قبوض"}, grid, grid.shownRows()));
+    reports.takeOne().expectTexts({"رديف\tقبض\tنام\tفعال\tمبلغ\n1\t2\tحسن رضایی 1\tبلی\t20,000\n", "جمع کل :\t30,000"});
+    preview(gridList({.rowNumber = ""}, grid, grid.shownRows(), {"Amount", "Radif"}));
+    reports.takeOne().expectTexts({"مبلغ\tقبض\n20,000\t2\n"});
 }
 
 } // namespace
