@@ -1,6 +1,8 @@
 // shots FOLDER [PATTERN]: writes a picture of each tab of each screen whose "<line>_<form>" matches the pattern,
-// filled with the demonstration data, and names the screens that do not fit the smallest display.
+// filled with the demonstration data, and of the first page of each report that it prints. It names the screens that
+// do not fit the smallest display.
 
+#include "core/VRVar.h"
 #include "demo/Demo.h"
 #include "support/ui/Explorer.h"
 #include "support/ui/UiTest.h"
@@ -20,6 +22,7 @@ private:
     void TestBody() override
     {
         demo::fill();
+        OrganizationName = "موسسه خیریه مهر";
         user.onOtherDialogs([] {});
 
         // A page is shown where it lives.
@@ -39,6 +42,32 @@ private:
             EXPECT_EQ(misfitOf(form), "");
             save(form.window()->grab().toImage(), place);
         });
+        if (&entry != main)
+            saveReports(form);
+    }
+
+    /// The first page of whatever the screen prints. What needs some input comes in the second round.
+    void saveReports(Form& form)
+    {
+        const Agreeing agreeing;
+        explorer.confirmDialogs();
+        QSet<QString> saved;
+        for (const bool filled : {false, true}) {
+            explorer.forEachTab(form, [&](const QString& place) {
+                if (filled)
+                    explorer.fillFields(form);
+                explorer.runFilters(form);
+                explorer.runPrints(form, [&](const Action& action) {
+                    const QString suffix = place + (place.isEmpty() ? "print-" : "-print-") + action.name();
+                    for (const ReportTray::Printout& printout : reports.take()) {
+                        if (printout.way == ReportTray::Designed || saved.contains(suffix))
+                            continue;
+                        saved.insert(suffix);
+                        save(printout.document.image(0), suffix);
+                    }
+                });
+            });
+        }
     }
 
     void save(const QImage& picture, const QString& suffix) const

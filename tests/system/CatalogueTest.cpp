@@ -10,18 +10,6 @@
 
 namespace {
 
-/// Agrees to everything, so that each action runs to its end.
-class Agreeing : public Prompts {
-public:
-    Agreeing() : previous(install(this)) {}
-    ~Agreeing() override { install(previous); }
-
-    bool message(const QString&, VRMsgType, VRMsgButton buttons) override { return buttons == VRMsgButton::YesNo; }
-
-private:
-    Prompts* previous;
-};
-
 class Screens : public UiTest, public testing::WithParamInterface<const ScreenEntry*> {
 protected:
     Screens()
@@ -31,17 +19,13 @@ protected:
             if (error.kind() != DatabaseError::Kind::Duplicate && error.kind() != DatabaseError::Kind::InUse)
                 ADD_FAILURE() << error.what();
         };
-        user.onOtherDialogs([this] {
-            const QScopedValueRollback nested(dialogDepth, dialogDepth + 1);
-            if (dialogDepth == 1)
-                explorer.confirmDialog();
-        });
+        explorer.confirmDialogs();
     }
 
     ~Screens() override
     {
-        EXPECT_THAT(installation.errorLog().toStdString(),
-                    testing::Not(testing::HasSubstr("در این برنامه وجود ندارد")));
+        for (const char* missing : {"در این برنامه وجود ندارد", "فایل قالب گزارش"})
+            EXPECT_THAT(installation.errorLog().toStdString(), testing::Not(testing::HasSubstr(missing)));
     }
 
     void walk(const std::any& input)
@@ -130,7 +114,6 @@ private:
     Agreeing agreeing;
     Explorer explorer{user};
     QSet<QString> triggered;
-    int dialogDepth = 0;
 };
 
 TEST_P(Screens, WorksOnANewDatabase)

@@ -131,6 +131,30 @@ void Explorer::confirmDialog()
         (*main)->trigger();
 }
 
+void Explorer::confirmDialogs()
+{
+    user.onOtherDialogs([this] {
+        const QScopedValueRollback nested(dialogDepth, dialogDepth + 1);
+        if (dialogDepth == 1)
+            confirmDialog();
+    });
+}
+
+void Explorer::runPrints(Form& form, const std::function<void(const Action&)>& after)
+{
+    static const QRegularExpression printing("print|preview|چاپ|گزارش|رس[یي]د|ل[یي]بل|پ[یي]ش نما",
+                                             QRegularExpression::CaseInsensitiveOption);
+    for (Action* action : form.allActions()) {
+        if (!form.isOpen() || !(action->name() + action->caption()).contains(printing))
+            continue;
+        tickRows(form);
+        if (isUsable(*action) && action->trigger()) {
+            user.settle();
+            after(*action);
+        }
+    }
+}
+
 QString misfitOf(const Form& form)
 {
     const bool isMainWindow = std::ranges::any_of(

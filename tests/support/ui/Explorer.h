@@ -1,6 +1,19 @@
 #pragma once
 
+#include "core/Prompts.h"
 #include "support/ui/UiDriver.h"
+
+/// Agrees to everything, so that each action runs to its end.
+class Agreeing : public Prompts {
+public:
+    Agreeing() : previous(install(this)) {}
+    ~Agreeing() override { install(previous); }
+
+    bool message(const QString&, VRMsgType, VRMsgButton buttons) override { return buttons == VRMsgButton::YesNo; }
+
+private:
+    Prompts* previous;
+};
 
 /// Works a screen that it knows nothing about, for the catalogue test and the shots.
 class Explorer {
@@ -21,11 +34,16 @@ public:
     void tickRows(Form& form);
     /// Fills the dialog in front and presses its main button.
     void confirmDialog();
+    /// From now on does so with every dialog that has no script, and cancels those that it opens in turn.
+    void confirmDialogs();
+    /// Triggers, with all rows ticked, the actions in sight that look as if they print, and calls `after` for each.
+    void runPrints(Form& form, const std::function<void(const Action&)>& after);
 
 private:
     void visitTabs(Form& form, QWidget& root, const QString& place, const std::function<void(const QString&)>& visit);
 
     UiDriver& user;
+    int dialogDepth = 0;
 };
 
 /// What keeps the form from fitting the smallest display; empty when it fits.
