@@ -24,6 +24,7 @@ public:
 private:
     struct Grower {
         const Object* object;
+        LineGauge gauge;
         QHash<QString, double> heights;
     };
 
@@ -33,7 +34,7 @@ private:
         if (isNew) {
             for (const Object& object : band.objects)
                 if (object.kind == ObjectKind::Text && object.grow)
-                    entry->second.push_back({&object, {}});
+                    entry->second.push_back({&object, {object.style, object.rect.width()}, {}});
             std::ranges::sort(entry->second, {}, [](const Grower& grower) { return grower.object->rect.bottom(); });
         }
         return entry->second;
@@ -43,7 +44,7 @@ private:
     {
         const Object& object = *grower.object;
         const Text text = evaluator.text(object, context);
-        if (surelyFitsOneLine(text.string, object.style, object.rect.width()))
+        if (grower.gauge.fits(text.string))
             return 0;
         double& height = grower.heights[text.string];
         if (height == 0)

@@ -1,6 +1,5 @@
 #include "report/layout/TextBlock.h"
 
-#include <QFontMetricsF>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QRegularExpression>
@@ -14,12 +13,12 @@ constexpr double unitsPerPoint = 10;
 constexpr double unitsPerMillimetre = unitsPerPoint / millimetresPerPoint;
 constexpr double smallestScale = 0.2;
 
-QFont fontOf(const Style& style)
+QFont fontOf(const Style& style, bool highlighted = false)
 {
     // The Arabic fonts have no Latin letters, slash or brackets.
     QFont font(QStringList{style.font, "Noto Sans"});
     font.setPixelSize(qRound(style.size * unitsPerPoint));
-    font.setBold(style.bold);
+    font.setBold(style.bold || highlighted);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
@@ -155,11 +154,24 @@ double textWidth(const QString& text, const Style& style)
     return QFontMetricsF(fontOf(style)).horizontalAdvance(text) / unitsPerMillimetre + 2 * style.padding;
 }
 
-bool surelyFitsOneLine(const QString& text, const Style& style, double width)
+LineGauge::LineGauge(const Style& style, double width)
+    : metrics(fontOf(style, style.highlight)), room((width - 2 * style.padding) * unitsPerMillimetre),
+      blank(metrics.horizontalAdvance(' '))
 {
-    const double widestLetter = style.size * millimetresPerPoint * 0.8;
-    return double(text.size()) * widestLetter <= width - 2 * style.padding && !text.contains('\n') &&
-           !text.contains('\r');
+}
+
+bool LineGauge::fits(const QString& text)
+{
+    if (text.contains('\n') || text.contains('\r'))
+        return false;
+    double width = -blank;
+    for (const QString& word : text.split(' ')) {
+        double& known = wordWidths[word];
+        if (known == 0)
+            known = metrics.horizontalAdvance(word);
+        width += blank + known;
+    }
+    return width <= room;
 }
 
 } // namespace report

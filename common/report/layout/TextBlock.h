@@ -2,7 +2,9 @@
 
 #include "report/template/Style.h"
 
+#include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QHash>
 #include <QRectF>
 #include <QTextLayout>
 
@@ -47,7 +49,19 @@ private:
 /// The width of a box that holds the text on one line.
 double textWidth(const QString& text, const Style& style);
 
-/// A quick test that spares most cells of a long list the shaping. False says nothing.
-bool surelyFitsOneLine(const QString& text, const Style& style, double width);
+/// Tells whether texts fit on one line by adding up the widths of their words. Words recur, so this spares most cells
+/// of a long list the shaping.
+class LineGauge {
+public:
+    LineGauge(const Style& style, double width);
+
+    bool fits(const QString& text);
+
+private:
+    QFontMetricsF metrics;
+    double room;
+    double blank;
+    QHash<QString, double> wordWidths;
+};
 
 } // namespace report

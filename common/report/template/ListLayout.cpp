@@ -56,11 +56,14 @@ private:
     Band masthead(BandKind kind) const
     {
         const double side = width * 0.24;
+        Object title = named("ReportNameText", list.title, "title center", {side, 0, width - 2 * side, 11});
+        // A long title looks better smaller than with a word or two on a second line.
+        title.grow = false;
         return {.kind = kind,
                 .height = 19,
                 .objects = {
                     named("CompanyNameText", "[Organization]", "bold", {0, 0, side, 11}),
-                    named("ReportNameText", list.title, "title center", {side, 0, width - 2 * side, 11}),
+                    title,
                     named("PrintDateMemo", list.date, "small muted left", {width - side, 0, side, 11}),
                     {.kind = ObjectKind::Line, .rect = {0, 11, width, 1}, .style = builtInStyle("accent")},
                     named("WhereText", list.condition, "small muted", {0, 12.5, width, 5.5}),
