@@ -14,8 +14,13 @@ double contentWidth(const Evaluator& evaluator, const Object& cell)
 {
     constexpr int samples = 300;
     const int count = evaluator.rowCount();
+    const bool isTotal = std::ranges::any_of(parseText(cell.text), [](const TextPart& part) {
+        return part.placeholder && part.placeholder->function != Placeholder::Function::None;
+    });
+    // A total is the same in every row, and walks them all.
+    const int step = isTotal ? count : count / samples + 1;
     QString longest;
-    for (int row = 0; row < count; row += count / samples + 1) {
+    for (int row = 0; row < count; row += step) {
         const QString text = evaluator.text(cell, {.rows = {0, count}, .row = row}).string;
         if (text.size() > longest.size())
             longest = text;
