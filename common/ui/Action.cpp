@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QToolButton>
 
 namespace {
@@ -31,7 +33,7 @@ constexpr Usual usualLooks[] = {
     {"remove", "list-remove", Tone::Danger},
     {"ebtal", "dialog-cancel", Tone::Danger},
     {"cancel", "dialog-cancel"},
-    {"clear", "edit-clear-all"},
+    {"clear", "edit-clear"},
     {"new", "list-add"},
     {"edit", "document-edit"},
     {"copy", "edit-copy"},
@@ -59,6 +61,24 @@ QString toolTipOf(const ActionSpec& spec)
     const QString text = spec.hint.isEmpty() ? spec.caption : spec.hint;
     return spec.keys.isEmpty() ? text : text + "\nكليد ميانبر : " + spec.keys;
 }
+
+/// Keeps icon and caption together in the middle. Right to left, a style sheet sends the caption to the far edge.
+class PushButton : public QPushButton {
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        QStylePainter painter(this);
+        painter.drawControl(QStyle::CE_PushButtonBevel, option);
+
+        const int iconRoom = icon().isNull() ? 0 : iconSize().width() + theme::gap;
+        const int needed = fontMetrics().horizontalAdvance(text()) + iconRoom + theme::tight;
+        const int spare = std::max(width() - needed, 0) / 2;
+        option.rect.adjust(spare, 0, -spare, 0);
+        painter.drawControl(QStyle::CE_PushButtonLabel, option);
+    }
+};
 
 } // namespace
 
@@ -141,7 +161,7 @@ QAbstractButton* Action::newButton(Look look)
 {
     QAbstractButton* button = nullptr;
     if (look == Look::Push) {
-        button = new QPushButton;
+        button = new PushButton;
     } else {
         auto* tool = new QToolButton;
         tool->setFocusPolicy(Qt::NoFocus);
