@@ -2,6 +2,7 @@
 #include "support/ui/UiTest.h"
 
 #include <QElapsedTimer>
+#include <QTableView>
 
 namespace {
 
@@ -117,6 +118,14 @@ TEST_F(GridTest, EnterAndDoubleClickOpenARowButNotAnEmptyList)
     user.press("Enter; Space; End");
     EXPECT_EQ(form.openedKeys, (std::vector<Id>{3, 4}));
     EXPECT_THROW(list->setRows(db::Table({"Id"}, {{1}})), std::logic_error);
+}
+
+TEST_F(GridTest, ColumnsFillTheWidthExactly)
+{
+    form.resize(700, 300);
+    user.settle();
+    const auto& view = user.widget<QTableView>();
+    EXPECT_EQ(view.horizontalHeader()->length(), view.viewport()->width());
 }
 
 TEST_F(GridTest, HoldsAQuarterOfAMillionRows)

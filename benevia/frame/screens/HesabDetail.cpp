@@ -7,6 +7,7 @@ class THesabDetailForm : public Form {
 public:
     THesabDetailForm() : Form("جزئيات حساب ها")
     {
+        details.name.setCaption("جزئیات :");
         details.addField(kind.setClearable(false));
         details.addField(defaultValue);
         Action& back = action(

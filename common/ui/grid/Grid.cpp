@@ -169,17 +169,6 @@ void Grid::take(const db::Table& rows, GridModel::Sort sort)
     view->updateGeometries();
 }
 
-/// Sorts or narrows the same rows, staying on the current one if it is still shown.
-void Grid::rearrange(const ui::Handler& change)
-{
-    const int index = current().index();
-    change();
-    rearranging = true;
-    view->updateGeometries();
-    view->setCurrentLine(model->lineOf(index));
-    rowsWereChanged();
-}
-
 void Grid::rowsWereChanged()
 {
     rearranging = false;
@@ -261,11 +250,6 @@ int Grid::placeOf(const QString& name) const
     if (found == columns().end())
         throw std::logic_error("The grid has no column " + name.toStdString());
     return int(found - columns().begin());
-}
-
-void Grid::sortBy(const QString& column, Qt::SortOrder order)
-{
-    rearrange([&] { model->sortBy({placeOf(column), order}); });
 }
 
 QString Grid::textAt(int line, const QString& column) const

@@ -117,12 +117,12 @@ private:
     QWidget* newFrame();
     db::Table read(const Sql& statement);
     void take(const db::Table& rows, GridModel::Sort sort);
-    void rearrange(const ui::Handler& change);
     void rowsWereChanged();
     db::Table picked(const std::vector<int>& indexes) const;
     int placeOf(const QString& column) const;
 
     void titleClicked(int column);
+    void sortLines(GridModel::Sort sort);
     void applySearch();
     void findNext(int from, int step);
     void setTicks(std::vector<int> indexes, bool ticked);

@@ -30,6 +30,7 @@ struct GridColumn {
     Value valueIn(const db::Row& row) const { return compute ? compute(row) : row[name]; }
     QString textIn(const db::Row& row) const { return format(valueIn(row)); }
     QString format(const Value& value) const;
+    bool isCentred() const { return kind == Kind::Number || kind == Kind::Date; }
 
     enum class Footer { None, Count, Sum, Text };
 

@@ -26,7 +26,23 @@ void Grid::titleClicked(int column)
         return warn("!!!امكان مرتب سازي بر اساس اين فيلد وجود ندارد");
     const GridModel::Sort now = model->sorting();
     const bool reverse = now.column == column && now.order == Qt::AscendingOrder;
-    rearrange([&] { model->sortBy({column, reverse ? Qt::DescendingOrder : Qt::AscendingOrder}); });
+    sortLines({column, reverse ? Qt::DescendingOrder : Qt::AscendingOrder});
+}
+
+void Grid::sortBy(const QString& column, Qt::SortOrder order)
+{
+    sortLines({placeOf(column), order});
+}
+
+/// The rows and the current one stay the same, so the footers, the widths and the hooks are left alone.
+void Grid::sortLines(GridModel::Sort sort)
+{
+    const QScopedValueRollback quietly(rearranging, true);
+    const int index = current().index();
+    model->sortBy(sort);
+    view->updateGeometries();
+    view->setCurrentLine(model->lineOf(index));
+    view->showSorting();
 }
 
 QWidget* Grid::newSearchPanel()
@@ -34,7 +50,7 @@ QWidget* Grid::newSearchPanel()
     searchBox = new QLineEdit;
     searchBox->setObjectName(spec.name + "Search");
     searchBox->setClearButtonEnabled(true);
-    searchBox->setMaximumWidth(320);
+    searchBox->setFixedWidth(240);
     searchBox->installEventFilter(this);
 
     auto* pause = new QTimer(this);
@@ -62,8 +78,14 @@ void Grid::search(const QString& text)
 void Grid::applySearch()
 {
     const TextMatch match(searchBox->text());
-    if (spec.search == GridSearch::Filter)
-        return rearrange([&] { model->narrow(match, spec.searched); });
+    if (spec.search == GridSearch::Filter) {
+        const int index = current().index();
+        model->narrow(match, spec.searched);
+        rearranging = true;
+        view->updateGeometries();
+        view->setCurrentLine(model->lineOf(index));
+        return rowsWereChanged();
+    }
     view->painter->highlighted = match;
     view->repaintRows();
     if (!match.isEmpty())

@@ -183,6 +183,9 @@ QVariant GridModel::data(const QModelIndex& cell, int role) const
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    const bool title = orientation == Qt::Horizontal && role == Qt::DisplayRole && section < columnCount();
-    return title ? columns_[section].caption : QVariant();
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
+        return {};
+    if (role == Qt::TextAlignmentRole)
+        return int(columns_[section].isCentred() ? Qt::AlignCenter : Qt::AlignLeading | Qt::AlignVCenter);
+    return role == Qt::DisplayRole ? columns_[section].caption : QVariant();
 }

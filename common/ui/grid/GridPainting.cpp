@@ -22,11 +22,10 @@ Qt::LayoutDirection directionOf(const QString& text)
     return hasLetter && text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
 }
 
-void drawText(QPainter& painter, const QRect& cell, const QString& text, GridColumn::Kind kind)
+void drawText(QPainter& painter, const QRect& cell, const QString& text, const GridColumn& column)
 {
     const QRect room = cell.adjusted(cellPadding, 0, -cellPadding, 0);
-    const bool centred = kind == GridColumn::Kind::Number || kind == GridColumn::Kind::Date;
-    const Qt::Alignment side = centred ? Qt::AlignHCenter : Qt::AlignRight | Qt::AlignAbsolute;
+    const Qt::Alignment side = column.isCentred() ? Qt::AlignHCenter : Qt::AlignRight | Qt::AlignAbsolute;
     painter.setLayoutDirection(directionOf(text));
     painter.drawText(room, side | Qt::AlignVCenter,
                      painter.fontMetrics().elidedText(text.simplified(), Qt::ElideRight, room.width()));
@@ -55,7 +54,7 @@ void CellPainter::paint(QPainter* painter, const QStyleOptionViewItem& option, c
     painter->setPen(!(option.state & QStyle::State_Enabled) ? theme::muted
                     : own.text.isValid()                    ? own.text
                                                             : theme::text);
-    drawText(*painter, option.rect, text, model.columns()[cell.column()].kind);
+    drawText(*painter, option.rect, text, model.columns()[cell.column()]);
     painter->restore();
 }
 
@@ -124,7 +123,7 @@ void Footer::paintEvent(QPaintEvent*)
         const int right = rows.right() - view.horizontalHeader()->sectionPosition(column) + scrolled;
         const QRect cell(QPoint(right - view.columnWidth(column) + 1, 0), QPoint(right, height()));
         painter.fillRect(cell, band);
-        drawText(painter, cell, texts[column], model.columns()[column].kind);
+        drawText(painter, cell, texts[column], model.columns()[column]);
     }
     painter.setClipping(false);
     painter.fillRect(0, 0, width(), 1, theme::line);

@@ -69,6 +69,7 @@ void View::setUp(QTableView& pane)
     pane.verticalHeader()->setDefaultSectionSize(lineHeight);
     pane.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     pane.horizontalHeader()->setHighlightSections(false);
+    pane.horizontalHeader()->setMinimumSectionSize(lineHeight);
     pane.horizontalHeader()->setFixedHeight(lineHeight + 4);
 }
 

@@ -52,14 +52,12 @@ Action& Batches::addOverTicked(const ActionSpec& spec, std::function<bool(const 
 
 Action& Batches::addSelectAll(const QString& name)
 {
-    return form_->action({.name = name, .caption = "انتخاب همه", .icon = "edit-select-all"},
-                         [this] { grid_.tickAll(); });
+    return form_->action({.name = name, .caption = "انتخاب همه", .icon = "checkbox"}, [this] { grid_.tickAll(); });
 }
 
 Action& Batches::addUnselectAll(const QString& name)
 {
-    return form_->action({.name = name, .caption = "عدم انتخاب", .icon = "edit-select-none"},
-                         [this] { grid_.untickAll(); });
+    return form_->action({.name = name, .caption = "عدم انتخاب", .icon = "edit-clear"}, [this] { grid_.untickAll(); });
 }
 
 bool Batches::hasTicks(const QString& whenEmpty) const
