@@ -89,3 +89,8 @@ void TLib::TimeEdit(QLineEdit& Edit)
 {
     reshape(Edit, grouped(Edit.text(), {2, 2}, ':'));
 }
+
+void TLib::ExactTimeEdit(QLineEdit& Edit)
+{
+    reshape(Edit, grouped(Edit.text(), {2, 2, 2}, ':'));
+}

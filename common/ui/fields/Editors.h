@@ -37,5 +37,7 @@ void DecimalEdit(QLineEdit& Edit);
 void DateEdit(QLineEdit& Edit);
 /// 0930 as 09:30.
 void TimeEdit(QLineEdit& Edit);
+/// 093015 as 09:30:15.
+void ExactTimeEdit(QLineEdit& Edit);
 
 } // namespace TLib

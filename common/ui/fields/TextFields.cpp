@@ -183,6 +183,17 @@ bool TimeField::isWellFormed() const
     return QTime::fromString(text(), "hh:mm").isValid();
 }
 
+ExactTimeField::ExactTimeField(Form* form, const QString& name, const QString& caption, const FieldOptions& options)
+    : TextField(form, name, caption, options, 9, TLib::ExactTimeEdit)
+{
+    skipWhenErasing(':');
+}
+
+bool ExactTimeField::isWellFormed() const
+{
+    return QTime::fromString(text(), "hh:mm:ss").isValid() || QTime::fromString(text(), "hh:mm").isValid();
+}
+
 MemoField::MemoField(Form* form, const QString& name, const QString& caption, const FieldOptions& options)
     : Field(form, name, caption, options, newMemo(options.lines), 0), room(options.length)
 {

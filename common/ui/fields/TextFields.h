@@ -81,6 +81,15 @@ protected:
     bool isWellFormed() const override;
 };
 
+/// A time of day, hh:mm:ss. The seconds may be left out.
+class ExactTimeField : public TextField {
+public:
+    ExactTimeField(Form* form, const QString& name, const QString& caption, const FieldOptions& options = {});
+
+protected:
+    bool isWellFormed() const override;
+};
+
 /// Several lines of text; three unless `.lines` says otherwise. Enter starts a new line and Tab moves on.
 class MemoField : public Field {
 public:
