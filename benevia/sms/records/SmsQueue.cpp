@@ -6,6 +6,8 @@
 #include "db/Database.h"
 #include "sms/records/Text.h"
 
+#include <set>
+
 namespace {
 
 /// A claim this old was left by a computer that stopped in the middle of a send.
@@ -74,6 +76,16 @@ void smsqueue::approve(Id SMSId)
 Outcome smsqueue::reject(Id SMSId)
 {
     return operation([&] { return db::remove("SMSSend", isFree(SMSId, Stage::Waiting)) > 0; });
+}
+
+Outcome smsqueue::rejectRepeated(const db::Table& rows)
+{
+    return operation([&] {
+        std::set<QString> mobiles;
+        for (const db::Row row : rows)
+            if (!mobiles.insert(row.text("Mobile")).second)
+                reject(row.number("SMSId"));
+    });
 }
 
 std::vector<db::Row> smsqueue::claim(const std::vector<Id>& SMSIds, Stage stage)

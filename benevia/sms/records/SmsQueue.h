@@ -24,6 +24,8 @@ std::optional<Id> add(const NewMessage& message);
 void approve(Id SMSId);
 /// Deletes a row, unless it has been sent or is being sent.
 Outcome reject(Id SMSId);
+/// Rejects each of the rows whose mobile an earlier one has.
+Outcome rejectRepeated(const db::Table& rows);
 
 /// Takes those of the rows that are at `stage` and free, and returns them in the order given.
 std::vector<db::Row> claim(const std::vector<Id>& SMSIds, Stage stage);

@@ -1,0 +1,52 @@
+#include "sms/records/SmsSettings.h"
+#include "sms/screens/SmsMessage.h"
+#include "ui/Screens.h"
+
+namespace {
+
+/// Each field is named after its key in `SMSSetting`.
+class TSMSSettingForm : public Form {
+public:
+    TSMSSettingForm() : Form("تنظیمات اولیه")
+    {
+        greeting.addButton(action({.name = "aEditBirthdayText", .caption = "اصلاح ", .icon = "document-edit"},
+                                  [this] { editGreeting(); }));
+        setContent(ui::Column{
+            ui::Fields(1, {signature, greeting, portal}),
+            ui::Buttons{action({"aSave", "ذخیره", "Ctrl+S"}, [this] { save(); }), returnAction()},
+        });
+        setDialogSize(600);
+    }
+
+private:
+    void opened() override
+    {
+        smssettings::complete({signature.name(), greeting.name(), portal.name()});
+        for (Field* field : fields())
+            field->setValue(smssettings::read(field->name()));
+    }
+
+    void editGreeting()
+    {
+        if (const auto edited =
+                TLib::ShowDialog<TSMSMessageForm>({AnyDonor.PartName, AnyDonor.ObjectName, greeting.text(), true}))
+            greeting.setValue(edited->SmsMessageText);
+    }
+
+    void save()
+    {
+        QMap<QString, QString> values;
+        for (const Field* field : fields())
+            values[field->name()] = field->text();
+        if (smssettings::write(values))
+            accept();
+    }
+
+    TextField signature{this, "SMSEmza", "متن امضای پیامک : "};
+    MemoField greeting{this, "BirthdayText", "متن تبریک تولد :", {.lines = 5}};
+    TextField portal{this, "HamyarUrl", "url سامانه همیار :"};
+};
+
+const Screen<TSMSSettingForm> registered("SMSSettingForm", Line::Sms, Opens::AsDialog);
+
+} // namespace
