@@ -128,6 +128,15 @@ TEST_F(GridTest, ColumnsFillTheWidthExactly)
     EXPECT_EQ(view.horizontalHeader()->length(), view.viewport()->width());
 }
 
+TEST_F(GridTest, ADialogGrowsToShowTheColumnsOfItsFirstRows)
+{
+    auto& another = user.open<GiftsForm>();
+    another.grid.setRows(db::Table(giftColumns, {{1, QString(40, u'ش'), 1'000'000'000'000, 0}}));
+    user.settle();
+    const auto& view = user.widget<QTableView>();
+    EXPECT_EQ(view.horizontalHeader()->length(), view.viewport()->width());
+}
+
 TEST_F(GridTest, HoldsAQuarterOfAMillionRows)
 {
     constexpr int count = 250'000;

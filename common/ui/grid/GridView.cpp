@@ -121,6 +121,23 @@ void View::measureColumns(const Footer& footer)
         naturalWidths.push_back(width + 2 * cellPadding + 3);
     }
     spreadColumns();
+    if (rows.rowCount() > 0 && isVisible() && !std::exchange(hadRows, true))
+        widenDialog();
+}
+
+/// The first rows tell how wide the columns are; a dialog then grows to show them all, as far as the display allows.
+void View::widenDialog()
+{
+    QWidget* const dialog = window();
+    const int wanted = naturalWidth() + gutter->sizeHint().width() + verticalScrollBar()->sizeHint().width();
+    const int more = std::min(wanted - width(), theme::dialogRoom.width() - dialog->width());
+    if (dialog->isModal() && more > 0)
+        dialog->setGeometry(dialog->geometry().adjusted(-more / 2, 0, more - more / 2, 0));
+}
+
+int View::naturalWidth() const
+{
+    return std::accumulate(naturalWidths.begin(), naturalWidths.end(), 0);
 }
 
 /// Spare room goes to the texts, in proportion; to all columns when none is a text.
@@ -132,7 +149,7 @@ void View::spreadColumns()
     const bool anyText = std::ranges::any_of(rows.columns(), isText);
     const auto claim = [&](int place) { return !anyText || isText(rows.columns()[place]) ? naturalWidths[place] : 0; };
 
-    int spare = std::max(0, viewport()->width() - std::accumulate(naturalWidths.begin(), naturalWidths.end(), 0));
+    int spare = std::max(0, viewport()->width() - naturalWidth());
     int claims = 0;
     for (int place = 0; place < rows.columnCount(); ++place)
         claims += claim(place);
@@ -189,8 +206,7 @@ void View::scrollTo(const QModelIndex& cell, ScrollHint hint)
 
 QSize View::sizeHint() const
 {
-    const int columns = std::accumulate(naturalWidths.begin(), naturalWidths.end(), 0);
-    return {std::clamp(columns + gutter->sizeHint().width() + 16, 320, 1100), 13 * lineHeight};
+    return {std::clamp(naturalWidth() + gutter->sizeHint().width() + 16, 320, 1100), 13 * lineHeight};
 }
 
 QSize View::minimumSizeHint() const

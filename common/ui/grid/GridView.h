@@ -44,6 +44,8 @@ protected:
 private:
     void setUp(QTableView& pane);
     void spreadColumns();
+    void widenDialog();
+    int naturalWidth() const;
 
     GridModel& rows;
     QTableView* const frozen;
@@ -51,6 +53,7 @@ private:
     int frozenColumns = 0;
     QString placeholder;
     std::vector<int> naturalWidths;
+    bool hadRows = false;
     bool spreading = false;
     bool widthsAreUsers = false;
 };
