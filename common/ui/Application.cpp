@@ -2,6 +2,7 @@
 
 #include "core/VRVar.h"
 #include "ui/Keyboard.h"
+#include "ui/Logo.h"
 #include "ui/Theme.h"
 
 #include <QLibraryInfo>
@@ -26,7 +27,7 @@ Application::Application(int& argc, char** argv, const QString& programName) : Q
 {
     setApplicationName(programName);
     ui::setUp();
-    setWindowIcon(theme::icon("love", theme::accent));
+    setWindowIcon(theme::logo());
     Prompts::install(&prompts);
     beginRun();
 }
