@@ -6,10 +6,10 @@
 
 inline constexpr auto programTitle = "نرم افزار يکپارچه مديريت دهشمندان";
 
-/// A Breeze icon in the accent colour above a title, both centred.
-ui::Item emblem(const QString& title, const QString& icon = "love");
+/// The logo, or a Breeze icon, above a title; both centred.
+ui::Item emblem(const QString& title, const QString& icon = {});
 QLabel* centredLabel(const QString& name, const QString& text, ui::TextRole role);
-/// A roomy card of that width in the middle of a page.
+/// A whole page: a roomy card of that width on faint tilework.
 ui::Item centredCard(int width, const ui::Items& items);
 
 /// A command with a line that explains it, as a row of a card.

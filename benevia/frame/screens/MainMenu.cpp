@@ -4,7 +4,7 @@
 #include "core/VRVar.h"
 #include "frame/screens/Emblem.h"
 #include "ui/Catalogue.h"
-#include "ui/Theme.h"
+#include "ui/Logo.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ QLabel* newLogo()
 {
     const QIcon own(QPixmap(programPath("Files/Logo.png")));
     QLabel* logo = centredLabel("LogoImage", {}, ui::TextRole::Plain);
-    logo->setPixmap(own.isNull() ? theme::icon("love", theme::accent).pixmap(128) : own.pixmap(420, 280));
+    logo->setPixmap(own.isNull() ? theme::logo().pixmap(160) : own.pixmap(420, 280));
     return logo;
 }
 
@@ -22,11 +22,9 @@ QLabel* newLogo()
 
 TMainMenuForm::TMainMenuForm() : Form("صفحه اصلي")
 {
-    setContent(ui::Column{
-        ui::Stretch(),
-        newLogo(),
-        centredLabel("CompanyLabel", OrganizationName, ui::TextRole::Title),
-        centredLabel("VerLabel", "نسخه " + ProgramVersion, ui::TextRole::Caption),
-        ui::Stretch(),
-    });
+    ui::Items lines{newLogo(), centredLabel("ProgramLabel", programTitle, ui::TextRole::Heading),
+                    centredLabel("VerLabel", "نسخه " + ProgramVersion, ui::TextRole::Caption)};
+    if (!OrganizationName.isEmpty())
+        lines.insert(lines.begin() + 1, centredLabel("CompanyLabel", OrganizationName, ui::TextRole::Title));
+    setContent(centredCard(560, lines), false);
 }

@@ -31,6 +31,7 @@ public:
         }));
         folder.lineEdit()->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
         setMapsLetters(false);
+        setFirstFocus(folder);
         kind.setValue(db::BackupKind::Full);
         drive.setEnabled(false);
         toFlash.onChange([this] { listDrives(); });
@@ -155,7 +156,8 @@ public:
                                  {make, "پایگاه داده، فایلها یا هر دو در یک فایل فشرده ذخیره می شود."},
                                  {bringBack, "اطلاعات پشتیبان جای اطلاعات فعلی را می گیرد و برنامه بسته می شود."},
                              },
-                             returnAction()));
+                             returnAction()),
+                   false);
     }
 };
 

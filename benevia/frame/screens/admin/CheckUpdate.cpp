@@ -1,17 +1,21 @@
 #include "core/Paths.h"
+#include "core/Text.h"
+#include "core/UpdateService.h"
 #include "core/VRVar.h"
-#include "core/Version.h"
 #include "frame/screens/main/Programs.h"
 #include "ui/Catalogue.h"
 #include "ui/Form.h"
+#include "ui/Overlays.h"
 
 namespace {
 
-/// The installed program bears the name of the database, where it is not the one that is running.
-QString installedVersion()
+/// False, with the reason shown, when the update service does not answer.
+bool askService()
 {
-    const QString version = TLib::iGetFileVersion(programPath(DBName));
-    return version.isEmpty() ? ProgramVersion : version;
+    return ui::guarded([] {
+        const TPleasewaitForm wait;
+        updates::askForNewest();
+    });
 }
 
 /// Tells of the update that is known, and hands over to Renovo.
@@ -19,15 +23,6 @@ class TCheckUpdateForm : public Form {
 public:
     TCheckUpdateForm() : Form("بروزرسانی نرم افزار")
     {
-        auto& update = action(
-            {.name = "UpdateButton", .caption = "شروع عملیات بروزرسانی", .icon = "view-refresh", .tone = Tone::Main},
-            [this] {
-                startProgram(shippedPath("Renovo"));
-                accept();
-                endProgram();
-            });
-        update.setEnabled(!UpdateVersion.isEmpty());
-
         setDialogSize(520);
         setContent(ui::Column{
             ui::Group("", ui::Fields(2, {installed, latest, released, size})),
@@ -39,14 +34,34 @@ public:
 private:
     void opened() override
     {
-        const bool known = !UpdateVersion.isEmpty();
-        installed.setValue(installedVersion());
-        latest.setValue(known ? UpdateVersion : installed.text());
-        released.setValue(known ? UpdateDate : "نامشخص");
-        size.setValue(known ? Value(UpdateSize) : "نامشخص");
-        comment.setValue(known ? UpdateCmnt : "نرم افزار شما کاملا بروز می باشد و نیازی به بروزرسانی ندارد");
+        const QString version = updates::installedVersion();
+        installed.setValue(version.isEmpty() ? ProgramVersion : version);
+        for (ValueLabel* field : {&latest, &released, &size})
+            field->setValue("نامشخص");
+
+        const bool answered = askService();
+        update.setEnabled(!UpdateVersion.isEmpty());
+        if (!UpdateVersion.isEmpty()) {
+            latest.setValue(UpdateVersion);
+            released.setValue(UpdateDate);
+            size.setValue(TLib::StringToPrice(UpdateSize) + " KB");
+            comment.setValue(UpdateCmnt);
+        } else if (answered) {
+            latest.setValue(installed.text());
+            comment.setValue("نرم افزار شما کاملا بروز می باشد و نیازی به بروزرسانی ندارد");
+        }
     }
 
+    void handOver()
+    {
+        startProgram(shippedPath("Renovo"));
+        accept();
+        endProgram();
+    }
+
+    Action& update =
+        action({.name = "UpdateButton", .caption = "شروع عملیات بروزرسانی", .icon = "view-refresh", .tone = Tone::Main},
+               [this] { handOver(); });
     ValueLabel installed{this, "CurrentVersion", "نسخه فعلی :"};
     ValueLabel latest{this, "UpdateVersion", "آخرین نسخه :"};
     ValueLabel released{this, "UpdateDate", "تاریخ انتشار :"};

@@ -39,7 +39,7 @@ public:
 
         voucherFolder.addButton(
             action({.name = "aBrowse", .caption = "Browse", .secured = false}, [this] { browse(); }));
-        auto& test = action({.name = "aParsianConnect", .caption = "اتصال و ذخیره ", .icon = "network-connect"},
+        auto& test = action({.name = "aParsianConnect", .caption = "اتصال و ذخیره ", .icon = "network-server-database"},
                             [this] { connectAndStore(); });
 
         setDialogSize(620);

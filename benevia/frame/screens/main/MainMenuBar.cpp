@@ -108,7 +108,7 @@ QMenuBar* newMainMenuBar(Form& window)
     };
     facilities->addSeparator();
     facilities->addActions({
-        forEverybody("aRemote", "پشتیبانی از راه دور", "network-connect", startRemoteSupport),
+        forEverybody("aRemote", "پشتیبانی از راه دور", "computer", startRemoteSupport),
         forEverybody("ACheckUpdate", "بروزرسانی نرم افزار", "view-refresh", showDialog("CheckUpdateForm")),
     });
     bar->addMenu("راهنما")->addActions({

@@ -132,12 +132,12 @@ QWidget* TMainForm::newBanner()
                      ui::Separator(),
                      forUser("RzToolButton24", "تغيير كلمه عبور", "lock",
                              [] { TLib::ShowDialog<TPasswordForm>({CurrentUserId}); }),
-                     forUser("RzToolButton1", "بازیابی کانکشن", "network-connect",
+                     forUser("RzToolButton1", "بازیابی کانکشن", "view-refresh",
                              [] {
                                  db::connection().reconnect();
                                  inform("اتصال به پایگاه داده دوباره برقرار شد.");
                              }),
-                     forUser("RzToolButton23", "خروج كاربرفعال", "system-log-out", [this] { logOut(); }),
+                     forUser("RzToolButton23", "خروج كاربرفعال", "system-switch-user", [this] { logOut(); }),
                  });
 }
 
@@ -149,7 +149,8 @@ QWidget* TMainForm::newStatusBar()
                            .hint = "نسخه جدیدی آماده است. برای دیدن جزئیات کلیک کنید.",
                            .secured = false},
                           [] { TLib::ShowDialog("CheckUpdateForm"); });
-    update.setVisible(!UpdateVersion.isEmpty());
+    update.setVisible(false);
+    pages->onChange([&update] { update.setVisible(!UpdateVersion.isEmpty()); });
     QLabel* software = pane("SoftwareLabel", programTitle + ("  - نسخه " + ProgramVersion));
     software->setMinimumWidth(1); // the first to give way in a narrow window
 

@@ -38,12 +38,14 @@ TLoginForm::TLoginForm(Input input)
     auto& enter =
         action({.name = "aLogin", .caption = "ورود", .icon = "unlock", .tone = Tone::Main}, [this] { logIn(); });
 
-    setContent(centredCard(440, {
-                                    emblem(OrganizationName.isEmpty() ? programTitle : OrganizationName),
-                                    prompt,
-                                    ui::Fields(1, {userName, password}),
-                                    enter,
-                                }));
+    setContent(centredCard(440,
+                           {
+                               emblem(OrganizationName.isEmpty() ? programTitle : OrganizationName),
+                               prompt,
+                               ui::Fields(1, {userName, password}),
+                               enter,
+                           }),
+               false);
 }
 
 void TLoginForm::opened()

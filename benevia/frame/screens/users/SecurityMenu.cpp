@@ -11,17 +11,19 @@ public:
         const auto leadTo = [this](const char* page, const ActionSpec& spec) -> Action& {
             return action(spec, [page] { TLib::Show(page); });
         };
-        setContent(offerCard(
-            emblem(caption(), "system-users"),
-            {
-                {leadTo("UserForm", {.name = "aUserList", .caption = "کاربران برنامه", .icon = "im-user"}),
-                 "تعریف کاربران، نام کاربری و کلمه عبور آنها"},
-                {leadTo("GroupUserForm", {.name = "aUserGroupList", .caption = "گروههای کاربری", .icon = "group"}),
-                 "هر کاربر عضو یک گروه است و دسترسی آن را دارد"},
-                {leadTo("PermissionForm", {.name = "aUserPermission", .caption = "دسترسی کاربران", .icon = "lock"}),
-                 "منوها، فرم ها و کلیدهایی که برای هر گروه باز است"},
-            },
-            returnAction()));
+        setContent(
+            offerCard(
+                emblem(caption(), "system-users"),
+                {
+                    {leadTo("UserForm", {.name = "aUserList", .caption = "کاربران برنامه", .icon = "im-user"}),
+                     "تعریف کاربران، نام کاربری و کلمه عبور آنها"},
+                    {leadTo("GroupUserForm", {.name = "aUserGroupList", .caption = "گروههای کاربری", .icon = "group"}),
+                     "هر کاربر عضو یک گروه است و دسترسی آن را دارد"},
+                    {leadTo("PermissionForm", {.name = "aUserPermission", .caption = "دسترسی کاربران", .icon = "lock"}),
+                     "منوها، فرم ها و کلیدهایی که برای هر گروه باز است"},
+                },
+                returnAction()),
+            false);
     }
 };
 

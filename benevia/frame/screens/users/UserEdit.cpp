@@ -26,7 +26,7 @@ TUserEditForm::TUserEditForm(const Input& given) : Form("مشخصات کاربر
         if (picture.choose() && storePicture())
             info().success("تصویر ذخيره شد.", 3000);
     });
-    auto& clearPicture = action({"aClear", "حذف"}, [this] {
+    auto& clearPicture = action({.name = "aClear", .caption = "حذف", .icon = "edit-delete"}, [this] {
         picture.setPicture({});
         storePicture();
     });

@@ -1,0 +1,42 @@
+#include "core/Files.h"
+#include "db/admin/Zip.h"
+#include "frame/Office.h"
+#include "frame/records/Backups.h"
+
+using testing::_;
+using testing::ElementsAre;
+
+namespace {
+
+using BackupForm = UiTest;
+
+TEST_F(BackupForm, ReportsWhatWentWrongAndNoSuccess)
+{
+    user.open("BackupDeviceForm");
+    user.type("Folder", installation.folder() + "/nowhere");
+    user.trigger("aConfirm");
+    EXPECT_THAT(prompts.take(), ElementsAre("مسیر وارد شده معتبر نیست."));
+    user.press("Esc");
+
+    writeFile(programPath("notes.txt"), "nothing to restore");
+    db::writeZip(programPath("other.zip"), {{"notes.txt", programPath("notes.txt")}});
+    user.open("BackUpRestoreForm");
+    for (const char* file : {"other.zip", "notes.txt"}) {
+        prompts.answer(true);
+        user.onChoosePath(programPath(file));
+        user.trigger("aRestore");
+        EXPECT_THAT(prompts.take(), ElementsAre(_, mentions("!!! اطلاعات بدرستي برگردانده نشده است\n")));
+        EXPECT_TRUE(BackupOnClose);
+    }
+}
+
+TEST_F(BackupForm, NeverOverwritesTheCopyOnAFlashDrive)
+{
+    const QString flash = programPath("flash");
+    makeFolder(flash);
+    backups::make(db::BackupKind::Database, installation.folder(), flash);
+    EXPECT_THAT(filesUnder(flash), ElementsAre("DatabaseBackup_" + DBName + "_1405_10_05.zip"));
+    EXPECT_THROW(backups::make(db::BackupKind::Database, installation.folder(), flash), Failure);
+}
+
+} // namespace

@@ -1,0 +1,113 @@
+#include "frame/records/Users.h"
+#include "db/Permissions.h"
+#include "demo/Demo.h"
+#include "frame/Office.h"
+#include "frame/records/PermissionTree.h"
+#include "frame/screens/users/UserEdit.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class Users : public UiTest {
+protected:
+    Users() { demo::fill(); }
+};
+
+TEST_F(Users, EditorRefusesDuplicatesAndKeepsAnUntouchedPassword)
+{
+    const Form& editor = user.open<TUserEditForm>({2});
+    user.type("UserId", "1");
+    user.press("Enter");
+    EXPECT_THAT(prompts.take(), ElementsAre("کد کاربری وارد شده تکراری است."));
+    EXPECT_EQ(user.focused(), "UserId");
+    user.press("Insert");
+
+    user.type("UserName", "admin");
+    user.press("Ctrl+S");
+    EXPECT_EQ(user.redFields(), QStringList{"UserName"});
+    user.type("UserName", "karimi");
+    user.press("Ctrl+S");
+    EXPECT_FALSE(editor.isOpen());
+    EXPECT_TRUE(users::logIn("karimi", "karimi"));
+    EXPECT_EQ(CurrentUserId, 5);
+}
+
+TEST_F(Users, ANewUserMayGoOnToAPicture)
+{
+    QImage photo(20, 20, QImage::Format_RGB32);
+    photo.fill(Qt::blue);
+    photo.save("photo.jpg");
+
+    const Form& editor = user.open<TUserEditForm>({.UserEditGroupId = 2});
+    user.press("Insert; Ctrl+S");
+    EXPECT_THAT(user.redFields(), ElementsAre("Name", "Family", "UserName", "Password"));
+    EXPECT_FALSE(user.canTrigger("aLoad"));
+    user.type("رضا");
+    user.type("Family", "نوری");
+    user.type("UserName", "nouri");
+    user.type("Password", "secret");
+    prompts.answer(true);
+    user.press("Ctrl+S");
+
+    user.onChoosePath("photo.jpg");
+    user.trigger("aLoad");
+    EXPECT_EQ(user.info(), "تصویر ذخيره شد.");
+    user.press("Ctrl+S");
+    EXPECT_FALSE(editor.isOpen());
+    EXPECT_EQ(QImage::fromData(users::pictureOf(5)).size(), photo.size());
+    EXPECT_TRUE(users::logIn("nouri", "secret"));
+}
+
+TEST_F(Users, PasswordChangesOnlyWithTheOldOneAndARepetition)
+{
+    user.open("PasswordForm", Id(2));
+    const auto change = [&](const QString& present, const QString& wanted, const QString& repeated) {
+        user.type("OldPassEdit", present);
+        user.type("NewPassEdit", wanted);
+        user.type("RepeatPassEdit", repeated);
+        user.trigger("aSave");
+        return users::hasPassword(2, wanted);
+    };
+    EXPECT_FALSE(change("wrong", "new", "new"));
+    EXPECT_FALSE(change("karimi", "new", "old"));
+    EXPECT_TRUE(change("karimi", "", ""));
+    EXPECT_THAT(prompts.take(), ElementsAre(mentions("صحيح نمي باشد"), mentions("مطابقت ندارد"), mentions("ذخيره شد")));
+}
+
+TEST_F(Users, TheAdministratorsCannotBeTakenAway)
+{
+    EXPECT_THROW(users::removeGroup(1), Refusal);
+    EXPECT_THROW(users::saveGroup({9, "مدیران"}, 1), Refusal);
+    EXPECT_THROW(users::saveFirst({9, "الف", "ب", "intruder", 1, "x"}), Refusal);
+}
+
+using PermissionTree = DatabaseTest;
+
+TEST_F(PermissionTree, AFormTakesOnlyTheLeafActionsBelowItAlong)
+{
+    db::execute("INSERT INTO GroupUser (GroupUserId) VALUES (2)");
+    db::execute(
+        "INSERT INTO Form (FormId, FormName, ParentId) VALUES (1, 'MainForm', 0), (1500, 'A', 0), (3, 'B', 1500)");
+    db::execute(R"(INSERT INTO Action (ActionId, FormId, ParentId, Action, ActionName) VALUES
+        (1, 1, 0, 1, 'menu'), (2, 1500, 0, 1, 'parent'), (3, 1500, 2, 1, 'leaf'), (4, 1500, 0, 0, 'fixed'), (5, 3, 0, 1, 'deep'))");
+    const auto menu = [] { return permissions::treeOf(2).children[0].children[0]; };
+    const permissions::Node form = permissions::treeOf(2).children[1];
+
+    EXPECT_TRUE(permissions::toggle(form, 2));
+    EXPECT_THAT(rows("SELECT FormId, Security FROM SecurityForm"), ElementsAre("1500|0"));
+    EXPECT_THAT(rows("SELECT ActionId, Security FROM SecurityAction ORDER BY 1"), ElementsAre("3|0", "5|0"));
+    EXPECT_TRUE(permissions::toggle(form, 2));
+    EXPECT_THAT(rows("SELECT ActionId, Security FROM SecurityAction ORDER BY 1"), ElementsAre("3|1", "5|1"));
+
+    EXPECT_FALSE(menu().allowed);
+    EXPECT_TRUE(permissions::toggle(menu(), 2));
+    EXPECT_TRUE(menu().allowed);
+    EXPECT_TRUE(permissions::deniedMenuActions(2).isEmpty());
+
+    EXPECT_FALSE(permissions::toggle(form.children[1], 2));
+    EXPECT_FALSE(permissions::toggle(form, permissions::administrators));
+    EXPECT_THAT(prompts.take(), ElementsAre(mentions("مدیران")));
+}
+
+} // namespace
