@@ -10,6 +10,7 @@ GridSpec gridOf(const CodeListSpec& spec)
     columns.push_back(col::text(spec.name.column, spec.name.caption));
     return {.columns = columns + spec.columns,
             .key = spec.key.column,
+            .ticks = spec.ticks,
             .search = spec.search ? GridSearch::Filter : GridSearch::None,
             .searched = {spec.name.column},
             .sortable = spec.sortable};

@@ -31,6 +31,7 @@ struct CodeListSpec {
     QString masterColumn = {};
     bool search = false; ///< A search panel over the name.
     bool sortable = true;
+    bool ticks = false; ///< For batches over the grid.
 
     /// The key of a new row, when it is not the largest plus one. It runs inside the transaction.
     std::function<Id()> newKey = {};

@@ -41,8 +41,9 @@ Action& ListEditor::addTool(const ActionSpec& spec, std::function<void(const db:
     return action;
 }
 
-ui::Item ListEditor::item()
+ui::Item ListEditor::item(const ui::Items& moreTools)
 {
+    tools.insert(tools.end(), moreTools.begin(), moreTools.end());
     ui::Items column;
     for (Field* field : entry)
         column.emplace_back(*field);
@@ -107,7 +108,7 @@ void ListEditor::save()
 void ListEditor::deleteCurrent()
 {
     const db::Row row = current();
-    if (!mayDelete(row) || !confirm(texts.question))
+    if (!mayDelete(row) || (!texts.question.isEmpty() && !confirm(texts.question)))
         return;
     const bool deleted = write([&] { remove(row); }, CannotDeleteText, texts.deleteFailed);
     reload();

@@ -9,7 +9,7 @@ struct EditorCommands {
 };
 
 struct EditorTexts {
-    QString question = "آیا از حذف مطمئن هستید؟";
+    QString question = "آیا از حذف مطمئن هستید؟"; ///< Empty for no question.
     QString saved = "اطلاعات ذخیره شد.";
     QString deleted = "یک ردیف حذف شد.";
     QString invalid = "موارد قرمز شده را اصلاح کنید.";
@@ -48,7 +48,7 @@ public:
     /// A further button beside new, edit and delete. It works on the current row, and the list is read again after it.
     Action& addTool(const ActionSpec& spec, std::function<void(const db::Row&)> work);
     /// The buttons, the list and the entry. Ask for it once, after the fields and the tools are added.
-    ui::Item item();
+    ui::Item item(const ui::Items& moreTools = {});
 
     bool isEditing() const { return editing; }
     /// Runs after a save or a delete.
