@@ -13,9 +13,10 @@ void reportCounts(const QString& heading, int count, int faulty)
 
 void reportQueued(const Batch::Counts& counts)
 {
+    const int faulty = counts.refused + counts.failed;
     if (counts.done == 0)
-        return;
-    reportCounts("تعداد پیامک های نیازمند تایید : ", counts.done, counts.refused + counts.failed);
+        return reportSent(0, faulty);
+    reportCounts("تعداد پیامک های نیازمند تایید : ", counts.done, faulty);
     inform("برای ارسال پیامک های ساخته شده لازم است از منوی ارسال پیامک منوی پیامک های ارسالی اقدام نمایید");
 }
 
