@@ -1,0 +1,63 @@
+#include "donors/records/Classification.h"
+
+#include "db/Database.h"
+
+namespace {
+
+struct Link {
+    QString table;
+    db::Columns columns;
+
+    Sql matching() const
+    {
+        std::vector<Sql> conditions;
+        for (const auto& [column, value] : columns)
+            conditions.push_back(equals(column, value));
+        return allOf(conditions);
+    }
+
+    Outcome add() const
+    {
+        return operation([this] {
+            if (!db::exists(table, matching()))
+                db::insert(table, columns);
+        });
+    }
+
+    Outcome remove() const
+    {
+        return operation([this] { db::remove(table, matching()); });
+    }
+};
+
+Link tagLink(Id tag, Id donor)
+{
+    return {"PersonTag", {{"PersonId", donor}, {"TagId", tag}}};
+}
+
+Link propertyLink(Id property, const QString& value, Id donor)
+{
+    return {"PersonProperty", {{"PersonId", donor}, {"PropertyId", property}, {"PropertyValue", value}}};
+}
+
+} // namespace
+
+Outcome addTagToPerson(Id tag, Id donor)
+{
+    return tagLink(tag, donor).add();
+}
+
+Outcome removeTagFromPerson(Id tag, Id donor)
+{
+    return tagLink(tag, donor).remove();
+}
+
+Outcome addPropertyToPerson(Id property, const QString& value, Id donor)
+{
+    return propertyLink(property, value, donor).add();
+}
+
+Outcome removePropertyFromPerson(Id property, const QString& value, Id donor)
+{
+    return propertyLink(property, value, donor).remove();
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/Types.h"
+
+#include <QString>
+
+// Adding what the donor holds already, and removing what the donor lacks, is done without a change.
+// The groups' counterparts are in PersonLib.h.
+
+Outcome addTagToPerson(Id tag, Id donor);
+Outcome removeTagFromPerson(Id tag, Id donor);
+
+/// The donor's other values of the property stay.
+Outcome addPropertyToPerson(Id property, const QString& value, Id donor);
+Outcome removePropertyFromPerson(Id property, const QString& value, Id donor);

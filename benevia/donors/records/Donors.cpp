@@ -1,0 +1,77 @@
+#include "donors/records/Donors.h"
+
+#include "core/VRVar.h"
+#include "donors/records/PersonLib.h"
+#include "sms/records/Projehsms.h"
+
+namespace donors {
+
+namespace {
+
+QString salutation(const db::Row& donor)
+{
+    const QString suffix = donor.text("PostNameText");
+    return "حضور محترم سرور گرامی " + donor.text("PreNameText") + ' ' + fullName(donor) +
+           (suffix.isEmpty() ? QString() : ' ' + suffix);
+}
+
+} // namespace
+
+db::Row read(Id donor)
+{
+    return db::queryRow(Sql("SELECT Person.*, PreNameText, PostNameText FROM Person"
+                            " LEFT JOIN PreNames ON PreNames.PreNameId = Person.PreNameId"
+                            " LEFT JOIN PostNames ON PostNames.PostNameId = Person.PostNameId WHERE PersonId = ?",
+                            donor));
+}
+
+QString fullName(const db::Row& donor)
+{
+    return QString(donor.text("Name") + ' ' + donor.text("Family")).trimmed();
+}
+
+QString titledName(const db::Row& donor)
+{
+    return QString(donor.text("PreNameText") + ' ' + fullName(donor) + ' ' + donor.text("PostNameText")).trimmed();
+}
+
+Sql anyContains(const QStringList& columns, const QString& text)
+{
+    std::vector<Sql> conditions;
+    for (const QString& column : columns)
+        conditions.push_back(contains(column, text));
+    return anyOf(conditions);
+}
+
+Sql byFamily(const Sql& where)
+{
+    return Sql("SELECT * FROM Person WHERE ? ORDER BY ?, ?, PersonId", where, alphabetical("Family"),
+               alphabetical("Name"));
+}
+
+Sql alike(Likeness likeness, const QString& text, const QString& firstName)
+{
+    if (likeness == Likeness::Name)
+        return allOf({contains("Family", text), firstName.isEmpty() ? Sql() : contains("Name", firstName)});
+    return anyContains(likeness == Likeness::Phone ? phoneColumns : mobileColumns, text);
+}
+
+Id insert(const db::Columns& columns)
+{
+    Transaction transaction;
+    const Id key = NewPersonId();
+    const QString stamp = TLib::UserInfo();
+    db::insert("Person", columns + db::Columns{{"PersonId", key},
+                                               {"BranchId", CurrentBranchId},
+                                               {"Year", CurrentSolarYear},
+                                               {"UserId", CurrentUserId},
+                                               {"CreateInfo", stamp},
+                                               {"EditInfo", stamp}});
+    if (const db::Row donor = read(key); donor.text("Title").trimmed().isEmpty())
+        db::update("Person", {{"Title", salutation(donor)}}, equals("PersonId", key));
+    raiseSmsEvent("PersonNew", key);
+    transaction.commit();
+    return key;
+}
+
+} // namespace donors

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "db/Database.h"
+
+/// Finding, naming and registering donors.
+namespace donors {
+
+inline const QStringList phoneColumns{"Tell", "HomeTell", "OfficeTell", "Fax"};
+inline const QStringList mobileColumns{"Mobile", "Mobile2"};
+inline const QStringList addressColumns{"Address", "HomeAddr", "OfficeAddr"};
+
+/// The `Person` row with `PreNameText` and `PostNameText`, or the missing row.
+db::Row read(Id donor);
+/// The name and the family of such a row.
+QString fullName(const db::Row& donor);
+/// The same between the prefix and the suffix.
+QString titledName(const db::Row& donor);
+
+/// A condition that one of the columns holds the text.
+Sql anyContains(const QStringList& columns, const QString& text);
+/// Whole rows of `Person`, by family and name.
+Sql byFamily(const Sql& where);
+
+/// What two donors may have in common.
+enum class Likeness { Name, Phone, Mobile };
+/// A condition on `Person`. `text` is the family or the number.
+Sql alike(Likeness likeness, const QString& text, const QString& firstName = {});
+
+/// Inserts a donor with the stamps and, unless `Title` is given, the usual salutation, and raises "PersonNew".
+/// Returns the key. Throws.
+Id insert(const db::Columns& columns);
+
+} // namespace donors

@@ -1,0 +1,147 @@
+#include "donors/records/Lookups.h"
+
+namespace {
+
+QString joinedNames(const QString& first, const QString& second)
+{
+    return QString("TRIM(COALESCE(%1, '') || ' ' || COALESCE(%2, ''))").arg(first, second);
+}
+
+Sql only(lookups::Rows rows)
+{
+    return rows == lookups::Active ? "Active = 1" : Sql();
+}
+
+Sql byKey(const QString& table, const QString& key, const QString& name, const Sql& where = {})
+{
+    return Sql(QString("SELECT %1, %2 FROM %3 WHERE ? ORDER BY %1").arg(key, name, table), allOf({where}));
+}
+
+Sql byName(const QString& table, const QString& key, const QString& name, const Sql& where = {})
+{
+    return Sql(QString("SELECT %1, %2 FROM %3 WHERE ? ORDER BY ?, %1").arg(key, name, table), allOf({where}),
+               alphabetical(name));
+}
+
+Sql agentsAs(const QString& first, const QString& second, AgentRole role, lookups::Rows rows)
+{
+    return Sql("SELECT MamorId, " + joinedNames(first, second) + " AS Mamor FROM Mamor WHERE ? ORDER BY ?, ?, MamorId",
+               allOf({agentHasRole(role), only(rows)}), alphabetical(first), alphabetical(second));
+}
+
+} // namespace
+
+QString streetAgentColumn(AgentRole role)
+{
+    switch (role) {
+    case AgentRole::Collector:
+        return "MamorVosoolId";
+    case AgentRole::Emptier:
+        return "MamorTakhliehId";
+    case AgentRole::Deliverer:
+        return "MamorTahvilId";
+    case AgentRole::Any:
+        break;
+    }
+    throw std::logic_error("A street has no agent without a role");
+}
+
+Sql agentHasRole(AgentRole role)
+{
+    switch (role) {
+    case AgentRole::Collector:
+        return "MGhabz = 1";
+    case AgentRole::Emptier:
+        return "MGholak = 1";
+    case AgentRole::Deliverer:
+        return "MOrderCash = 1";
+    case AgentRole::Any:
+        break;
+    }
+    return allOf({});
+}
+
+Sql streetHasAgent(AgentRole role)
+{
+    return role == AgentRole::Any ? allOf({}) : Sql(streetAgentColumn(role) + " IS NOT NULL");
+}
+
+QString agentName(const QString& alias)
+{
+    return joinedNames(alias + ".MamorName", alias + ".MamorFamily");
+}
+
+namespace lookups {
+
+Sql agents(AgentRole role, Rows rows)
+{
+    return agentsAs("MamorFamily", "MamorName", role, rows);
+}
+
+Sql agentsByName(AgentRole role, Rows rows)
+{
+    return agentsAs("MamorName", "MamorFamily", role, rows);
+}
+
+Sql streets(AgentRole role, Rows rows)
+{
+    return streetsOf(role, {}, rows);
+}
+
+Sql streetsOf(AgentRole role, const Value& agent, Rows rows)
+{
+    const Sql served = agent.isNull() ? streetHasAgent(role) : equals(streetAgentColumn(role), agent);
+    return byName("Street", "StreetId", "StreetName", allOf({served, only(rows)}));
+}
+
+Sql groups()
+{
+    return byKey("Groups", "GroupId", "GroupName");
+}
+
+Sql tags()
+{
+    return byName("Tag", "TagId", "TagName");
+}
+
+Sql properties()
+{
+    return byName("Property", "PropertyId", "PropertyName");
+}
+
+Sql rates()
+{
+    return byKey("Rate", "RateId", "RateName");
+}
+
+Sql prefixes()
+{
+    return byName("PreNames", "PreNameId", "PreNameText");
+}
+
+Sql suffixes()
+{
+    return byName("PostNames", "PostNameId", "PostNameText");
+}
+
+Sql branches()
+{
+    return byKey("Branch", "BranchId", "BranchName");
+}
+
+Sql paymentMethods()
+{
+    return byKey("PardakhtType", "PardakhtTypeId", "PardakhtTypeName");
+}
+
+Sql periodTypes(Rows rows)
+{
+    return byKey("GhabzType", "GhabzTypeId", "GhabzTypeName", rows == Active ? "Show = 1" : Sql());
+}
+
+Sql removalReasons()
+{
+    return byKey("HazfType", "HazfTypeId", "HazfTypeName");
+}
+
+} // namespace lookups

@@ -1,0 +1,120 @@
+#include "core/ErrorLog.h"
+#include "core/Prompts.h"
+#include "donors/records/Routes.h"
+#include "ui/Screens.h"
+#include "ui/Theme.h"
+#include "ui/patterns/ListForm.h"
+
+namespace {
+
+/// The result is the agent that was saved.
+class TMamorEditForm : public Form {
+public:
+    struct Input {
+        Id MamorEditId = 0; ///< 0 for a new agent.
+    };
+    std::optional<Id> result;
+
+    explicit TMamorEditForm(const Input& input) : Form("اطلاعات ماموران"), agent(input.MamorEditId)
+    {
+        const ui::Items particulars{
+            add<TextField>("MamorName", "نام:", {.length = 50}),
+            add<TextField>("MamorFamily", "نام خانوادگي :", {.length = 50}),
+            add<TextField>("FatherName", "نام پدر :", {.length = 50}),
+            add<NumberField>("SaleVorod", "سال ورود :", {.length = 4}),
+            add<DigitsField>("IdCertNo", " شناسنامه :", {.length = 10}),
+            add<DigitsField>("NationalCode", "كد ملي :", {.length = 10}),
+            add<DigitsField>("Phone", "تلفن تماس :", {.length = 11}),
+            add<DigitsField>("Mobile", "موبايل :", {.length = 11}),
+            ui::Wide(add<TextField>("Address", "آدرس :", {.length = 150})),
+            add<DigitsField>("CodePosti", "كدپستي :", {.length = 10}),
+        };
+        const ui::Column roles{add<CheckField>("MGhabz", "مامور وصول مشترکین"),
+                               add<CheckField>("MGholak", "مامور تخلیه قلک"),
+                               add<CheckField>("MOrderCash", "مامور تحویل قبوض موردی و سفارشات")};
+        setDialogSize(620);
+        setContent(
+            ui::Column{ui::Group({}, ui::Fields(2, particulars)), ui::Group("وظایف", roles),
+                       ui::Buttons{action({"ASave", "ذخيره", "Ctrl+S"}, [this] { save(); }), returnAction("AReturn")}});
+    }
+
+private:
+    void opened() override
+    {
+        if (agent != 0)
+            fields().load(db::find("Mamor", "MamorId", agent));
+    }
+
+    void save()
+    {
+        Id stored = agent;
+        const Outcome saved = operation([&] {
+            if (agent == 0)
+                stored = db::insertNumbered("Mamor", "MamorId", fields().columns() + db::Columns{{"Active", true}});
+            else if (db::update("Mamor", fields().columns(), equals("MamorId", agent)) == 0)
+                throw Refusal("این مامور دیگر وجود ندارد.");
+        });
+        if (saved) {
+            result = stored;
+            accept();
+        }
+    }
+
+    Id agent;
+};
+
+GridSpec agentGrid()
+{
+    return {.columns = {col::number("MamorId", "شماره"), col::text("MamorName", "نام"),
+                        col::text("MamorFamily", "نام خانوادگي"), col::text("FatherName", "نام پدر"),
+                        col::number("IdCertNo", "ش شناسنامه"), col::number("NationalCode", "كد ملي"),
+                        col::number("Phone", "تلفن تماس"), col::number("Mobile", "تلفن همراه"),
+                        col::number("CodePosti", "كد پستي"), col::number("SaleVorod", "سال ورود"),
+                        col::flag("Active", "وضعیت", "فعال", "غیرفعال")},
+            .colours = [](const db::Row& agent) { return RowColours{agent.flag("Active") ? QColor() : theme::muted}; }};
+}
+
+class TMamorForm : public ListForm {
+public:
+    TMamorForm() : ListForm({.caption = "ليست ماموران", .grid = agentGrid()})
+    {
+        Action& add = action({"aNew", "جديد", "Ctrl+N"}, [this] { edit(0); });
+        Action& change = grid.needsRow(action({"aEdit", "ويرايش", "Ctrl+E"}, [this] { edit(grid.currentKey()); }));
+        Action& erase = rowAction({"aDelete", "حذف", "Ctrl+Del"}, [this](const db::Row& agent) { remove(agent); });
+        Action& toggle = rowAction({"aChangeActive", "تغییر وضعیت", {}, "view-refresh"}, [](const db::Row& agent) {
+            operation([&] {
+                db::update("Mamor", {{"Active", !agent.flag("Active")}}, equals("MamorId", agent["MamorId"]));
+            });
+        });
+        grid.onInsert(add).onEnter(change);
+        layOut({}, {add, change, erase, toggle});
+    }
+
+private:
+    Sql statement(const Sql&) const override { return "SELECT * FROM Mamor ORDER BY Active DESC, MamorId"; }
+
+    void edit(Id agent)
+    {
+        const auto saved = TLib::ShowDialog<TMamorEditForm>({agent});
+        grid.reload();
+        if (saved)
+            grid.locate(*saved);
+    }
+
+    void remove(const db::Row& agent)
+    {
+        if (!confirm("آیا از حذف مطمئن هستید؟"))
+            return;
+        try {
+            removeAgent(agent.number("MamorId"));
+            info().success("یک ردیف حذف شد.", 1000);
+        } catch (const DatabaseError& error) {
+            info().failure(TLib::ErrorRecorder(error, caption(), CannotDeleteText));
+        }
+    }
+};
+
+const Screen<TMamorForm> list("MamorForm", Line::Agents, Opens::AsPage);
+const Screen<TMamorEditForm> editor("MamorEditForm", Line::Agents, Opens::AsDialog, {1});
+
+} // namespace

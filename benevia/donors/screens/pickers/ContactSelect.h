@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ui/Form.h"
+
+/// Corrects a donor's contacts, and chooses those that another record is to carry.
+class TContactSelectForm : public Form {
+public:
+    struct Input {
+        Id ContactPersonId = 0;
+    };
+    /// Where nothing was chosen, the record keeps what it has.
+    struct Result {
+        std::optional<QString> ContactMobile;
+        std::optional<QString> ContactPhone;
+        std::optional<QString> ContactAddress;
+    };
+    std::optional<Result> result;
+
+    explicit TContactSelectForm(const Input& input);
+
+private:
+    struct Contact {
+        TextField* field;
+        CheckField* chosen;
+    };
+    using Kind = std::vector<Contact>;
+
+    void opened() override;
+    template <class Editor>
+    void addContact(Kind& kind, const QString& column, const QString& caption, int length);
+    static ui::Item group(const QString& title, const Kind& kind, int columns);
+    void offerFilledAddresses();
+    void save();
+
+    Id donor;
+    Kind mobiles;
+    Kind phones;
+    Kind addresses;
+};

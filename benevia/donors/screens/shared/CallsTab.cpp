@@ -1,0 +1,47 @@
+#include "donors/screens/shared/CallsTab.h"
+
+#include "core/Prompts.h"
+#include "donors/screens/shared/CallEdit.h"
+#include "ui/Screens.h"
+#include "ui/patterns/ListForm.h"
+
+CallsTab::CallsTab(Form* form, const QString& table)
+    : table(table),
+      grid(form, {.columns = {col::number("LogCallId", "شماره"), col::date("Date", "تاریخ"), col::date("Time", "زمان"),
+                              col::text("CallUser", "تماس گیرنده"), col::text("Comment", "شرح").width(70)},
+                  .emptyText = "تماسی ثبت نشده است",
+                  .name = "CallGrid"})
+{
+    Action& newCall = form->action({"aNewCall", "جدید"}, [this] {
+        edit(0);
+        grid.reload();
+    });
+    newCall.enabledWhen([this] { return record != 0 && donor != 0; });
+    Action& editCall = rowAction(*form, grid, {"aEditCall", "ویرایش"},
+                                 [this](const db::Row& call) { edit(call.number("LogCallId")); });
+    Action& deleteCall = rowAction(*form, grid, {"aDeleteCall", "حذف"}, [](const db::Row& call) {
+        if (confirm("آیا از حذف اطمینان دارید؟"))
+            operation([&] { db::remove("LogCall", equals("LogCallId", call["LogCallId"])); });
+    });
+    grid.onInsert(newCall).onEnter(editCall).onDelete(deleteCall);
+    tools = {newCall, editCall, deleteCall};
+}
+
+void CallsTab::load(Id shownRecord, Id itsDonor)
+{
+    record = shownRecord;
+    donor = itsDonor;
+    grid.load(Sql("SELECT * FROM LogCall WHERE TableName = ? AND TableId = ? AND PersonId = ? ORDER BY LogCallId",
+                  table, record, donor));
+}
+
+ui::Item CallsTab::item(const ui::Items& moreTools)
+{
+    tools.insert(tools.end(), moreTools.begin(), moreTools.end());
+    return ui::Column{ui::Toolbar(tools), ui::Grow(grid)};
+}
+
+void CallsTab::edit(Id call)
+{
+    TLib::ShowDialog<TCallEditForm>({donor, table, record, call});
+}

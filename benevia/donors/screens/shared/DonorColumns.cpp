@@ -1,0 +1,30 @@
+#include "donors/screens/shared/DonorColumns.h"
+
+GridColumns donorColumns(const QStringList& names)
+{
+    static const GridColumns known{
+        col::number("PersonId", "ش دهشمند"),
+        col::text("Name", "نام"),
+        col::text("Family", "نام خانوادگي"),
+        col::text("FatherName", "نام پدر"),
+        col::text("Job", "شغل"),
+        col::text("RateName", "میزان اهمیت"),
+        col::number("NationalCode", "کد ملی"),
+        col::number("IdCertNo", "ش شناسنامه"),
+        col::date("BirthDate", "تاریخ تولد"),
+        col::date("InsertDate", "تاریخ ثبت"),
+        col::number("Mobile", "تلفن همراه"),
+        col::number("Mobile2", "تلفن همراه 2"),
+        col::number("Tell", "تلفن تماس"),
+        col::number("HomeTell", "تلفن منزل"),
+        col::number("OfficeTell", "تلفن کار"),
+        col::number("Fax", "فاکس"),
+        col::text("Address", "آدرس"),
+        col::text("HomeAddr", "آدرس منزل"),
+        col::text("OfficeAddr", "آدرس کار"),
+    };
+    GridColumns columns;
+    for (const QString& name : names)
+        columns.push_back(known.at(std::ranges::find(known, name, &GridColumn::name) - known.begin()));
+    return columns;
+}
