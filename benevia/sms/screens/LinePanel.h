@@ -15,6 +15,7 @@ public:
     /// 0 for none.
     Id line() const { return lines.id(); }
     void onChange(ui::Handler handler) { lines.onChange(std::move(handler)); }
+    void onEnter(ui::Handler handler) { lines.onEnter(std::move(handler)); }
     ui::Item item();
 
 private:

@@ -8,11 +8,12 @@ static const Screen<TSMSLineSelectForm> registered("SMSLineSelectForm", Line::Co
 
 TSMSLineSelectForm::TSMSLineSelectForm() : Form("انتخاب خط ارسال پیامک")
 {
-    Action& choose = action({"aSelect", "انتخاب", "Enter", "dialog-ok", Tone::Main}, [this] {
+    Action& choose = action({"aSelect", "انتخاب", {}, "dialog-ok", Tone::Main}, [this] {
         result = {panel.line()};
         close();
     });
     choose.enabledWhen([this] { return panel.line() != 0; });
+    panel.onEnter([&choose] { choose.trigger(); });
     setContent(ui::Column{panel.item(), ui::Buttons{choose, returnAction()}});
     setDialogSize(460);
 }

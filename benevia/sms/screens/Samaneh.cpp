@@ -14,11 +14,10 @@ public:
     {
         setContent(ui::Column{
             ui::Text("سامانه انتخاب شده در مرورگر باز می شود.", ui::TextRole::Hint),
-            ui::Row{ui::Grow(site("aSMSHooshmand", "پیامک هوشمند", ini::SMSHooshmandPanel)),
-                    ui::Grow(site("aPayamakBartar", "پیامک برتر", ini::SMSMelliPanel))},
+            ui::Group({}, ui::Row{site("aSMSHooshmand", "پیامک هوشمند", ini::SMSHooshmandPanel),
+                                  site("aPayamakBartar", "پیامک برتر", ini::SMSMelliPanel)}),
             ui::Buttons{returnAction()},
         });
-        setDialogSize(380);
     }
 
 private:

@@ -18,13 +18,13 @@ public:
     TSMSLineForm() : Form("تنظیمات خطوط ")
     {
         const ui::Item lineList = listOf(
-            lines, "Line", [] { TLib::ShowDialog<TSMSLineEditForm>(); },
+            lines, "Line", "خطوط", [] { TLib::ShowDialog<TSMSLineEditForm>(); },
             [](const db::Row& row) {
                 TLib::ShowDialog<TSMSLineEditForm>({false, row.number("SMSLine")});
             },
             [](const db::Row& row) { return deleteSmsLine(row.number("SMSLine")); });
         const ui::Item permissionList = listOf(
-            permissions, "Security", [] { TLib::ShowDialog<TSMSSecurityForm>(); },
+            permissions, "Security", "دسترسی کاربران", [] { TLib::ShowDialog<TSMSSecurityForm>(); },
             [](const db::Row& row) {
                 TLib::ShowDialog<TSMSSecurityForm>({false, row.number("SMSLine"), row.number("UserId")});
             },
@@ -50,21 +50,24 @@ private:
         lines.load("SELECT SMSLine, SMSUser, SMSSamanehId, SMSActive FROM SMSLine ORDER BY SMSLine");
     }
 
-    /// A grid below its three commands, whose names end in `subject`.
-    ui::Item listOf(Grid& grid, const QString& subject, const ui::Handler& add,
+    /// A grid below its three commands, whose names end in `subject` and which the permission editor lists under
+    /// `group`.
+    ui::Item listOf(Grid& grid, const QString& subject, const QString& group, const ui::Handler& add,
                     const std::function<void(const db::Row&)>& edit,
                     const std::function<Outcome(const db::Row&)>& remove)
     {
-        Action& adding = action({"aNew" + subject, "جدید", {}, "list-add"}, [&grid, add] {
+        const auto command = [&](const QString& verb, const QString& caption) {
+            return ActionSpec{.name = verb + subject, .caption = caption, .group = group};
+        };
+        Action& adding = action(command("aNew", "جدید"), [&grid, add] {
             add();
             grid.reload();
         });
-        Action& editing = rowAction(*this, grid, {"aEdit" + subject, "ویرایش", {}, "document-edit"}, edit);
-        Action& deleting = rowAction(*this, grid, {"aDelete" + subject, "حذف", {}, "edit-delete", Tone::Danger},
-                                     [remove](const db::Row& row) {
-                                         if (remove(row))
-                                             inform("اطلاعات با موفقیت حذف شد");
-                                     });
+        Action& editing = rowAction(*this, grid, command("aEdit", "ویرایش"), edit);
+        Action& deleting = rowAction(*this, grid, command("aDelete", "حذف"), [remove](const db::Row& row) {
+            if (remove(row))
+                inform("اطلاعات با موفقیت حذف شد");
+        });
         grid.onInsert(adding).onEnter(editing);
         return ui::Column{ui::Toolbar{adding, editing, deleting}, ui::Grow(grid)};
     }

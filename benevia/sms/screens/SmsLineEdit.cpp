@@ -46,6 +46,7 @@ TSMSLineEditForm::TSMSLineEditForm(const Input& input)
           action({"aCheckWebService", "چک وضعیت وب سرویس", {}, "internet-services"}, [this] { testWebService(); })),
       creditTest(action({"aCheckMojody", "نمایش موجودی سامانه", {}, "wallet-open"}, [this] { showCredit(); }))
 {
+    gateway.setVisible(false); // Kept with the line, but no request carries it.
     number.addRule([this] { return number.number() > 0; });
     user.requiredWhen([this] { return account().isEmpty(); });
     provider.onChange([this] { applyProvider(); });
@@ -56,7 +57,7 @@ TSMSLineEditForm::TSMSLineEditForm(const Input& input)
             inform("تنظیمات با موفقیت ذخیره شد");
     });
     setContent(ui::Column{
-        ui::Group({}, ui::Fields(1, {provider, number, user, password, active})),
+        ui::Group({}, ui::Fields(1, {provider, number, user, password, active, gateway})),
         ui::Group({}, ui::Column{ui::Row{internetTest, webServiceTest, creditTest}, state}),
         ui::Buttons{save, returnAction()},
     });

@@ -9,8 +9,7 @@ class TSMSSettingForm : public Form {
 public:
     TSMSSettingForm() : Form("تنظیمات اولیه")
     {
-        greeting.addButton(action({.name = "aEditBirthdayText", .caption = "اصلاح ", .icon = "document-edit"},
-                                  [this] { editGreeting(); }));
+        greeting.addButton(action({"aBirthdayText", "اصلاح "}, [this] { editGreeting(); }));
         setContent(ui::Column{
             ui::Fields(1, {signature, greeting, portal}),
             ui::Buttons{action({"aSave", "ذخیره", "Ctrl+S"}, [this] { save(); }), returnAction()},
@@ -44,7 +43,10 @@ private:
 
     TextField signature{this, "SMSEmza", "متن امضای پیامک : "};
     MemoField greeting{this, "BirthdayText", "متن تبریک تولد :", {.lines = 5}};
-    TextField portal{this, "HamyarUrl", "url سامانه همیار :"};
+    // The mark keeps a caption that starts with a Latin word right to left.
+    TextField portal{this, "HamyarUrl",
+                     "\u200f"
+                     "url سامانه همیار :"};
 };
 
 const Screen<TSMSSettingForm> registered("SMSSettingForm", Line::Sms, Opens::AsDialog);

@@ -1,7 +1,6 @@
 #include "sms/screens/SmsTextBox.h"
 
 #include "sms/records/Text.h"
-#include "ui/Theme.h"
 
 #include <QPlainTextEdit>
 
@@ -14,9 +13,9 @@ constexpr int longestMessage = 1000;
 
 SmsTextBox::SmsTextBox(Form* form, bool readOnly)
     : memo(form, "Message", {}, {.length = longestMessage, .lines = MemoField::growing, .readOnly = readOnly}),
-      counter(form, "Counter", {})
+      counter(ui::newLabel({}, ui::TextRole::Caption))
 {
-    counter.setColour(theme::muted);
+    counter->setObjectName("Counter");
     memo.onChange([this] { count(); });
     count();
 }
@@ -47,7 +46,7 @@ ui::Item SmsTextBox::item()
 void SmsTextBox::count()
 {
     const int length = Ttext::LengthStr(text());
-    counter.setValue(QString("تعداد پیامک :%1   تعداد کاراکتر: %2   کاراکتر باقی مانده: %3")
+    counter->setText(QString("تعداد پیامک :%1   تعداد کاراکتر: %2   کاراکتر باقی مانده: %3")
                          .arg(length / charactersPerPart + 1)
                          .arg(length)
                          .arg(charactersPerPart - length % charactersPerPart));

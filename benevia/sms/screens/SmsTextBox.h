@@ -20,5 +20,5 @@ private:
     void count();
 
     MemoField memo;
-    ValueLabel counter;
+    QLabel* counter;
 };

@@ -1,0 +1,268 @@
+#include "core/SettingIni.h"
+#include "core/VRVar.h"
+#include "sms/SmsFixture.h"
+#include "sms/records/SmsLines.h"
+#include "sms/records/SmsSettings.h"
+#include "sms/screens/SmsBatch.h"
+#include "sms/screens/SmsLineEdit.h"
+#include "sms/screens/SmsMessage.h"
+#include "subscriptions/records/EshterakGhabzClass.h"
+#include "support/ui/GridDriver.h"
+#include "support/ui/UiTest.h"
+
+namespace {
+
+class SmsScreens : public UiTest, public SmsOffice {
+protected:
+    /// A provider that has credit and accepts everything.
+    SmsScreens()
+    {
+        provider.handler = [this](const HttpServer::Request& request) -> HttpServer::Answer {
+            if (request.path.contains("getData"))
+                return {R"({"errCode":"0","result":{"credit":500}})"};
+            delivered << QJsonDocument::fromJson(request.body).object();
+            return {accepted};
+        };
+    }
+
+    void chooseLineNext()
+    {
+        user.onDialog("SMSLineSelectForm", [this] {
+            EXPECT_EQ(user.text("Credit"), "موجودی: 500 ریال");
+            user.press("Enter");
+        });
+    }
+
+    /// Sends all that waits in the outbox, agreeing to both questions.
+    void sendAll(const QString& action)
+    {
+        user.trigger("SelectAllWaiting");
+        prompts.answer(true);
+        chooseLineNext();
+        prompts.answer(true);
+        user.trigger(action);
+    }
+
+    QString lastMessage() { return prompts.take().back(); }
+
+    QList<QJsonObject> delivered;
+};
+
+TEST_F(SmsScreens, FromANewLineToThePaidReceiptsMessage)
+{
+    user.open("SMSLineForm");
+    user.onDialog("SMSLineEditForm", [&] {
+        user.choose("SMSSamanehId", "SMSMelli");
+        user.type("SMSLine", QString::number(line));
+        user.type("SMSUser", "charity");
+        user.type("SMSPass", secret);
+        user.choose("SMSActive", true);
+        EXPECT_FALSE(user.field("SMSPass").isEnabled());
+        user.press("Ctrl+S; Esc");
+    });
+    user.trigger("aNewLine");
+    user.onDialog("SMSSecurityForm", [&] {
+        user.trigger("aSave");
+        EXPECT_EQ(user.redFields().size(), 3);
+        user.choose("UserId", 1);
+        user.choose("SMSLine", line);
+        user.choose("AllowSend", true);
+        user.trigger("aSave");
+    });
+    user.trigger("aNewSecurity");
+    EXPECT_EQ(GridDriver(user, "Permissions").lines(),
+              QStringList{"مدير سيستم|30001234567|تایید درخواست و ارسال مستقیم پیامک"});
+
+    user.open("SMSAutoForm");
+    user.turnTo(2);
+    GridDriver(user).select(8);
+    user.trigger("aStateChange");
+    chooseLineNext();
+    user.trigger("aLineChange");
+    user.onDialog("SMSMessageForm", [&] {
+        user.type("Message", "{نام}: {مبلغ}");
+        user.trigger("aAccept");
+    });
+    user.trigger("aSMSText");
+
+    db::execute("INSERT INTO Eshterak (EshterakId, PersonId) VALUES (7, 101)");
+    db::execute("INSERT INTO EshterakGhabz (EshterakGhabzId, EshterakId, Amount, EshterakGhabzStateId) "
+                "VALUES (70, 7, 250000, 1)");
+    for (int attempt = 0; attempt < 2; ++attempt)
+        TEshterakGhabz(70).PardakhtGhabz({1, "", 1, TodaySolarDate});
+    Tprojehsms::sendUnsent();
+
+    ASSERT_EQ(delivered.size(), 1);
+    EXPECT_EQ(delivered[0]["msg"].toString(), "علي: 250000");
+    EXPECT_EQ(delivered[0]["pass"].toString(), secret);
+}
+
+TEST_F(SmsScreens, ATokenIsNeverShownAndSurvivesAnEdit)
+{
+    addLine("PishgamRayan");
+    user.open("SMSLineForm");
+    EXPECT_EQ(GridDriver(user, "Lines").column("SMSUser"), QStringList{"********"});
+
+    user.open<TSMSLineEditForm>({false, line});
+    EXPECT_EQ(user.text("SMSUser") + user.text("SMSPass"), "");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(user.field("SMSUser").editor())->echoMode(), QLineEdit::Password);
+    user.choose("SMSActive", false);
+    user.trigger("aCheckInternet");
+    provider.handler = [](const auto&) { return HttpServer::Answer{R"({"statusCode":1,"credit":900})"}; };
+    user.trigger("aCheckWebService");
+    user.trigger("aCheckMojody");
+    EXPECT_EQ(user.text("State"), "900 ریال");
+    EXPECT_EQ(QString(provider.take().back().headers["authorization"]), secret);
+
+    user.choose("SMSSamanehId", "SMSMelli");
+    user.trigger("aSave");
+    EXPECT_EQ(user.redFields(), QStringList{"SMSUser"});
+
+    expectDatabaseErrors();
+    EXPECT_FALSE(saveSmsPermission({1, line, false}));
+    EXPECT_EQ(lastMessage(), "کاربر و خط وارد شده تکراري است.");
+}
+
+TEST_F(SmsScreens, ComposingCountsPartsAndInsertsPlaceholdersBetweenBlanks)
+{
+    auto& dialog = user.open<TSMSMessageForm>({"Cash", "Cash", QString(70, 'x')});
+    EXPECT_EQ(user.widget<QLabel>("Counter").text(), "تعداد پیامک :2   تعداد کاراکتر: 70   کاراکتر باقی مانده: 70");
+
+    for (const auto& [caret, expected] : {std::pair{"Home", "{نام} abc"}, {"End", "abc {نام}"}}) {
+        user.type("Message", "abc");
+        user.press(caret);
+        QTest::mouseDClick(&user.widget<QLabel>("SMSField1"), Qt::LeftButton);
+        EXPECT_EQ(user.text("Message"), expected);
+    }
+    EXPECT_FALSE(user.canTrigger("aAccept"));
+    user.press("Esc");
+    EXPECT_FALSE(dialog.result);
+}
+
+TEST_F(SmsScreens, ABatchQueuesForApprovalAndCountsWhomItCannotReach)
+{
+    auto page = std::make_unique<Form>("donors");
+    auto* donors = new Grid(page.get(), {.columns = {col::number("PersonId", "id")}, .ticks = true});
+    Batches batches(page.get(), *donors);
+    page->setContent(ui::Column{batches.add(smsBatch({"Person", "Person"})), *donors});
+    user.open(std::move(page));
+    donors->load("SELECT PersonId FROM Person");
+    donors->tickAll();
+
+    user.trigger("aSMS");
+    EXPECT_EQ(lastMessage(), "امکان ارسال پیامک برای شما وجود ندارد");
+
+    addLine();
+    user.onDialog("SMSMessageForm", [&] {
+        user.type("Message", "{نام}");
+        user.trigger("aRequestSend");
+    });
+    user.trigger("aSMS");
+    EXPECT_EQ(prompts.take().value(0), "تعداد پیامک های نیازمند تایید : 2\nتعداد پیامک های دارای اشکال : 1");
+    EXPECT_EQ(rows("SELECT Message, SMSLine, Send FROM SMSSend ORDER BY PersonId"),
+              QStringList({"علي|0|0", "مريم|0|0"}));
+}
+
+TEST_F(SmsScreens, TheOutboxSendsInGroupsOfAHundred)
+{
+    addLine();
+    operation([&] {
+        for (int i = 0; i < 201; ++i)
+            queue();
+    });
+    user.open("SMSSendForm");
+    sendAll("aSendGroup");
+
+    std::vector<qsizetype> sizes;
+    for (const QJsonObject& request : delivered)
+        sizes.push_back(request["content"].toArray().size());
+    EXPECT_THAT(sizes, testing::ElementsAre(100, 100, 1));
+    EXPECT_EQ(lastMessage(), "تعداد پیامک های ارسال شده : 201");
+    user.turnTo(1);
+    EXPECT_EQ(GridDriver(user)->size(), 201);
+}
+
+TEST_F(SmsScreens, TheOutboxCountsOnlyWhatItReallySent)
+{
+    addLine();
+    const Id takenMeanwhile = queue();
+    queue();
+    queue();
+    user.open("SMSSendForm");
+    Tprojehsms::DirectSend(takenMeanwhile);
+    provider.handler = [usual = provider.handler, calls = 0](const HttpServer::Request& request) mutable {
+        return ++calls == 2 ? HttpServer::Answer{R"({"errCode":"9","result":"no"})"} : usual(request);
+    };
+    sendAll("aSendSingle");
+    EXPECT_EQ(lastMessage(), "تعداد پیامک های ارسال شده : 1");
+    EXPECT_EQ(GridDriver(user)->size(), 1);
+    EXPECT_EQ(delivered.size(), 2);
+
+    user.turnTo(1);
+    user.trigger("SelectAllSent");
+    db::execute(Sql("UPDATE SMSSend SET SMSLine = 5 WHERE SMSId = ?", takenMeanwhile));
+    prompts.answer(true);
+    user.trigger("aResend");
+    EXPECT_EQ(lastMessage(), "تعداد پیامک های ارسال شده : 1\nتعداد پیامک های دارای اشکال : 1");
+}
+
+TEST_F(SmsScreens, TheOutboxFiltersThinsOutAndRejects)
+{
+    for (const char* mobile : {"09120000001", "09120000002", "09120000001", "09120000003"})
+        queue(mobile);
+    db::execute("UPDATE SMSSend SET Time = '10:30:45' WHERE SMSId = 401");
+    user.open("SMSSendForm");
+    GridDriver waitingList(user);
+
+    user.tick("ToTimeCheck");
+    user.type("ToTimeEdit", "103044");
+    user.trigger("aFilter");
+    user.trigger("aDeleteRepeated");
+    EXPECT_EQ(waitingList.column("Mobile"), QStringList({"09120000001", "09120000002"}));
+
+    user.onDialog("AInputBoxForm", [&] {
+        user.type("1");
+        user.press("Enter");
+    });
+    user.trigger("aSelectSome");
+    prompts.answer(true);
+    user.trigger("aDelete");
+    EXPECT_EQ(rows("SELECT SMSId FROM SMSSend ORDER BY SMSId"), QStringList({"201", "401"}));
+}
+
+TEST_F(SmsScreens, BirthdayGreetingsNeedATextAndReportProblems)
+{
+    addLine();
+    db::execute("UPDATE Person SET BirthDate = '1360/10/05', Cash = CASE WHEN PersonId = 201 THEN 1 END");
+    user.open("SMSSettingForm");
+    user.press("Esc");
+
+    user.open("smsBirthdayForm");
+    user.trigger("aSendSMS");
+    EXPECT_EQ(lastMessage(), "اطلاعات ورودی اشکال دارد");
+
+    smssettings::write({{"BirthdayText", "{نام}"}});
+    user.choose("Cash", "خیر");
+    user.trigger("aFilter");
+    user.trigger("aSendSMS");
+    EXPECT_EQ(ini::read(ini::BirthDateCash), "0");
+    EXPECT_EQ(lastMessage(), "تعداد پیامک های ارسال شده : 1\nتعداد پیامک های دارای اشکال : 1");
+    EXPECT_EQ(rows("SELECT Message FROM SMSSend"), QStringList{"علي"});
+}
+
+TEST_F(SmsScreens, ATestMessageIsCalledSentOnlyWhenItWas)
+{
+    addLine();
+    user.open("smsTestForm");
+    user.type("Mobile", "9121234567");
+    user.trigger("aSend");
+    user.type("Message", "سلام");
+    user.trigger("aSend");
+    provider.play({R"({"errCode":"9","result":"no"})"});
+    user.trigger("aSend");
+    EXPECT_EQ(prompts.take(), QStringList({"اطلاعات ورودی اشکال دارد", "ارسال شد\n101", "no", "درخواست ارسال ثبت شد"}));
+    EXPECT_EQ(rows("SELECT Mobile, PersonId, Send FROM SMSSend ORDER BY SMSId"),
+              QStringList({"9121234567|NULL|1", "9121234567|NULL|0"}));
+}
+
+} // namespace
