@@ -2,6 +2,7 @@
 
 #include "core/VRVar.h"
 #include "db/Database.h"
+#include "donors/records/Lookups.h"
 #include "receipts/records/Periods.h"
 
 namespace {
@@ -81,7 +82,7 @@ Sql CreateVosoolUserList()
 
 Sql CreateMatnList()
 {
-    return "SELECT MatnId, MatnText FROM Matn ORDER BY MatnId DESC";
+    return lookups::receiptTexts();
 }
 
 Sql CreateGholakGhabzStateList()

@@ -144,4 +144,9 @@ Sql removalReasons()
     return byKey("HazfType", "HazfTypeId", "HazfTypeName");
 }
 
+Sql receiptTexts()
+{
+    return "SELECT MatnId, MatnText FROM Matn ORDER BY MatnId DESC";
+}
+
 } // namespace lookups
