@@ -53,14 +53,18 @@ ui::Handler showDialog(const QString& screen)
     return [screen] { TLib::ShowDialog(screen); };
 }
 
-/// The screens of one line look alike in every menu, unless the action's name calls for an icon of its own.
-QString usualIcon(const MenuEntry& entry)
+/// The first word that the names of a screen and its action contain decides, so that like screens look alike in every
+/// menu.
+QString iconOf(const QString& names)
 {
-    if (entry.screen.contains("Operation"))
-        return "view-filter";
-    if (entry.screen.contains("MamorAcc"))
-        return "view-financial-account";
-    return entry.opens == Opens::AsPage ? "view-list-details" : "window";
+    static constexpr std::pair<const char*, const char*> icons[] = {
+        {"Search", "edit-find"},         {"Operation", "view-filter"}, {"MamorAcc", "view-financial-account"},
+        {"Setting", "configure"},        {"Security", "group"},        {"BackUp", "backup"},
+        {"Report", "office-chart-bar"},  {"Create", "document-new"},   {"Doc", "document-open-folder"},
+        {"Details", "document-preview"}, {"Street", "map-globe"},
+    };
+    const auto found = std::ranges::find_if(icons, [&](const auto& icon) { return names.contains(icon.first); });
+    return found == std::end(icons) ? "table" : found->second;
 }
 
 QAction* declare(Form& window, const MenuEntry& entry, const QString& menuTitle)
@@ -73,7 +77,7 @@ QAction* declare(Form& window, const MenuEntry& entry, const QString& menuTitle)
     if (!entry.menuText.isEmpty())
         item->setText(entry.menuText);
     if (item->icon().isNull())
-        item->setIcon(theme::icon(usualIcon(entry)));
+        item->setIcon(theme::icon(iconOf(entry.screen + entry.action)));
     return item;
 }
 

@@ -1,7 +1,7 @@
 #include "frame/screens/users/Password.h"
 
-#include "core/ErrorLog.h"
 #include "core/Prompts.h"
+#include "db/Attempt.h"
 #include "frame/records/Users.h"
 #include "ui/Catalogue.h"
 
@@ -26,12 +26,8 @@ void TPasswordForm::save()
         showError("!!!كلمه عبور جديد با تكرارش مطابقت ندارد");
         return wanted.focus();
     }
-    try {
-        users::setPassword(user, wanted.text());
-    } catch (const DatabaseError& error) {
-        TLib::ErrorRecorder(error);
-        return showError("!!!امكان ذخيره درست اطلاعات وجود ندارد\n" + QString(error.what()));
-    }
+    if (!attempt("!!!امكان ذخيره درست اطلاعات وجود ندارد", [this] { users::setPassword(user, wanted.text()); }))
+        return;
     inform("!!!كلمه عبور جديد ذخيره شد");
     accept();
 }
