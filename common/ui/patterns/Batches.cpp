@@ -69,7 +69,7 @@ bool Batches::hasTicks(const QString& whenEmpty) const
 
 Batch::Counts Batches::run(const Batch& batch)
 {
-    if (!hasTicks(batch.whenEmpty))
+    if (!batch.allowsEmpty && !hasTicks(batch.whenEmpty))
         return {};
     if (!batch.question.isEmpty() && !confirm(filledIn(batch.question, QString::number(grid_.tickedCount()))))
         return {};
@@ -123,7 +123,7 @@ Batch::Counts Batches::walk(const Batch& batch, const Batch::Step& step)
 
 void Batches::showProgress(int done, int total)
 {
-    bar->setRange(0, total);
+    bar->setRange(0, std::max(total, 1));
     bar->setValue(done);
     bar->show();
     figures->setText(QString("%1 از %2 (%3٪)").arg(done).arg(total).arg(qint64(done) * 100 / std::max(total, 1)));

@@ -35,6 +35,7 @@ struct Batch {
     bool stopsAtRefusal = false; ///< At the first row that is not done, leaving the ticks as they are.
     bool rereads = true;
     bool keepsTicks = false;
+    bool allowsEmpty = false; ///< With no row ticked it asks all the same, and does nothing.
     /// Runs last, unless the batch was cancelled.
     std::function<void(const Counts&)> after = {};
 };

@@ -48,6 +48,8 @@ std::vector<Relation> relationsOf(Compared compared)
         return {{"=", "="}, less, greater, {"تا", ">", "<"}};
     case Compared::StrictSides:
         return {{"=", "="}, greater, less, {"تا", ">=", "<="}};
+    case Compared::StrictWithEnds:
+        return {{"=", "="}, less, greater, {"تا", ">=", "<="}};
     case Compared::Inclusive:
         break;
     }

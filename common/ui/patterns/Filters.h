@@ -12,6 +12,7 @@ enum class Compared {
     Inclusive,   ///< =, >=, <=, between with its ends.
     Strict,      ///< =, <, >, between without its ends; between needs both.
     StrictSides, ///< =, >, <, between with its ends.
+    StrictWithEnds, ///< =, <, >, between with its ends.
 };
 
 /// The criteria of a list, which give one condition and lay themselves out.

@@ -96,6 +96,7 @@ ui::Items DonorBatches::classification(const ClassifySpec& spec) const
     ui::Items actions;
     for (Batch batch : all) {
         batch.keepsTicks = spec.keepsTicks;
+        batch.allowsEmpty = spec.allowsEmpty;
         actions.emplace_back(add(batch));
     }
     return actions;

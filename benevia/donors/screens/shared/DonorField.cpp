@@ -59,7 +59,7 @@ DonorField::DonorField(Form* form, const DonorFieldSpec& given)
 
     Action& find = button({spec.actions.search, "جستجوی دهشمند", "Ctrl+F", "edit-find"}, [this] { search(); });
     find.enabledWhen(changeable);
-    addAction = &button({spec.actions.add, "ثبت دهشمند جدید", "Ctrl+N", "list-add"}, [this] { take(runEditor(0)); });
+    addAction = &button({spec.actions.add, "ثبت دهشمند جدید", "Ctrl+N", "list-add"}, [this] { take(runEditor(0), afterAdded); });
     addAction->enabledWhen(changeable);
     button({spec.actions.edit, "ویرایش دهشمند", "Ctrl+E", "document-edit"}, [this] {
         if (runEditor(id()) != 0)
@@ -99,9 +99,10 @@ DonorField& DonorField::fills(Field& field, const QString& column)
     return *this;
 }
 
-DonorField& DonorField::leadsTo(Field& field)
+DonorField& DonorField::leadsTo(Field& field, Field* afterNew)
 {
-    next = &field;
+    afterFound = &field;
+    afterAdded = afterNew ? afterNew : &field;
     return *this;
 }
 
@@ -148,7 +149,7 @@ void DonorField::settle()
         settled.run();
 }
 
-void DonorField::take(Id donor)
+void DonorField::take(Id donor, Field* next)
 {
     if (donor == 0)
         return;
@@ -166,7 +167,7 @@ void DonorField::take(Id donor)
 void DonorField::search()
 {
     if (const auto found = TLib::ShowDialog<TDonorSearchForm>({.DonorSearchHighlightCash = true}))
-        take(*found);
+        take(*found, afterFound);
     else if (spec.addsWhenNotFound)
         addAction->trigger();
 }

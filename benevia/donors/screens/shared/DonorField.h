@@ -67,7 +67,8 @@ public:
     /// Copies one of the donor's columns.
     DonorField& fills(Field& field, const QString& column);
     /// Where the focus goes after a donor was found or registered, when not to the next field.
-    DonorField& leadsTo(Field& field);
+    /// `afterNew`, if given, takes its place for a donor who was registered.
+    DonorField& leadsTo(Field& field, Field* afterNew = nullptr);
 
     /// Runs after the fields have followed: at every key, and after the donor was edited.
     DonorField& onDonor(ui::Handler handler);
@@ -81,7 +82,7 @@ private:
     void read();
     void follow();
     void settle();
-    void take(Id donor);
+    void take(Id donor, Field* next);
     void search();
     /// The donor that was saved; 0 for none.
     Id runEditor(Id donor) const;
@@ -90,7 +91,8 @@ private:
     db::Row donor_;
     Id settledId = 0;
     Action* addAction;
-    Field* next = nullptr;
+    Field* afterFound = nullptr;
+    Field* afterAdded = nullptr;
     std::vector<ContactField*> lists;
     ui::Hook followers;
     ui::Hook donorChanged;
