@@ -1,0 +1,54 @@
+#include "receipts/screens/delivery/DeliveryDesk.h"
+
+#include "core/VRVar.h"
+#include "frame/screens/dialogs/PardakhtGhabz.h"
+#include "ui/Screens.h"
+
+void DeliveryDesk::showDetails(Id receipt) const
+{
+    TLib::ShowDialog(detailsForm, receipt);
+}
+
+Outcome DeliveryDesk::pay(Id id) const
+{
+    DeliveryReceipt receipt(line, id);
+    if (receipt.state() != DeliveryState::InCollection)
+        return refuse("فقط قبوض درحال وصول قابل پرداخت است", VRMsgType::Error);
+    const auto payment = TLib::ShowDialog<TPardakhtGhabzForm>();
+    return payment ? receipt.PaidGhabz(*payment) : refuse(NoPaymentChosenText, VRMsgType::Error);
+}
+
+Outcome DeliveryDesk::transfer(Id id) const
+{
+    DeliveryReceipt receipt(line, id);
+    if (receipt.state() != DeliveryState::InCollection)
+        return refuse("فقط قبوض در حال وصول را می توان به مامور انتقال داد");
+    const auto agent = pickAgent(receipt.MamorId);
+    return agent ? receipt.EnteghalGhabz(*agent) : refuse(NoAgentChosenText);
+}
+
+report::Report DeliveryDesk::paperOf(const std::vector<Id>& receipts) const
+{
+    auto paper = report::Report::file(receiptFile);
+    addReceiptData(paper.set("PrintDate", TodaySolarDate), receipts);
+    return paper;
+}
+
+std::optional<report::Report> DeliveryDesk::countedPaperOf(const std::vector<Id>& receipts) const
+{
+    // A template that is missing or damaged throws here, before anything is counted.
+    report::Report::file(receiptFile);
+
+    std::vector<Id> counted;
+    std::ranges::copy_if(receipts, back_inserter(counted),
+                         [this](Id id) { return bool(DeliveryReceipt(line, id).PrintGhabz()); });
+    return counted.empty() ? std::nullopt : std::optional(paperOf(counted));
+}
+
+void previewOrPrint(const report::Report& paper, const report::PrintOptions& options)
+{
+    if (CashPrintShowDialog)
+        report::preview(paper, options);
+    else
+        report::print(paper, options);
+}

@@ -1,0 +1,86 @@
+#include "receipts/screens/delivery/ReceiptFilters.h"
+
+#include "frame/records/Users.h"
+#include "receipts/screens/delivery/DonorBox.h"
+
+ReceiptFilters::ReceiptFilters(Form* form, Filters& filters, const DeliveryLine& line, Compared compared)
+    : form(form), filters(filters), line(line), compared(compared)
+{
+}
+
+Filter& ReceiptFilters::year()
+{
+    return filters.year("Year", "سال:", own("Year"));
+}
+
+Filter& ReceiptFilters::donor()
+{
+    auto& box = *new DonorBox(form, {});
+    const auto condition = [&box, column = own("PersonId")] { return equals(column, box.number()); };
+    return filters.custom("Person", "دهشمند:", {&box, &box.donorName}, condition).wide();
+}
+
+Filter& ReceiptFilters::agent(AgentRole role)
+{
+    constexpr Id nobody = -1;
+    return filters.lookup("Mamor", "مامور :", own("MamorId"), {{{nobody, "بدون مامور"}}, lookups::agentsByName(role)})
+        .except(nobody, equals(own("MamorId"), {}));
+}
+
+Filter& ReceiptFilters::state(const QString& caption)
+{
+    const Sql states(QString("SELECT %1Id, %1Name FROM %1 ORDER BY 1").arg(line.stateTable()));
+    return filters.lookup("State", caption, own(line.stateColumn()), states);
+}
+
+Filter& ReceiptFilters::issuer(const QString& caption)
+{
+    return filters.lookup("User", caption, own("UserId"), users::names());
+}
+
+Filter& ReceiptFilters::collector()
+{
+    return filters.lookup("VosoolUser", "وصول کننده :", own("VosoolUserId"), users::names());
+}
+
+Filter& ReceiptFilters::paymentMethod(const QString& caption)
+{
+    return filters.lookup("PardakhtType", caption, own("PardakhtTypeId"), lookups::paymentMethods());
+}
+
+Filter& ReceiptFilters::paymentComment()
+{
+    return filters.contains("PardakhtCmnt", "شرح پرداخت :", {own("PardakhtCmnt")});
+}
+
+Filter& ReceiptFilters::comment()
+{
+    return filters.contains("Cmnt", "شرح :", {own("Cmnt")});
+}
+
+Filter& ReceiptFilters::courier()
+{
+    return filters.yesNo("Peyk", "ارسال پیک:", own("Peyk"));
+}
+
+Filter& ReceiptFilters::number(const QString& caption)
+{
+    return filters.compare("No", caption, own(line.numberColumn()), Typed::Number, compared);
+}
+
+Filter& ReceiptFilters::amount(const QString& caption)
+{
+    return filters.compare("Amount", caption, own("Amount"), Typed::Money, compared);
+}
+
+Filter& ReceiptFilters::date(const QString& column, const QString& caption)
+{
+    return filters.compare(column, caption, own(column), Typed::Date, compared).also(Sql(own(column) + " <> ''"));
+}
+
+void ReceiptFilters::dates(const QStringList& captions)
+{
+    const QStringList columns{"Date", "PrintDate", "VosoolDate", "EbtalDate"};
+    for (qsizetype place = 0; place < columns.size(); ++place)
+        date(columns[place], captions[place]);
+}

@@ -1,0 +1,81 @@
+#include "receipts/screens/delivery/ReceiptOperations.h"
+
+#include "frame/screens/dialogs/PardakhtGhabz.h"
+#include "ui/Screens.h"
+#include "ui/patterns/ListForm.h"
+
+ReceiptOperationsPage::ReceiptOperationsPage(const DeliveryDesk& desk, const OperationsSpec& spec)
+    : OperationsPage(spec), desk(desk)
+{
+}
+
+ui::Item ReceiptOperationsPage::stateMenu(const ui::Items& more, AfterCancelledPayment after)
+{
+    const auto askPayment = [this, after] {
+        const auto payment = TLib::ShowDialog<TPardakhtGhabzForm>();
+        if (!payment && after == AfterCancelledPayment::Untick) {
+            grid.untickAll();
+            grid.reload();
+        }
+        return payment;
+    };
+    ui::Items entries = batches.addAll({
+        {.action = {"aEnteghalGhabz", "انتقال به مامور", "", "user-identity"},
+         .prepare = picking([this] { return desk.pickAgent(0); },
+                            [this](const db::Row& row, Id agent) { return receiptOf(row).EnteghalGhabz(agent); }),
+         .done = "قبوض انتخابی به مامور انتقال یافت",
+         .cancelled = NoAgentChosenText,
+         .doneAs = VRMsgType::Warning},
+        {.action = {"aPaidGhabz", "پرداخت قبض", "", "wallet-open"},
+         .prepare = picking(askPayment,
+                            [this](const db::Row& row, const Payment& how) { return receiptOf(row).PaidGhabz(how); }),
+         .done = "وضعیت قبوض به پرداخت شده تغییر کرد",
+         .cancelled = NoPaymentChosenText},
+        {.action = {"aEbtalGhabz", "ابطال قبض"},
+         .step = [this](const db::Row& row) { return receiptOf(row).EbtalGhabz(); },
+         .done = "قبوض باطل گردید"},
+    });
+    entries.insert(entries.end(), more.begin(), more.end());
+    return ui::Menu("عملیات گروهی", entries, "system-run");
+}
+
+Action& ReceiptOperationsPage::detailsAction(const ActionSpec& action)
+{
+    ActionSpec look = action;
+    look.icon = "document-preview";
+    Action& details = rowAction(*this, grid, look,
+                                [this](const db::Row& row) { desk.showDetails(row.number(desk.line.keyColumn())); });
+    grid.onEnter(details);
+    return details;
+}
+
+Action& ReceiptOperationsPage::receiptPrintAction(const ActionSpec& action, Drafts drafts)
+{
+    return batches.addOverTicked(action, [this, drafts](const db::Table& rows) { return printReceipts(rows, drafts); });
+}
+
+bool ReceiptOperationsPage::printReceipts(const db::Table& rows, Drafts drafts)
+{
+    std::vector<Id> printable;
+    bool allCancelled = true;
+    for (const db::Row& row : rows) {
+        const DeliveryReceipt receipt = receiptOf(row);
+        if (!receipt.exists() || receipt.state() == DeliveryState::Cancelled)
+            continue;
+        allCancelled = false;
+        // A receipt with several items may stand on several rows.
+        const bool listed = std::ranges::count(printable, receipt.id()) > 0;
+        if (!listed && (drafts == Drafts::Printed || receipt.state() != DeliveryState::Draft))
+            printable.push_back(receipt.id());
+    }
+    if (printable.empty()) {
+        showError(allCancelled ? "تمامی قبوض انتخاب شده،باطل شده اند" : "قبض قابل چاپی وجود ندارد");
+        return false;
+    }
+
+    const auto paper = desk.countedPaperOf(printable);
+    grid.reload();
+    if (paper)
+        report::preview(*paper);
+    return paper.has_value();
+}
