@@ -59,7 +59,8 @@ DonorField::DonorField(Form* form, const DonorFieldSpec& given)
 
     Action& find = button({spec.actions.search, "جستجوی دهشمند", "Ctrl+F", "edit-find"}, [this] { search(); });
     find.enabledWhen(changeable);
-    addAction = &button({spec.actions.add, "ثبت دهشمند جدید", "Ctrl+N", "list-add"}, [this] { take(runEditor(0), afterAdded); });
+    addAction = &button({spec.actions.add, "ثبت دهشمند جدید", "Ctrl+N", "list-add"},
+                        [this] { take(runEditor(0), afterAdded); });
     addAction->enabledWhen(changeable);
     button({spec.actions.edit, "ویرایش دهشمند", "Ctrl+E", "document-edit"}, [this] {
         if (runEditor(id()) != 0)

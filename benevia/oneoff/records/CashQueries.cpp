@@ -1,0 +1,96 @@
+#include "oneoff/records/CashQueries.h"
+
+#include "core/NumberToString.h"
+#include "core/Text.h"
+#include "donors/records/Donors.h"
+#include "donors/records/Lookups.h"
+#include "receipts/records/DeliveryLine.h"
+
+namespace cash {
+namespace {
+
+QString fullName(const QString& alias)
+{
+    return QString("TRIM(COALESCE(%1.Name, '') || ' ' || COALESCE(%1.Family, ''))").arg(alias);
+}
+
+} // namespace
+
+Sql receipts(const Sql& where, const Sql& order)
+{
+    return Sql(QString(R"(
+        SELECT Cash.*, BranchName, HesabName, PardakhtTypeName, GirandehName, CashStateName, KalaName, KalaGroupName,
+               Person.Name AS DonorName, Person.Family AS DonorFamily, %1 AS DonorStr,
+               Issuer.Name AS KarbarName, Issuer.Family AS KarbarFamily, %2 AS KarbarStr, %3 AS VosoolUser,
+               MamorName, MamorFamily, %4 AS MamorStr,
+               CASE WHEN Cash.Price = 0 THEN 'غیرنقدی' ELSE 'نقدی' END AS PriceStr
+        FROM Cash
+        LEFT JOIN Branch ON Branch.BranchId = Cash.BranchId
+        LEFT JOIN Person ON Person.PersonId = Cash.PersonId
+        LEFT JOIN Hesab ON Hesab.HesabId = Cash.HesabId
+        LEFT JOIN PardakhtType ON PardakhtType.PardakhtTypeId = Cash.PardakhtTypeId
+        LEFT JOIN Girandeh ON Girandeh.GirandehId = Cash.GirandehId
+        LEFT JOIN CashState ON CashState.CashStateId = Cash.CashStateId
+        LEFT JOIN Users Issuer ON Issuer.UserId = Cash.UserId
+        LEFT JOIN Users Collector ON Collector.UserId = Cash.VosoolUserId
+        LEFT JOIN Mamor ON Mamor.MamorId = Cash.MamorId
+        LEFT JOIN Kala ON Kala.KalaId = Cash.KalaId
+        LEFT JOIN KalaGroup ON KalaGroup.KalaGroupId = Kala.KalaGroupId
+        WHERE ? ORDER BY ?)")
+                   .arg(fullName("Person"), fullName("Issuer"), fullName("Collector"), agentName()),
+               where, order);
+}
+
+db::Table withAmountTexts(const db::Table& receipts)
+{
+    return receipts
+        .withColumn("AmountStr", [](const db::Row& row) { return TLib::StringToPrice(row.number("Amount")); })
+        .withColumn("AmountFarsiStr", [](const db::Row& row) { return NumberToWords(row.number("Amount")); });
+}
+
+Rials amountInCollection(const db::Table& receipts)
+{
+    return receipts
+        .filtered(
+            [](const db::Row& row) { return row.as<DeliveryState>("CashStateId") == DeliveryState::InCollection; })
+        .sum("Amount");
+}
+
+Sql payers()
+{
+    return donors::byFamily("Cash = 1");
+}
+
+void clearSelected()
+{
+    db::update("Cash", {{"Selected", 0}}, "Selected <> 0");
+}
+
+Sql accounts()
+{
+    return "SELECT HesabId, HesabName FROM Hesab ORDER BY HesabId";
+}
+
+Sql accountsByName()
+{
+    return Sql("SELECT HesabId, HesabName FROM Hesab ORDER BY ?, HesabId", alphabetical("HesabName"));
+}
+
+Sql receivers()
+{
+    return "SELECT GirandehId, GirandehName FROM Girandeh ORDER BY GirandehId";
+}
+
+Sql goodsGroups()
+{
+    return Sql("SELECT KalaGroupId, KalaGroupName FROM KalaGroup ORDER BY ?, KalaGroupId",
+               alphabetical("KalaGroupName"));
+}
+
+Sql goodsOf(Id group)
+{
+    return Sql("SELECT KalaId, KalaName FROM Kala WHERE KalaGroupId = ? ORDER BY ?, KalaId", group,
+               alphabetical("KalaName"));
+}
+
+} // namespace cash

@@ -1,0 +1,45 @@
+#include "oneoff/screens/lists/CashColumns.h"
+
+GridColumn cashColumn(const QString& name)
+{
+    static const GridColumns all{
+        col::number("CashNo", "ش قبض"),
+        col::number("CashId", "سريال"),
+        col::number("PersonId", "ش دهشمند"),
+        col::text("CashStateName", "وضعيت قبض"),
+        col::date("Date", "تاريخ"),
+        col::text("PriceStr", "نوع"),
+        col::money("Amount", "مبلغ"),
+        col::text("Ehdakonandeh", "اهداكننده"),
+        col::text("DonorName", "نام"),
+        col::text("DonorFamily", "نام خانوادگي"),
+        col::text("DonorStr", "نام دهشمند"),
+        col::text("HesabName", "حساب"),
+        col::text("Babat", "بابت"),
+        col::text("PardakhtTypeName", "نحوه پرداخت"),
+        col::text("PardakhtCmnt", "شرح پرداخت"),
+        col::text("BranchName", "شعبه"),
+        col::text("GirandehName", "تحويل گيرنده"),
+        col::text("KarbarStr", "صادر كننده"),
+        col::text("MamorStr", "مامور وصول دريافت"),
+        col::text("Cmnt", "شرح"),
+        col::date("PrintDate", "تاریخ چاپ"),
+        col::date("VosoolDate", "تاریخ وصول"),
+        col::date("EbtalDate", "تاریخ ابطال"),
+    };
+    return all.at(std::ranges::find(all, name, &GridColumn::name) - all.begin());
+}
+
+GridColumns cashColumns(const QStringList& names)
+{
+    GridColumns columns;
+    std::ranges::transform(names, back_inserter(columns), cashColumn);
+    return columns;
+}
+
+void requireSoundCriteria(const FieldSet& criteria)
+{
+    if (!criteria.check())
+        throw Failure("امکان جستجو وجود ندارد. گزینه های جستجو درست تکمیل نشده اند. شرح خطا:\n"
+                      "مقدار گزینه ای که قرمز شده معتبر نیست.");
+}
