@@ -9,9 +9,9 @@ enum class Typed { Text, Digits, Number, Money, Date, Time };
 
 /// What the four entries of a comparison mean.
 enum class Compared {
-    Inclusive,   ///< =, >=, <=, between with its ends.
-    Strict,      ///< =, <, >, between without its ends; between needs both.
-    StrictSides, ///< =, >, <, between with its ends.
+    Inclusive,      ///< =, >=, <=, between with its ends.
+    Strict,         ///< =, <, >, between without its ends; between needs both.
+    StrictSides,    ///< =, >, <, between with its ends.
     StrictWithEnds, ///< =, <, >, between with its ends.
 };
 

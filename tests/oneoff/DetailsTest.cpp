@@ -1,0 +1,110 @@
+#include "OneOffTest.h"
+#include "core/VRVar.h"
+#include "oneoff/screens/receipt/CashDetails.h"
+
+namespace {
+
+using CashDetails = OneOffTest;
+
+TEST_F(CashDetails, TakesADraftThroughItsWholeLife)
+{
+    const Id receipt = demo::draftCashReceipt;
+    user.open<TCashDetailsForm>({receipt});
+    user.press("F2");
+    EXPECT_EQ(prompts.take(), QStringList{"فقط قبوض درحال وصول قابل پرداخت است"});
+
+    prompts.answer(true);
+    user.press("F1");
+    EXPECT_EQ(user.text("CashStateName"), "درحال وصول");
+
+    willTransferTo(demo::sampleAgent);
+    user.press("F5");
+    willPay();
+    user.press("F2");
+    EXPECT_EQ(stored(receipt, "CashStateId, MamorId, PardakhtTypeId"), "2|1|2");
+    EXPECT_EQ(posted("PersonAcc", receipt) + posted("MamorAcc", receipt), QStringList({"5000000", "5000000"}));
+
+    prompts.answer(true);
+    user.press("F4");
+    EXPECT_EQ(posted("PersonAcc", receipt) + posted("MamorAcc", receipt), QStringList{});
+
+    prompts.answer(true);
+    user.press("F3");
+    EXPECT_EQ(stored(receipt, "CashStateId, Amount"), "3|0");
+
+    prompts.take();
+    for (const char* action : {"Print", "aEdit", "APrintPakat"})
+        user.trigger(action);
+    EXPECT_EQ(prompts.take(),
+              QStringList({"قبوض باطل شده را نمی توان چاپ کرد", "فقط قبوض پیش نویس (قطعی نشده) قابل ویرایش هستند"}));
+    reports.takeOne().expectTexts({"حضور محترم دهشمند گرامی : " + stored(receipt, "Ehdakonandeh")});
+}
+
+TEST_F(CashDetails, PrintsADraftOnlyOnceItIsFinal)
+{
+    CashPrintNo = 3;
+    CashPrintShowDialog = false;
+    user.open<TCashDetailsForm>({demo::draftCashReceipt});
+    prompts.answer(false);
+    user.trigger("Print");
+    EXPECT_EQ(stored(201, "CashStateId, PrintNo"), "4|0");
+    EXPECT_TRUE(reports.take().empty());
+
+    prompts.answer(true);
+    user.trigger("Print");
+    EXPECT_EQ(stored(201, "CashStateId, PrintNo"), "1|1");
+    const auto printout = reports.takeOne();
+    printout.expectTexts({"5,000,000", "پنج ميليون", "نوبت چاپ : 1"});
+    EXPECT_EQ(printout.way, ReportTray::Printed);
+    EXPECT_EQ(printout.options.copies, 3);
+}
+
+TEST_F(CashDetails, FindsThisBranchsReceiptAndActsOnlyOnTheOneShown)
+{
+    db::execute("UPDATE Cash SET CashNo = 77 WHERE CashId IN (101, 701)");
+    db::execute("UPDATE Cash SET BranchId = 2 WHERE CashId = 101");
+    user.open<TCashDetailsForm>({0});
+    user.type("RzEdit2", "77");
+    user.press("Enter");
+    EXPECT_EQ(user.text("RzEdit1"), "701");
+
+    user.type("RzEdit1", "101");
+    prompts.answer(true);
+    user.press("F3");
+    EXPECT_EQ(stored(101, "CashStateId") + stored(701, "CashStateId"), "13");
+
+    user.press("Enter");
+    EXPECT_EQ(user.text("CashStateName"), "");
+}
+
+TEST_F(CashDetails, ATypedCommentOutlivesAnOperationUntilItIsSaved)
+{
+    user.open<TCashDetailsForm>({demo::sampleCashReceipt});
+    user.type("Cmnt", "عصر");
+    user.tick("Peyk");
+    willPay();
+    user.press("F2");
+    user.trigger("aSave");
+    EXPECT_EQ(stored(101, "CashStateId, Cmnt, Peyk"), "2|عصر|1");
+    EXPECT_EQ(prompts.take(), QStringList{"اطلاعات ذخیره شد"});
+}
+
+TEST_F(CashDetails, SendsTheIssueMessageAgainThoughItsEventIsOff)
+{
+    DirectSMSAutoSend = false;
+    const qint64 queued = db::count("SMSSend");
+    user.open<TCashDetailsForm>({demo::sampleCashReceipt});
+    prompts.answer(true);
+    user.trigger("aSendSMS");
+    EXPECT_EQ(db::count("SMSSend"), queued + 1);
+}
+
+TEST_F(CashDetails, TheMenuReopensTheLastReceipt)
+{
+    user.open<TCashDetailsForm>({301});
+    user.press("Esc");
+    user.open("CashDetailsForm");
+    EXPECT_EQ(user.text("RzEdit1"), "301");
+}
+
+} // namespace
