@@ -1,0 +1,43 @@
+#include "subscriptions/records/GhabzDesk.h"
+
+#include "sms/records/Projehsms.h"
+#include "subscriptions/records/EshterakGhabzClass.h"
+#include "subscriptions/records/GhabzQueries.h"
+
+namespace ghabz {
+
+std::optional<db::Table> countPrints(const Sql& where, PaperShows shows)
+{
+    const Sql printable = list(allOf({where, isPrintable()}));
+    db::Table rows;
+    const Outcome counted = operation([&] {
+        rows = db::query(printable);
+        for (const Id receipt : rows.numbers("EshterakGhabzId"))
+            TEshterakGhabz(receipt).countPrint();
+        if (shows == PaperShows::ThisPrint)
+            rows = db::query(printable);
+    });
+    return counted ? std::optional(withAmountTexts(rows)) : std::nullopt;
+}
+
+Outcome correct(Id receipt, const QString& date, const QString& comment)
+{
+    using enum EshterakGhabzState;
+    constexpr ReceiptTable unstamped{TEshterakGhabz::table.name};
+    return unstamped.guarded(receipt, {Issued, Printed, Paid, PayLater}, [&](const db::Row&) {
+        unstamped.update(receipt, {{"Date", date}, {"Cmnt", comment}});
+        return true;
+    });
+}
+
+SmsResult announce(Id receipt, bool sendAtOnce)
+{
+    return Tprojehsms::sendsmsAuto("EshterakNewGhabz", receipt, true, true, sendAtOnce);
+}
+
+bool isOnItsWay(SmsResult result)
+{
+    return result == SmsResult::Queued || result == SmsResult::Sent;
+}
+
+} // namespace ghabz

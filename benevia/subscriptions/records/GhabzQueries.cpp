@@ -1,0 +1,155 @@
+#include "subscriptions/records/GhabzQueries.h"
+
+#include "core/NumberToString.h"
+#include "core/Text.h"
+#include "donors/records/Lookups.h"
+#include "receipts/records/PeriodValues.h"
+#include "subscriptions/records/EshterakGhabzClass.h"
+
+#include <cmath>
+
+namespace ghabz {
+namespace {
+
+Sql from(const Sql& where)
+{
+    return Sql("FROM EshterakGhabz"
+               " LEFT JOIN Eshterak ON Eshterak.EshterakId = EshterakGhabz.EshterakId"
+               " LEFT JOIN GhabzType ON GhabzType.GhabzTypeId = EshterakGhabz.GhabzTypeId"
+               " LEFT JOIN MonthType ON MonthType.MonthTypeId = EshterakGhabz.MonthTypeId"
+               " LEFT JOIN EshterakGhabzState USING (EshterakGhabzStateId)"
+               " LEFT JOIN Street ON Street.StreetId = EshterakGhabz.StreetId"
+               " LEFT JOIN Mamor ON Mamor.MamorId = EshterakGhabz.MamorId"
+               " LEFT JOIN Matn USING (MatnId)"
+               " LEFT JOIN PardakhtType USING (PardakhtTypeId)"
+               " WHERE ?",
+               where);
+}
+
+/// `SumNo`, and the sum of `amount` as `SumAmount`, for the receipts of each type and period that agree in `more`.
+Sql summed(const QString& amount, const QStringList& more, const Sql& where)
+{
+    const QStringList period{"EshterakGhabz.GhabzTypeId", "GhabzTypeName", "EshterakGhabz.MonthTypeId",
+                             "MonthTypeName"};
+    const Sql groups((period + more).join(", "));
+    return Sql("SELECT ?, COUNT(*) AS SumNo, CAST(SUM(EshterakGhabz." + amount +
+                   ") AS BIGINT) AS SumAmount ? GROUP BY ?",
+               groups, from(where), groups);
+}
+
+/// By how much A exceeds B, in per cent to two places.
+Value percentage(const Value& difference, const Value& base)
+{
+    if (difference.isNull() || base.number() == 0)
+        return {};
+    return std::round(difference.real() * 10'000 / base.real()) / 100;
+}
+
+} // namespace
+
+Sql list(const Sql& where)
+{
+    return Sql("SELECT EshterakGhabz.*, GhabzTypeName, MonthTypeName, EshterakGhabzStateName, PardakhtTypeName,"
+               " MatnText, StreetName, Street.Difficulty, MamorName, MamorFamily, " +
+                   agentName() +
+                   " AS MamorStr, Eshterak.PersonId, Eshterak.Hazf, EhdaKonandeh, EhdaKonandeh AS DonorStr"
+                   " ? ORDER BY Radif, EshterakGhabzId",
+               from(where));
+}
+
+db::Row find(Id receipt)
+{
+    return db::queryRow(list(isReceipt(receipt)));
+}
+
+db::Table withAmountTexts(const db::Table& receipts)
+{
+    return receipts
+        .withColumn("AmountStr", [](const db::Row& row) { return TLib::StringToPrice(row.number("Amount")); })
+        .withColumn("AmountFarsiStr", [](const db::Row& row) -> QString {
+            return NumberToWords(row.number("Amount")).trimmed() + " ريـال";
+        });
+}
+
+db::Table withIssuedNames(const db::Table& receipts)
+{
+    return receipts.withColumn(
+        "DonorStr", [](const db::Row& row) -> QString { return row.text("Name") + ' ' + row.text("Family"); });
+}
+
+Sql isReceipt(Id receipt)
+{
+    return equals("EshterakGhabz.EshterakGhabzId", receipt);
+}
+
+Sql isPrintable()
+{
+    return Sql("EshterakGhabz.EshterakGhabzStateId IN (?, ?)", EshterakGhabzState::Issued, EshterakGhabzState::Printed);
+}
+
+Rials amountOf(const std::vector<Id>& receipts)
+{
+    // A statement takes only so many values, and a whole year may be ticked.
+    constexpr size_t atOnce = 1000;
+    Rials sum = 0;
+    for (size_t first = 0; first < receipts.size(); first += atOnce) {
+        const std::vector<Id> some(receipts.begin() + first,
+                                   receipts.begin() + std::min(first + atOnce, receipts.size()));
+        sum +=
+            db::query(Sql("SELECT Amount FROM EshterakGhabz WHERE EshterakGhabzId IN (?)", listOf(some))).sum("Amount");
+    }
+    return sum;
+}
+
+Sql handOver(const Sql& where, States states)
+{
+    QStringList groups{"EshterakGhabz.Year", "EshterakGhabz.MamorId",  "MamorName",
+                       "MamorFamily",        "EshterakGhabz.StreetId", "StreetName"};
+    Sql order("EshterakGhabz.MamorId, EshterakGhabz.GhabzTypeId, EshterakGhabz.MonthTypeId, ?, EshterakGhabz.Year",
+              alphabetical("StreetName"));
+    if (states == States::Apart) {
+        groups << "EshterakGhabz.EshterakGhabzStateId";
+        order += ", EshterakGhabz.EshterakGhabzStateId";
+    }
+    return summed("Amount", groups, where) + "ORDER BY" + order;
+}
+
+Sql totals(const Sql& where)
+{
+    return summed("AmountCreate",
+                  {"EshterakGhabz.Year", "EshterakGhabz.EshterakGhabzStateId", "EshterakGhabzStateName", "StreetName",
+                   "MamorName", "MamorFamily"},
+                  where) +
+           Sql("ORDER BY EshterakGhabz.Year, EshterakGhabz.GhabzTypeId, EshterakGhabz.MonthTypeId,"
+               " EshterakGhabz.EshterakGhabzStateId, ?, ?, ?",
+               alphabetical("StreetName"), alphabetical("MamorName"), alphabetical("MamorFamily"));
+}
+
+db::Table comparison(const Sql& a, const Sql& b)
+{
+    db::Table rows = db::query(
+        Sql("SELECT A.GhabzTypeId, A.GhabzTypeName, A.MonthTypeId, A.MonthTypeName,"
+            " A.SumNo AS A_SumNo, B.SumNo AS B_SumNo, A.SumNo - B.SumNo AS ChangeSumNo,"
+            " A.SumAmount AS A_SumAmount, B.SumAmount AS B_SumAmount, A.SumAmount - B.SumAmount AS ChangeSumAmount"
+            " FROM (?) A FULL JOIN (?) B ON A.MonthTypeId = B.MonthTypeId"
+            " ORDER BY A.MonthTypeId NULLS FIRST, B.MonthTypeId, A.GhabzTypeId, B.GhabzTypeId",
+            summed("AmountCreate", {}, a), summed("AmountCreate", {}, b)));
+
+    const auto addPercentage = [&rows](const QString& name, const QString& difference, const QString& base) {
+        rows = rows.withColumn(name, [&](const db::Row& row) { return percentage(row[difference], row[base]); });
+    };
+    const auto addValue = [&rows](const QString& name, const QString& amount, Value (*valueOf)(Id, Rials)) {
+        rows = rows.withColumn(name, [&](const db::Row& row) {
+            return row.isNull(amount) ? Value() : valueOf(row.number("GhabzTypeId"), row.number(amount));
+        });
+    };
+    addPercentage("DarsadChangeSumNo", "ChangeSumNo", "B_SumNo");
+    addPercentage("DarsadChangeSumAmount", "ChangeSumAmount", "B_SumAmount");
+    addValue("A_ArzeshMahanehStr", "A_SumAmount", monthlyValue);
+    addValue("B_ArzeshMahanehStr", "B_SumAmount", monthlyValue);
+    addValue("A_ArzeshSalanehStr", "A_SumAmount", yearlyValue);
+    addValue("B_ArzeshSalanehStr", "B_SumAmount", yearlyValue);
+    return rows;
+}
+
+} // namespace ghabz
