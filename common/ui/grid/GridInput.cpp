@@ -64,7 +64,7 @@ QWidget* Grid::newSearchPanel()
             apply();
     });
 
-    searchPanel = ui::Row{ui::Text("جستجو :", ui::TextRole::Caption), searchBox, ui::Stretch()}.widget();
+    searchPanel = ui::Row{ui::Text("جستجو در لیست :", ui::TextRole::Caption), searchBox, ui::Stretch()}.widget();
     if (spec.search == GridSearch::None)
         searchPanel->hide();
     return searchPanel;

@@ -65,9 +65,14 @@ void GridPicker::search()
 void GridPicker::layOut(const ui::Items& criteria, const ui::Items& buttons)
 {
     ui::Items head = criteria;
-    if (spec.searches != GridPickerSpec::Searches::Never)
-        head.insert(head.begin(), ui::Grow(searchText));
     ui::Items foot{grid.newCountLabel(), ui::Stretch(), selectAction};
+    if (spec.searches != GridPickerSpec::Searches::Never) {
+        head.insert(head.begin(), ui::Grow(searchText));
+    } else {
+        ui::Item unused = ui::Row{searchText}.widget();
+        unused.body->hide();
+        foot.insert(foot.begin(), unused);
+    }
     foot.insert(foot.end(), buttons.begin(), buttons.end());
     foot.emplace_back(returnAction(spec.back, spec.backCaption));
 
