@@ -6,7 +6,7 @@
 namespace {
 
 const Screen<TSameDonorForm> registered("SameDonorForm", Line::Common, Opens::AsDialog,
-                                        {donors::Likeness::Mobile, "0912"});
+                                        {donors::Likeness::Mobile, "0900100111"});
 
 } // namespace
 

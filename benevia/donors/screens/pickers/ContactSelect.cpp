@@ -5,7 +5,7 @@
 
 namespace {
 
-const Screen<TContactSelectForm> registered("ContactSelectForm", Line::Common, Opens::AsDialog, {101});
+const Screen<TContactSelectForm> registered("ContactSelectForm", Line::Donors, Opens::AsDialog, {101});
 
 } // namespace
 
@@ -50,7 +50,8 @@ ui::Item TContactSelectForm::group(const QString& title, const Kind& kind, int c
 {
     ui::Items lines;
     for (const Contact& contact : kind)
-        lines.push_back(ui::Row{ui::Grow(*contact.field), *contact.chosen});
+        lines.push_back(columns == 1 ? ui::Row{ui::Grow(*contact.field), *contact.chosen}
+                                     : ui::Row{*contact.field, *contact.chosen, ui::Stretch()});
     return ui::Group(title, ui::Fields(columns, lines));
 }
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-const Screen<TCallEditForm> registered("CallEditForm", Line::Common, Opens::AsDialog, {101, "Person", 101});
+const Screen<TCallEditForm> registered("CallEditForm", Line::Donors, Opens::AsDialog, {101, "Person", 101});
 
 constexpr auto noSuchCall = "این تماس دیگر وجود ندارد.";
 

@@ -55,7 +55,10 @@ Action& DonorBatches::add(Batch batch) const
     }
     return batches.form().action(batch.action, [ready = *this, batch] {
         ready.readTicks();
-        ready.batches.run(batch);
+        if (ready.ticks == Ticks::Stored && ready.batches.grid().tickedCount() == 0 && batch.prepare)
+            batch.prepare(); // an empty selection is not refused: the dialog opens, and no row follows
+        else
+            ready.batches.run(batch);
     });
 }
 

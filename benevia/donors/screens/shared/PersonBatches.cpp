@@ -26,16 +26,18 @@ ui::Items addPersonBatches(Batches& batches)
     std::ranges::copy(ready.classification(), std::back_inserter(changes));
 
     ui::Items prints;
-    const auto addPrint = [&](PrintSpec spec, const QString& designCaption) {
+    const auto addPrint = [&](PrintSpec spec, const QString& designName, const QString& designCaption) {
         prints.emplace_back(ready.print(spec));
-        spec.action = {spec.action.name + "Edit", designCaption, {}, "document-edit-sign"};
+        spec.action = {designName, designCaption, {}, "document-edit-sign"};
         spec.designs = true;
         prints.emplace_back(ready.print(spec));
     };
     const QString title = "لیست دهشمندان ";
-    addPrint({{"APrintList", "چاپ کامل"}, "Person/Report_Person_Operation_Full.fr3", title}, "ویرایش چاپ کامل");
-    addPrint({{"APrintSmall", "چاپ مختصر"}, "Person/Report_Person_Operation_Lite.fr3", title}, "ویرایش چاپ مختصر");
-    addPrint({{"ANamehPrint", "چاپ پاكت"}, "Person/Report_Person_Pakat.fr3"}, "ویرایش چاپ پاکت ");
+    addPrint({{"APrintList", "چاپ کامل"}, "Person/Report_Person_Operation_Full.fr3", title}, "APrintListEdit",
+             "ویرایش چاپ کامل");
+    addPrint({{"APrintSmall", "چاپ مختصر"}, "Person/Report_Person_Operation_Lite.fr3", title}, "APrintSmallEdit",
+             "ویرایش چاپ مختصر");
+    addPrint({{"ANamehPrint", "چاپ پاكت"}, "Person/Report_Person_Pakat.fr3"}, "ANamehPrintEdit", "ویرایش چاپ پاکت ");
 
     return {ui::Menu("انجام عملیات گروهی", changes, "run-build"), ui::Menu("چاپ", prints, "document-print"),
             ready.add(smsBatch({"Person", "Person"})), ready.excel()};

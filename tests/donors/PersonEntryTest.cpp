@@ -1,0 +1,124 @@
+#include "db/ProgramSettings.h"
+#include "demo/Demo.h"
+#include "donors/screens/entry/PersonEdit.h"
+#include "support/ui/GridDriver.h"
+#include "support/ui/UiTest.h"
+
+namespace {
+
+class PersonEntry : public UiTest {
+protected:
+    void typeName(const QString& name, const QString& family)
+    {
+        user.type("Name", name);
+        user.type("Family", family);
+    }
+};
+
+TEST_F(PersonEntry, RegistersWithKeyStampsAndSalutation)
+{
+    db::insert("PreNames", {{"PreNameId", 1}, {"PreNameText", "خانم"}});
+    db::insert("PostNames", {{"PostNameId", 1}, {"PostNameText", "و خانواده"}});
+
+    auto& plain = user.open<TPersonEditForm>();
+    typeName("رضا", "نادر");
+    user.type("NationalCode", "1a2b3");
+    user.press("Ctrl+S");
+    EXPECT_EQ(prompts.take(), QStringList{"دهشمند با شماره زیر ثبت شد\nش دهشمند : 101"});
+    ASSERT_TRUE(plain.result);
+    EXPECT_EQ(plain.result->PersonEditResultId, 101);
+    EXPECT_EQ(plain.result->PersonEditResultName, "رضا نادر");
+
+    auto& titled = user.open<TPersonNewForm>();
+    typeName("زهرا", "صدر");
+    user.choose("PreNameId", 1);
+    user.choose("PostNameId", 1);
+    user.choose("Sex", 0);
+    user.press("Ctrl+Enter");
+    EXPECT_FALSE(titled.isOpen());
+
+    EXPECT_EQ(rows("SELECT PersonId, BranchId, Year, UserId, InsertDate, Accept, Sex, NationalCode, Title FROM Person"
+                   " WHERE CreateInfo <> '' ORDER BY PersonId"),
+              QStringList({"101|1|1405|1|1405/10/05|NULL|NULL|123|حضور محترم سرور گرامی  رضا نادر",
+                           "201|1|1405|1|1405/10/05|1|0||حضور محترم سرور گرامی خانم زهرا صدر و خانواده"}));
+}
+
+TEST_F(PersonEntry, SettingsRequireFieldsAndOneOfEachKindOfContact)
+{
+    for (const char* setting : {"DonorMobileRequire", "DonorPhoneRequire", "DonorJobRequire"})
+        settings::set(setting, "1");
+    auto& form = user.open<TPersonEditForm>();
+    typeName("رضا", "نادر");
+    user.press("Ctrl+S");
+    EXPECT_EQ(user.redFields(), QStringList({"Job", "Tell", "Mobile", "Mobile2", "OfficeTell", "HomeTell"}));
+
+    user.type("Job", "بنا");
+    user.type("Mobile2", "09120000000");
+    user.type("HomeTell", "12345");
+    user.press("Ctrl+S");
+    EXPECT_EQ(user.redFields(), QStringList{"HomeTell"});
+    EXPECT_EQ(db::count("Person"), 0);
+
+    user.type("HomeTell", "12345678");
+    user.press("Ctrl+S");
+    EXPECT_TRUE(form.result);
+}
+
+TEST_F(PersonEntry, ChoosingADuplicateEditsThatDonor)
+{
+    demo::fill();
+    const qint64 donors = db::count("Person");
+    auto& form = user.open<TPersonEditForm>();
+    user.onDialog("SameDonorForm", [&] {
+        GridDriver list(user);
+        EXPECT_EQ(list.column("PersonId"), QStringList({"101", "4001"}));
+        list.doubleClick(demo::duplicateDonor);
+    });
+    typeName("محمد", "حسین");
+    user.press("Enter");
+    EXPECT_EQ(user.text("Family"), "حسینی");
+
+    user.type("Job", "بنا");
+    user.press("Ctrl+S");
+    ASSERT_TRUE(form.result);
+    EXPECT_EQ(form.result->PersonEditResultId, demo::duplicateDonor);
+    EXPECT_EQ(db::count("Person"), donors);
+    EXPECT_EQ(db::find("Person", "PersonId", demo::duplicateDonor).text("Job"), "بنا");
+}
+
+TEST_F(PersonEntry, AnEditLogsItsChangesAndLeavesTheRestToOthers)
+{
+    db::insert("Person", {{"PersonId", 101},
+                          {"Name", "رضا"},
+                          {"Family", "نادر"},
+                          {"InsertDate", "1400/01/01"},
+                          {"Mobile", "09120000000"}});
+    user.open<TPersonEditForm>({101});
+    db::update("Person", {{"Job", "بنا"}}, equals("PersonId", 101));
+    user.focus("Mobile"); // leaving it must not find the donor himself
+    user.type("FatherName", "حسن");
+    user.press("Ctrl+S");
+
+    EXPECT_EQ(rows("SELECT FatherName, Job, Sex FROM Person"), QStringList{"حسن|بنا|NULL"});
+    EXPECT_EQ(db::count("LogData"), 1);
+}
+
+TEST_F(PersonEntry, AFailedSaveKeepsWhatWasTypedAndOpensNoFolder)
+{
+    expectDatabaseErrors();
+    auto& form = user.open<TPersonNewForm>();
+    typeName("رضا", "نادر");
+    for (const char* button : {"aSaveClose", "aSaveFolder"}) {
+        failStatement(3);
+        user.trigger(button);
+        EXPECT_TRUE(prompts.take().value(0).startsWith("اطلاعات ذخیره نشد. شرح خطا: "));
+        EXPECT_TRUE(form.isOpen());
+        EXPECT_EQ(user.text("Family"), "نادر");
+    }
+    EXPECT_EQ(db::count("Person"), 0);
+
+    user.trigger("aSaveClose");
+    EXPECT_EQ(rows("SELECT PersonId FROM Person"), QStringList{"101"});
+}
+
+} // namespace

@@ -1,0 +1,259 @@
+#include "demo/Demo.h"
+#include "donors/screens/shared/CallsTab.h"
+#include "donors/screens/shared/DonorBatches.h"
+#include "donors/screens/shared/DonorField.h"
+#include "donors/screens/shared/PersonBatches.h"
+#include "support/ui/GridDriver.h"
+#include "support/ui/UiTest.h"
+
+namespace {
+
+struct ReceiptForm : Form {
+    ReceiptForm() : Form("قبض")
+    {
+        donor.fillsName(giver).fills(phone.labelled()).leadsTo(phone).onSettled([this] { settled << donor.id(); });
+        setContent(ui::Column{donor, giver, phone});
+    }
+
+    DonorField donor{this};
+    TextField giver{this, "Giver", "اهدا کننده :"};
+    ContactField phone{this, "Tell", "تلفن :", ContactField::Phones};
+    QList<Id> settled;
+};
+
+class TheDonorField : public UiTest {
+protected:
+    TheDonorField()
+    {
+        db::execute("INSERT INTO PreNames VALUES (1, 'حاج')");
+        db::execute("INSERT INTO Person (PersonId, Name, Family, PreNameId, HomeTell, Fax) VALUES"
+                    " (101, 'رضا', 'نادر', NULL, '55556666', NULL), (10101, 'حسن', 'صدر', 1, '11112222', '33334444')");
+    }
+};
+
+TEST_F(TheDonorField, FollowsEveryKeyButSettlesOnce)
+{
+    auto& form = user.open<ReceiptForm>();
+    user.type("DonorIdEdit", "10101");
+    EXPECT_EQ(user.text("Giver"), "حاج حسن صدر");
+    EXPECT_EQ(user.text("Tell"), "منزل: 11112222");
+    EXPECT_EQ(form.phone.value(), Value("11112222"));
+    EXPECT_EQ(form.phone.choices().size(), 2u);
+    user.press("Enter; Shift+Tab; Enter");
+    EXPECT_EQ(form.settled, QList<Id>{10101});
+
+    user.type("DonorIdEdit", "7");
+    user.press("Enter");
+    EXPECT_EQ(user.redFields(), QStringList{"DonorIdEdit"});
+    EXPECT_EQ(user.text("Giver"), "");
+    EXPECT_TRUE(form.phone.choices().empty());
+    EXPECT_FALSE(user.canTrigger("aEditDonor"));
+}
+
+TEST_F(TheDonorField, ASearchWithoutAChoiceLeadsToANewDonor)
+{
+    auto& form = user.open<ReceiptForm>();
+    user.onDialog("DonorSearchForm", [&] { user.press("Esc"); });
+    user.onDialog("PersonEditForm", [&] {
+        user.type("Name", "زهرا");
+        user.type("Family", "راد");
+        user.press("Ctrl+S");
+    });
+    user.press("Enter");
+    EXPECT_EQ(form.settled, QList<Id>{10201});
+    EXPECT_EQ(user.text("Giver"), "زهرا راد");
+    EXPECT_EQ(user.focused(), "Tell");
+}
+
+TEST_F(TheDonorField, AStoredRecordKeepsItsOwnNameAndContact)
+{
+    auto& form = user.open<ReceiptForm>();
+    form.fields().load(db::Table({"PersonId", "Giver", "Tell"}, {{101, "ناشناس", "99990000"}})[0]);
+    EXPECT_EQ(form.donor.id(), 101);
+    EXPECT_EQ(user.text("Giver"), "ناشناس");
+    EXPECT_EQ(user.text("Tell"), "99990000");
+    EXPECT_EQ(form.phone.choices().size(), 2u);
+}
+
+struct CallsForm : Form {
+    CallsForm() : Form("تماس ها") { setContent(calls.item()); }
+    CallsTab calls{this, "Eshterak"};
+};
+
+using Calls = TheDonorField;
+
+TEST_F(Calls, AreEnteredEditedAndDeletedUnderTheirRecord)
+{
+    db::insert("LogCall", {{"LogCallId", 4}, {"PersonId", 101}, {"TableName", "Gholak"}, {"TableId", 9}});
+    auto& form = user.open<CallsForm>();
+    EXPECT_FALSE(user.canTrigger("aNewCall"));
+    form.calls.load(9, 101);
+
+    user.onDialog("CallEditForm", [&] {
+        user.type("Date", "14051301");
+        user.trigger("aSave");
+        EXPECT_EQ(prompts.take(), QStringList{"اطلاعات ورودی اشکال دارد اشکالات با رنگ قرمز مشخص شده اند"});
+        user.type("Date", "14051001");
+        user.trigger("aSave");
+    });
+    user.trigger("aNewCall");
+    user.onDialog("CallEditForm", [&] {
+        user.type("Comment", "نبود");
+        user.trigger("aSave");
+    });
+    user.trigger("aEditCall");
+    EXPECT_EQ(rows("SELECT LogCallId, BranchId, PersonId, TableId, Date, Time, UserId, Comment FROM LogCall"
+                   " WHERE TableName = 'Eshterak'"),
+              QStringList{"5|1|101|9|1405/10/01|10:30:00|1|نبود"});
+
+    prompts.answer(true);
+    user.trigger("aDeleteCall");
+    EXPECT_EQ(rows("SELECT LogCallId FROM LogCall"), QStringList{"4"});
+}
+
+/// Donors, one of them twice and one row without any, as a list of receipts has them.
+struct ReceiptsForm : Form {
+    ReceiptsForm() : Form("قبوض")
+    {
+        const DonorBatches ready(batches);
+        setContent(ui::Column{ui::Toolbar{ready.classificationMenu({.addsSilently = true})}, grid});
+        grid.setRows(db::Table({"No", "PersonId"}, {{1, 101}, {2, 101}, {3, Value()}, {4, 10101}}));
+    }
+
+    Grid grid{this, {.columns = {col::number("No", "ش")}, .ticks = true}};
+    Batches batches{this, grid};
+};
+
+class Classifying : public TheDonorField {
+protected:
+    Classifying()
+    {
+        db::execute("INSERT INTO Groups VALUES (1, 'A', 0, 1), (2, 'B', 1, 1), (3, 'C', 2, 1)");
+        db::execute("INSERT INTO Tag VALUES (1, 'A')");
+        db::execute("INSERT INTO Property VALUES (1, 'A')");
+        user.open<ReceiptsForm>();
+    }
+
+    void runOnAll(
+        const QString& action, const QString& picker, const std::function<void()>& pick = [] {})
+    {
+        GridDriver(user)->tickAll();
+        prompts.answer(true);
+        user.onDialog(picker, [&] {
+            pick();
+            user.trigger("aSelect");
+        });
+        user.trigger(action);
+    }
+};
+
+TEST_F(Classifying, AddsOnceAndRemovesOnlyWhatWasPicked)
+{
+    user.trigger("aTagInsert");
+    user.trigger("aGroupDelete");
+    EXPECT_EQ(prompts.take(), QStringList{NoRowSelectedText});
+
+    runOnAll("aTagInsert", "TagSelectForm");
+    EXPECT_EQ(db::count("PersonTag"), 2);
+    runOnAll("aTagDelete", "TagSelectForm");
+    EXPECT_EQ(db::count("PersonTag"), 0);
+
+    runOnAll("aGroupInsert", "GroupSelectForm", [&] { user.choose("Combo", 3); });
+    EXPECT_EQ(db::count("PersonGroup"), 6);
+    runOnAll("aGroupDelete", "GroupSelectForm", [&] { user.choose("Combo", 2); });
+    EXPECT_EQ(rows("SELECT * FROM PersonGroup ORDER BY PersonId"), QStringList({"101|1", "10101|1"}));
+
+    for (const char* value : {"x", "y"})
+        runOnAll("aPropertyInsert", "PropertySelectForm", [&] { user.type("ValueEdit", value); });
+    runOnAll("aPropertyDelete", "PropertySelectForm", [&] { user.type("ValueEdit", "x"); });
+    EXPECT_EQ(rows("SELECT * FROM PersonProperty ORDER BY PersonId"), QStringList({"101|1|y", "10101|1|y"}));
+}
+
+TEST_F(Classifying, AFailedGroupStopsTheBatchAndKeepsTheTicks)
+{
+    expectDatabaseErrors();
+    db::remove("Person", equals("PersonId", 10101));
+    runOnAll("aGroupInsert", "GroupSelectForm", [&] { user.choose("Combo", 1); });
+    EXPECT_EQ(prompts.take().last(), "خطایی رخ داده است !!!");
+    EXPECT_EQ(rows("SELECT * FROM PersonGroup"), QStringList{"101|1"});
+    EXPECT_EQ(GridDriver(user)->tickedCount(), 4);
+}
+
+struct FlaggedForm : Form {
+    FlaggedForm() : Form("دهشمندان")
+    {
+        grid.storeTicks("Selected", [](const db::Table&, bool) { ADD_FAILURE() << "A batch has changed the flags"; });
+        setContent(ui::Column{ui::Toolbar(addPersonBatches(batches)), grid});
+        grid.load("SELECT Person.*, 2500 AS SumAmount FROM Person ORDER BY PersonId");
+    }
+
+    Grid grid{this, {.columns = {col::number("PersonId", "ش")}, .ticks = true}};
+    Batches batches{this, grid};
+};
+
+class FlaggedDonors : public UiTest {
+protected:
+    FlaggedDonors()
+    {
+        demo::fill();
+        db::execute("UPDATE Person SET Selected = 0");
+        user.open<FlaggedForm>();
+        db::execute("UPDATE Person SET Selected = 1 WHERE PersonId IN (101, 201)"); // on another computer
+    }
+
+    void sendSms()
+    {
+        user.onDialog("SMSMessageForm", [&] {
+            user.type("سلام");
+            user.trigger("aRequestSend");
+        });
+        user.trigger("aSMS");
+    }
+};
+
+TEST_F(FlaggedDonors, AreReadAfreshAndChangedWithoutAQuestionOrALog)
+{
+    db::execute("UPDATE Person SET Accept = NULL, Sex = NULL");
+    const qint64 logged = db::count("LogData");
+    user.trigger("AHazf");
+    user.trigger("aMozakar");
+    EXPECT_EQ(rows("SELECT PersonId, Accept, Sex FROM Person WHERE Accept IS NOT NULL OR Sex IS NOT NULL ORDER BY 1"),
+              QStringList({"101|0|1", "201|0|1"}));
+    EXPECT_EQ(db::count("LogData"), logged);
+    EXPECT_EQ(prompts.take(), QStringList{});
+}
+
+TEST_F(FlaggedDonors, GetAnSmsAndTheFaultyAreCountedEvenWhenAlone)
+{
+    db::execute("UPDATE Person SET Mobile = '', Mobile2 = '' WHERE PersonId = 201");
+    sendSms();
+    EXPECT_EQ(prompts.take().value(0), "تعداد پیامک های نیازمند تایید : 1\nتعداد پیامک های دارای اشکال : 1");
+
+    db::execute("UPDATE Person SET Selected = 0 WHERE PersonId = 101");
+    sendSms();
+    EXPECT_EQ(prompts.take(), QStringList{"تعداد پیامک های ارسال شده : 0\nتعداد پیامک های دارای اشکال : 1"});
+}
+
+TEST_F(FlaggedDonors, ArePrintedUnderTheirTitleAndExported)
+{
+    for (const char* list : {"APrintList", "APrintSmall"}) {
+        user.onDialog("ReportOptionForm", [&] { user.trigger("aPrint"); });
+        user.trigger(list);
+        reports.takeOne().expectTexts({"لیست دهشمندان", "فاطمه موسوی", "5,000", "تاریخ چاپ : 1405/10/05"});
+    }
+    user.onDialog("ReportOptionForm", [&] { user.press("Esc"); });
+    user.trigger("APrintListEdit");
+    EXPECT_TRUE(reports.take().empty());
+
+    user.trigger("ANamehPrint");
+    reports.takeOne().expectTexts({"جناب آقای محمد حسینی", "سرکار خانم فاطمه موسوی"});
+    user.trigger("ANamehPrintEdit");
+    EXPECT_EQ(reports.takeOne().way, ReportTray::Designed);
+
+    const QString file = installation.folder() + "/donors.xlsx";
+    user.onChoosePath(file);
+    user.trigger("AExport");
+    EXPECT_TRUE(QFile::exists(file));
+}
+
+} // namespace
