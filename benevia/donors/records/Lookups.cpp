@@ -144,6 +144,11 @@ Sql removalReasons()
     return byKey("HazfType", "HazfTypeId", "HazfTypeName");
 }
 
+Sql removalReasonsByName()
+{
+    return byName("HazfType", "HazfTypeId", "HazfTypeName");
+}
+
 Sql receiptTexts()
 {
     return "SELECT MatnId, MatnText FROM Matn ORDER BY MatnId DESC";

@@ -41,6 +41,7 @@ Sql paymentMethods();
 /// `Active` leaves out those that no new subscription may take.
 Sql periodTypes(Rows rows = All);
 Sql removalReasons();
+Sql removalReasonsByName();
 /// What a receipt can have printed on it, the newest first.
 Sql receiptTexts();
 

@@ -1,5 +1,7 @@
 #include "donors/screens/shared/DonorColumns.h"
 
+#include "ui/grid/ColumnsNamed.h"
+
 GridColumns donorColumns(const QStringList& names)
 {
     static const GridColumns known{
@@ -23,8 +25,5 @@ GridColumns donorColumns(const QStringList& names)
         col::text("HomeAddr", "آدرس منزل"),
         col::text("OfficeAddr", "آدرس کار"),
     };
-    GridColumns columns;
-    for (const QString& name : names)
-        columns.push_back(known.at(std::ranges::find(known, name, &GridColumn::name) - known.begin()));
-    return columns;
+    return columnsNamed(known, names);
 }
