@@ -59,6 +59,14 @@ TEST_F(CashDetails, PrintsADraftOnlyOnceItIsFinal)
     EXPECT_EQ(printout.options.copies, 3);
 }
 
+TEST_F(CashDetails, GoodsWithoutAValuePrintADash)
+{
+    db::execute("UPDATE Cash SET Amount = 0 WHERE CashId = 601");
+    user.open<TCashDetailsForm>({601});
+    user.trigger("Print");
+    reports.takeOne().expectTexts({"مبلغ - ریال", "تحویل 30 کیلوگرم برنج"});
+}
+
 TEST_F(CashDetails, FindsThisBranchsReceiptAndActsOnlyOnTheOneShown)
 {
     db::execute("UPDATE Cash SET CashNo = 77 WHERE CashId IN (101, 701)");

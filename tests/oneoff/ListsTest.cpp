@@ -1,4 +1,5 @@
 #include "OneOffTest.h"
+#include "receipts/records/Orderers.h"
 
 namespace {
 
@@ -132,6 +133,16 @@ TEST_F(CashLists, ADonorsReceiptsAreSummedAndPrinted)
 
     user.open("DonorCashListForm");
     EXPECT_EQ(user.text("DonorIdEdit"), "101");
+}
+
+TEST_F(CashLists, OrderersAreSummedOverEveryState)
+{
+    const db::Row donor = db::queryRow(orderersOf(oneOffLine(), demo::sampleDonor));
+    EXPECT_EQ(donor.number("CashIdCOUNT"), 3);
+    EXPECT_EQ(donor.number("AmountSUM"), 40'000'000);
+    EXPECT_EQ(db::query(orderersOf(oneOffLine(), 0)).size(), 10);
+    EXPECT_EQ(db::query(receiptsOfOrderer(oneOffLine(), demo::sampleDonor)).texts("CashStateName"),
+              QStringList({"درحال وصول", "پیش نویس", "وصول شده"}));
 }
 
 TEST_F(CashLists, NewGoodsJoinTheCurrentGroupAndGoodsInUseStay)

@@ -213,10 +213,10 @@ Filter& Filters::search(const QString& name, const QString& caption, const std::
         choices.push_back({choices.size() + 1, place.text});
 
     Filter& filter = add(name, caption).apart();
-    auto& in = *new ComboField(form, name + "Combo" + options.suffix, {}, choices, {.width = 14, .stored = false});
+    auto& in = *new ComboField(form, name + "Combo" + options.suffix, {}, choices, {.width = 12, .stored = false});
     in.setClearable(false).selectFirst();
     filter.line.emplace_back(in);
-    const Field& text = filter.addInput<TextField>("Edit", FieldOptions{.width = 20, .stored = false});
+    const Field& text = filter.addInput<TextField>("Edit", FieldOptions{.width = 14, .stored = false});
     in.onChange([&filter] { filter.changed.run(); });
     filter.words = [&] { return in.text() + ' ' + text.text(); };
 
