@@ -85,7 +85,7 @@ ui::Items DonorBatches::classification(const ClassifySpec& spec) const
          .prepare = forEachDonor<TTagSelectForm>(donor, removeTagFromPerson),
          .whenEmpty = spec.addsSilently ? "هیچ سطری انتخاب نشده است." : NoRowSelectedText},
         stoppingAtFailure({.action = {"aGroupInsert", "اضافه کردن گروه", {}, "list-add"},
-                           .prepare = forEachDonor<TGroupSelectForm>(donor, AddPersonToGroup),
+                           .prepare = forEachDonor<TGroupSelectForm>(donor, spec.withAncestors ? AddPersonToGroup : addGroupToPerson),
                            .whenEmpty = beforeAdding}),
         stoppingAtFailure({.action = {"aGroupDelete", "حذف گروه", {}, "list-remove"},
                            .prepare = forEachDonor<TGroupSelectForm>(donor, RemovePersonFromGroup)}),

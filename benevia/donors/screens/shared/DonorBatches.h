@@ -11,6 +11,7 @@ struct ClassifySpec {
     bool addsSilently = false; ///< With no row ticked, the three that add say nothing.
     bool keepsTicks = false;
     bool allowsEmpty = false; ///< See `Batch`.
+    bool withAncestors = true; ///< False adds the chosen group alone.
 };
 
 struct PrintSpec {
