@@ -84,9 +84,10 @@ ui::Items DonorBatches::classification(const ClassifySpec& spec) const
         {.action = {"aTagDelete", "حذف کلید واژه", {}, "list-remove"},
          .prepare = forEachDonor<TTagSelectForm>(donor, removeTagFromPerson),
          .whenEmpty = spec.addsSilently ? "هیچ سطری انتخاب نشده است." : NoRowSelectedText},
-        stoppingAtFailure({.action = {"aGroupInsert", "اضافه کردن گروه", {}, "list-add"},
-                           .prepare = forEachDonor<TGroupSelectForm>(donor, spec.withAncestors ? AddPersonToGroup : addGroupToPerson),
-                           .whenEmpty = beforeAdding}),
+        stoppingAtFailure(
+            {.action = {"aGroupInsert", "اضافه کردن گروه", {}, "list-add"},
+             .prepare = forEachDonor<TGroupSelectForm>(donor, spec.withAncestors ? AddPersonToGroup : addGroupToPerson),
+             .whenEmpty = beforeAdding}),
         stoppingAtFailure({.action = {"aGroupDelete", "حذف گروه", {}, "list-remove"},
                            .prepare = forEachDonor<TGroupSelectForm>(donor, RemovePersonFromGroup)}),
         {.action = {"aPropertyInsert", "اضافه کردن ویژگی", {}, "list-add"},

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "db/Sql.h"
+
+/// What the lists of subscriptions read. A condition may name `Eshterak`, its `Person`, `Street` and `GhabzType`.
+namespace subscriptions {
+
+/// Conditions: ended with a date of reactivation, and ended without one.
+Sql isPaused();
+Sql isEndedForGood();
+
+/// Whole rows of `Eshterak` by number, with the donor's names and `Shenaseh`, `StreetName`, `GhabzTypeName`, the
+/// street's collector as `MamorId`, and the agents' names `mamorsabt`, `mamorvosol` and `mamorhazf`.
+Sql list(const Sql& where);
+
+// The two summaries have `SumAmount`, `MinAmount`, `MaxAmount` and `AvgAmount`.
+
+/// For each period type, street and state; the count is `SumNo`.
+Sql totalsByStreet(const Sql& where);
+/// For each collector (`MamorVosool`) and period type; the count is `EshterakNumber`.
+Sql totalsByCollector(const Sql& where);
+/// For each period type that both conditions find: `SumNo`, `SumAmount` and the mean `Saraneh` after "A_" and "B_",
+/// and the differences `ChangeSumNo` and `ChangeSumAmount`.
+Sql comparison(const Sql& a, const Sql& b);
+
+/// The subscription's rows of the donor's ledger, with the period, type, street and agent of their receipts.
+Sql ledger(Id subscription, int year);
+/// Its rows of `LogData`, the oldest first.
+Sql changes(Id subscription);
+
+} // namespace subscriptions

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "donors/screens/shared/DonorField.h"
+
+/// Registers new subscriptions. One that is registered is changed in its folder.
+class TEshterakEditForm : public Form {
+public:
+    TEshterakEditForm();
+
+private:
+    void offerExisting();
+    /// The new subscription; 0 when nothing was stored, and the user has been told.
+    Id save();
+    void saveAndGoOn();
+    void saveAndClose();
+
+    DonorField donor;
+    DateField date;
+};
