@@ -203,6 +203,11 @@ bool Grid::locate(const Value& key)
     return found != shown.end();
 }
 
+int Grid::currentLine() const
+{
+    return view->currentLine();
+}
+
 void Grid::setCurrentLine(int line)
 {
     view->setCurrentLine(line);

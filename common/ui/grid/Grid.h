@@ -66,6 +66,8 @@ public:
     QString keyColumn() const;
     /// Makes the row with that key current, if it is shown.
     bool locate(const Value& key);
+    /// Counted among the rows as they are shown; -1 when the grid is empty.
+    int currentLine() const;
     void setCurrentLine(int line);
 
     /// The rows in the order shown, with every column of the statement and the computed ones.
