@@ -61,3 +61,16 @@ function(benevia_program name folder)
         add_dependencies(${name} script_list)
     endif()
 endfunction()
+
+add_library(companions INTERFACE)
+
+# benevia_companion(<Name> <targets...>): a program of the calling folder. All but main/ is the library
+# <name>_library, so that the tests drive its real window; `companions` stands for all of these.
+function(benevia_companion name)
+    string(TOLOWER ${name}_library library)
+    get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+    benevia_library(${library} ${CMAKE_CURRENT_SOURCE_DIR} EXCEPT ${folder}/main PCH widgets LINK ${ARGN})
+    target_include_directories(${library} PUBLIC ..)
+    target_link_libraries(companions INTERFACE ${library})
+    benevia_program(${name} ${CMAKE_CURRENT_SOURCE_DIR}/main PCH widgets LINK ${library})
+endfunction()

@@ -1,0 +1,214 @@
+#include "basewright/ToolsPage.h"
+#include "companions/BasewrightFixture.h"
+#include "companions/Program.h"
+#include "core/Files.h"
+#include "core/Passwords.h"
+#include "core/Paths.h"
+#include "core/SettingIni.h"
+#include "core/Version.h"
+#include "db/admin/Catalog.h"
+#include "db/admin/Zip.h"
+#include "demo/Demo.h"
+#include "support/ui/GridDriver.h"
+
+namespace {
+
+using Basewright = BasewrightTest;
+
+QMap<QString, qint64> rowCounts()
+{
+    QMap<QString, qint64> counts;
+    for (const QString& table : db::tableNames(db::connection()))
+        counts[table.toLower()] = db::queryValue(Sql("SELECT COUNT(*) FROM " + db::quotedName(table))).number();
+    return counts;
+}
+
+TEST_F(Basewright, TheProgramSettlesTheFoldersAndHidesItsPassword)
+{
+    writeFile(programPath("DefaultFiles/form"), "");
+    ini::write(ini::DataTabPassword, "open_1234");
+    EXPECT_TRUE(Program("Basewright").runsUntil([] { return isPasswordDigest(ini::stored(ini::DataTabPassword)); }));
+    EXPECT_TRUE(QFile::exists(programPath("Files/form")));
+}
+
+TEST_F(Basewright, ProposesTheMainProgramOnAFirstStart)
+{
+    QFile::remove(ini::filePath());
+    for (const char* name : {"Alms", "Alms_old", "Basewright57", "Courida", "Renovo", "Tablemend"}) {
+        writeFile(programPath(name), versionMark("1.0.0.0"));
+        QFile::setPermissions(programPath(name), QFile::ReadOwner | QFile::ExeOwner);
+    }
+    user.open<basewright::TMainForm>();
+    EXPECT_EQ(user.text("MDFName"), "Alms_Data.MDF");
+    EXPECT_EQ(user.text("UserName"), "sa");
+    EXPECT_FALSE(user.canTrigger("DBConnectBtn"));
+    EXPECT_FALSE(user.field("NetworkPath").isEnabled());
+
+    user.choose("DirectPath", "Direct");
+    user.choose("NetworkPath", "Network");
+    user.trigger("DefualtButton");
+    EXPECT_EQ(user.text("NetworkPath"), "Local");
+}
+
+TEST_F(Basewright, AFailedConnectionWritesNoSettings)
+{
+    const QByteArray before = readFile(ini::filePath());
+    user.open<basewright::TMainForm>();
+    user.choose("Engine", "PostgreSQL");
+    user.type("DistanceName", "127.0.0.1:1");
+    user.trigger("SQLServerConnectBtn");
+    EXPECT_TRUE(user.text("ConnectionLog").startsWith("امکان اتصال به SQL SERVER وجود ندارد"));
+
+    writeFile(programPath("DB/Junk_Data.MDF"), QByteArray(4096, 'x'));
+    user.choose("Engine", "SQLite");
+    user.type("DBName", "Junk");
+    user.trigger("DBConnectBtn");
+    EXPECT_FALSE(isConnected());
+    EXPECT_FALSE(user.text("ConnectionLog").contains("با موفقیت"));
+    EXPECT_EQ(readFile(ini::filePath()), before);
+}
+
+TEST_F(Basewright, CreatesFillsDetachesAndAttachesADatabase)
+{
+    const QString name = "Made \"here\" " + QString::number(QCoreApplication::applicationPid());
+    const Form& first = start();
+    user.type("DBName", name);
+    user.trigger("DBConnectBtn");
+    EXPECT_TRUE(user.text("ConnectionLog").endsWith("فايلهاي بانك اطلاعاتي پيدا نشد."));
+    user.trigger("DBCreateBtn");
+    user.trigger("DBConnectBtn");
+    EXPECT_EQ(ini::stored(ini::DBName), name);
+
+    user.turnTo(Page::DBUpdate);
+    user.trigger("RunAllBtn");
+    EXPECT_EQ(user.text("DBVersionEdit"), "1");
+    db::execute("INSERT INTO Tag VALUES (1, 'kept')");
+    user.turnTo(Page::Tools);
+    user.trigger("DetachdbBtn");
+    EXPECT_FALSE(first.isOpen());
+    EXPECT_EQ(filesUnder(programPath("DB")).filter("Made"), QStringList{name + "_Data.MDF"});
+
+    start();
+    user.trigger("DBConnectBtn");
+    if (TestDatabase::onPostgres()) {
+        EXPECT_FALSE(isConnected());
+        user.trigger("DBConnectBtn");
+    }
+    EXPECT_EQ(rows("SELECT TagName FROM Tag"), QStringList{"kept"});
+}
+
+TEST_F(Basewright, MovesAFilledOfficeFromSqliteToPostgres)
+{
+    if (TestDatabase::onPostgres())
+        GTEST_SKIP() << "It starts from SQLite";
+    demo::fill();
+    const auto before = rowCounts();
+    db::use(nullptr);
+
+    user.open<basewright::TMainForm>();
+    user.choose("Engine", "PostgreSQL");
+    user.type("DistanceName", TestDatabase::server().host);
+    user.type("UserName", "");
+    user.trigger("SQLServerConnectBtn");
+    user.trigger("AttachdbBtn");
+    ASSERT_TRUE(isConnected()) << user.text("ConnectionLog").toStdString();
+    EXPECT_EQ(db::engineOf(db::connection()), db::EngineKind::PostgreSQL);
+    EXPECT_EQ(db::Location::configured().engine, db::EngineKind::PostgreSQL);
+    EXPECT_EQ(rowCounts(), before);
+}
+
+TEST_F(Basewright, BacksUpAndRestores)
+{
+    writeFile(programPath("Files/letter"), "first");
+    db::execute("INSERT INTO Tag VALUES (1, 'first')");
+    const Form& window = connectAndTurnTo(Page::Tools);
+    const QString name = "Backup_" + ini::read(ini::DBName) + "_1405_10_05.zip";
+    for (const char* button : {"BackUpBtn", "BackUpBtn", "BackUpFilesButton", "FullBackUpButton"}) {
+        prompts.answer(true);
+        user.trigger(button);
+    }
+    EXPECT_EQ(filesUnder(backupFolder()), QStringList({"Database" + name, "Files" + name, "Full" + name}));
+
+    writeFile(programPath("Files/letter"), "second");
+    db::execute("DELETE FROM Tag");
+    const auto restore = [&](const QString& archive) {
+        prompts.answer(true);
+        user.onChoosePath(archive);
+        user.trigger("RestorBtn");
+    };
+    db::writeZip(programPath("other.zip"), {{"Renovo", programPath("Files/letter")}});
+    restore(programPath("other.zip"));
+    EXPECT_TRUE(lastMessage().startsWith("!!! اطلاعات بدرستي برگردانده نشده است\n"));
+
+    restore(backupFolder() + "/Full" + name);
+    EXPECT_EQ(lastMessage(), "عملیات برگرداندن پشتیبان با موفقیت به پایان رسید.");
+    EXPECT_FALSE(window.isOpen());
+    EXPECT_EQ(rows("SELECT TagName FROM Tag"), QStringList{"first"});
+    EXPECT_EQ(readFile(programPath("Files/letter")), "first");
+}
+
+TEST_F(Basewright, AsksForAnotherPlaceWhileThereIsNoRoom)
+{
+    user.onChoosePath(QDir::tempPath());
+    user.onChoosePath("");
+    EXPECT_EQ(basewright::folderWithRoom(std::numeric_limits<qint64>::max(), programFolder()), "");
+    EXPECT_EQ(prompts.take().size(), 2);
+}
+
+TEST_F(Basewright, ListsAndRunsUpdateScripts)
+{
+    db::writeScripts(programPath("Update/DB.sqlite"), {{1, 1, "1.0.0.0", "", "SELECT 1"},
+                                                       {2, 2, "4.2.0.0", "", "INSERT INTO Tag VALUES (1, 'a')"},
+                                                       {3, 3, "4.10.0.0", "", "DELETE FROM Tag GO not sql"}});
+    connectAndTurnTo(Page::DBUpdate);
+    GridDriver list(user);
+    EXPECT_EQ(list.column("DBVer"), QStringList({"2", "3"}));
+    user.tick("AppVersionCheck", false);
+    user.type("AppVersionEdit", "4.2.3.5");
+    EXPECT_EQ(list.column("DBVer"), QStringList{"2"});
+    user.tick("AppVersionCheck");
+
+    user.trigger("RunAllBtn");
+    EXPECT_TRUE(lastMessage().startsWith("اسکریپت اجرا نشد\n"));
+    EXPECT_EQ(list.column("DBVer"), QStringList{"3"});
+    EXPECT_EQ(db::count("Tag"), 1);
+
+    user.tick("CheckBox1", false);
+    list.select(1);
+    user.trigger("RunOneBtn");
+    EXPECT_EQ(user.text("DBVersionEdit"), "1");
+}
+
+TEST_F(Basewright, RunsLoadedSqlAndCountsItsRows)
+{
+    const QString text =
+        "insert into Tag values (1, 'go یک'), (2, 'b')\ngo\nselect * from Tag\nGo\ndelete from Tag where TagId = 2";
+    writeFile(programPath("work.sql"), QStringEncoder(QStringEncoder::Utf16, QStringEncoder::Flag::WriteBom)(text));
+    connectAndTurnTo(Page::RunSqlQuery);
+    user.tick("UnicodeCheck", false);
+    user.onChoosePath(programPath("work.sql"));
+    user.trigger("LoadSQLBtn");
+    user.trigger("RunSQLBtn");
+    EXPECT_EQ(user.text("SQLMemo"),
+              text + "\nتعداد 2 رکورد تغییر کردند\nتعداد 0 رکورد تغییر کردند\nتعداد 1 رکورد تغییر کردند");
+    EXPECT_EQ(rows("SELECT TagName FROM Tag"), QStringList{"go یک"});
+}
+
+TEST_F(Basewright, UnifiesLettersAndClearsTheLog)
+{
+    demo::fill();
+    db::execute("UPDATE Person SET Name = '\u06CC\u06A9 \u064A\u0643'");
+    const qint64 logged = db::count("Log"), changes = db::count("LogData");
+    connectAndTurnTo(Page::Tools);
+    user.trigger("FixProblemBtn");
+    EXPECT_EQ(rows("SELECT DISTINCT Name FROM Person"), QStringList{"\u064A\u0643 \u064A\u0643"});
+    user.trigger("FixProblemPersianBtn");
+    EXPECT_EQ(rows("SELECT DISTINCT Name FROM Person"), QStringList{"\u06CC\u06A9 \u06CC\u06A9"});
+
+    user.trigger("ClearLogBtn");
+    EXPECT_TRUE(lastMessage().endsWith(QString("تعداد %1 رکورد حذف شدند").arg(logged)));
+    EXPECT_EQ(db::count("Log"), 0);
+    EXPECT_EQ(db::count("LogData"), changes);
+}
+
+} // namespace

@@ -1,0 +1,189 @@
+#include "companions/Program.h"
+#include "companions/UpdateFixture.h"
+#include "core/Files.h"
+#include "core/SettingIni.h"
+#include "core/VRVar.h"
+#include "core/Version.h"
+#include "renovo/MainForm.h"
+#include "renovo/UpdateRun.h"
+#include "support/ui/GridDriver.h"
+
+using testing::Contains;
+
+namespace {
+
+using Renovo = UpdateTest;
+
+const QString succeeded = "بروزرسانی با موفقیت انجام شد";
+const QString upToDate = "نرم افزار شما کاملا بروز است و نیازی به بروزرسانی ندارد";
+
+db::UpdateScript script(int number, const QString& appVersion, const QString& text)
+{
+    return {number, number, appVersion, "1405/10/01", text};
+}
+
+const db::UpdateScript addTable =
+    script(2, "4.3.0.0", "CREATE TABLE Extra (N BIGINT)\nGO\nINSERT INTO Extra VALUES (1)");
+
+QString versionOf(const QString& file)
+{
+    return TLib::iGetFileVersion(programPath(file));
+}
+
+TEST_F(Renovo, TheProgramInstallsAnUpdateByItself)
+{
+    publish("4.3.0.0", release("4.3.0.0", {addTable}));
+    EXPECT_TRUE(Program("Renovo").runsUntil([] { return databaseVersion() == 2; }));
+    EXPECT_EQ(versionOf(program), "4.3.0.0");
+    EXPECT_EQ(filesUnder(backupFolder()).size(), 1);
+}
+
+TEST_F(Renovo, InstallsEachUpdateInTurnAndKeepsWhatItReplaces)
+{
+    const db::UpdateScripts scripts{addTable, script(3, "4.10.0.0", "INSERT INTO Extra VALUES (2)"),
+                                    script(4, "5.0.0.0", "DROP TABLE Extra")};
+    Contents first = release("4.3.0.0", scripts);
+    first.insert(
+        {{"Renovo", "updater"}, {"persian.dll", "new"}, {"files/form", "theirs"}, {"update.sh", "echo x >> ran"}});
+    publish("4.3.0.0", first);
+    publish("4.10.0.0", release("4.10.0.0", scripts));
+    writeFile(programPath("persian.dll"), "old");
+
+    const QStringList lines = run();
+    EXPECT_EQ(lines.count(succeeded), 2) << lines.join('\n').toStdString();
+    EXPECT_EQ(service.take().at(0).path, "/api/myupdate?software=" + program.toLower().toUtf8() + "&version=4.2.0.0");
+    EXPECT_FALSE(ini::stored(ini::UpdatePassword).endsWith("secret"));
+
+    EXPECT_EQ(databaseVersion(), 3);
+    EXPECT_EQ(rows("SELECT N FROM Extra ORDER BY N"), QStringList({"1", "2"}));
+    EXPECT_EQ(versionOf(program), "4.10.0.0");
+    EXPECT_EQ(versionOf(program + "_old"), "4.3.0.0");
+    EXPECT_EQ(versionOf("old/" + program + "_14051005"), "4.2.0.0");
+    EXPECT_TRUE(QFileInfo(programPath("Renovo")).isExecutable());
+    EXPECT_EQ(readFile(programPath("persian_old.dll")), "old");
+    EXPECT_EQ(readFile(programPath("ran")), "x\n");
+    EXPECT_EQ(filesUnder(programPath("Files")), QStringList({"form", "letter"}));
+    EXPECT_EQ(filesUnder(backupFolder()), QStringList{"FullBackup_" + program + "_1405_10_05.zip"});
+    EXPECT_EQ(QDir(programPath("download")).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
+}
+
+TEST_F(Renovo, AnUntrustworthyPackageChangesNothingAndStopsTheRun)
+{
+    const QString file = "4.3.0.0.zip", badSignature = "امضای فایل بروزرسانی تایید نشد";
+    const QString badArchive = "در اکسترکت فایل دانلود شده مشکلی به وجود آمده است",
+                  refused = "این بروزرسانی نصب نمی شود";
+    const auto relist = [&](const QString& field, const QString& value) {
+        QJsonObject update = listed[0].toObject();
+        update[field] = value;
+        listed[0] = update;
+    };
+    const std::pair<std::function<void()>, QString> faults[]{
+        {[&] { downloads[file].body[40] = char(~downloads[file].body[40]); }, badSignature},
+        {[&] { downloads.remove(file + ".sig"); }, badSignature},
+        {[&] { writeFile(programPath("download/" + file), downloads["4.4.0.0.zip"].body); }, badSignature},
+        {[&] { downloads[file].delivery = HttpServer::Answer::Delivery::CutShort; }, "خطا در دانلود فایل بروزرسانی"},
+        {[&] { downloads[file].body.replace("update/", "../../a"), sign(file); }, badArchive},
+        {[&] { downloads[file].body.chop(30), sign(file); }, badArchive},
+        {[&] { relist("file_name", "...zip"); }, refused},
+        {[&] { relist("master_name", "../Benevia"); }, refused},
+        {[&] { ini::write(ini::UpdatePublicKey, ""); }, refused},
+    };
+    for (int number = 0; const auto& [spoil, complaint] : faults) {
+        SCOPED_TRACE(number++);
+        listed = {};
+        publish("4.3.0.0", release("4.3.0.0", {addTable}));
+        publish("4.4.0.0", release("4.4.0.0", {addTable}));
+        spoil();
+
+        const QStringList lines = run();
+        EXPECT_EQ(lines.value(lines.size() - 2), complaint);
+        EXPECT_EQ(versionOf(program), "4.2.0.0");
+        EXPECT_EQ(databaseVersion(), 1);
+        EXPECT_FALSE(QFile::exists(programPath("download/" + file)));
+    }
+    EXPECT_EQ(filesUnder(backupFolder()).size(), std::ssize(faults));
+}
+
+TEST_F(Renovo, AFailedScriptIsUndoneAndTriedAgainWhenNothingIsListed)
+{
+    publish("4.3.0.0", release("4.3.0.0", {addTable, script(3, "4.3.0.0", "DELETE FROM Extra GO DROP TABLE Later")}));
+    EXPECT_THAT(run(), Contains("خطا در اجرای اسکریپت ارتقای پایگاه داده شماره اسکریپت :3"));
+    EXPECT_EQ(databaseVersion(), 2);
+    EXPECT_EQ(db::count("Extra"), 1);
+
+    listed = {};
+    db::connection().run("CREATE TABLE Later (N BIGINT)");
+    EXPECT_EQ(run().last(), succeeded);
+    EXPECT_EQ(databaseVersion(), 3);
+    EXPECT_EQ(run().last(), upToDate);
+    EXPECT_EQ(filesUnder(backupFolder()).size(), 2);
+}
+
+TEST_F(Renovo, AFailedBatchFileFailsTheUpdateAndTheArchiveIsUsedAgain)
+{
+    Contents contents = release("4.3.0.0", {addTable});
+    contents["update.sh"] = "test -f ready";
+    publish("4.3.0.0", contents);
+    EXPECT_THAT(run(), Contains("بچ فایل اجرا نشد"));
+    EXPECT_EQ(databaseVersion(), 1);
+
+    writeFile(programPath("ready"), "");
+    downloads.clear();
+    EXPECT_THAT(run(), testing::AllOf(Contains("فایل بروزرسانی قبلا دانلود شده است"), Contains(succeeded)));
+}
+
+TEST_F(Renovo, AsksAfterAFailedBackupAndLeavesLargeDocumentsOut)
+{
+    publish("4.3.0.0", release("4.3.0.0", {}));
+    writeFile(backupFolder(), "in the way");
+    prompts.answer(false);
+    EXPECT_THAT(run(), Contains("خطا در گرفتن فایل پشتیبان کامل"));
+    EXPECT_FALSE(QFile::exists(programPath("download")));
+    prompts.answer(true);
+    EXPECT_EQ(run().last(), succeeded);
+
+    QFile::remove(backupFolder());
+    QFile::resize(programPath("Files/letter"), 100 << 20);
+    run();
+    EXPECT_EQ(filesUnder(backupFolder()), QStringList{"DatabaseBackup_" + program + "_1405_10_05.zip"});
+}
+
+TEST_F(Renovo, StopsAtTheFirstStepThatFails)
+{
+    const std::pair<ini::Entry, QString> faults[]{
+        {{ini::UpdatePassword, "wrong"}, "HTTP 401"},
+        {{ini::UpdateServiceAddress, "http://updates.invalid"}, "https"},
+        {{ini::Engine, "Other"}, "اتصال به پایگاه داده نرم افزار انجام نشد"},
+        {{ini::DirectPath, "Perhaps"}, "در خواندن فایل تنظیمات خطایی رخ داده است"},
+    };
+    for (const auto& [entry, complaint] : faults) {
+        ini::write({entry});
+        const QStringList lines = run();
+        EXPECT_TRUE(lines.last(2).join(' ').contains(complaint)) << complaint.toStdString();
+    }
+    ini::write(ini::Online, "False");
+    EXPECT_EQ(run(), QStringList());
+}
+
+TEST_F(Renovo, TheWindowListsAndRunsAndBeneviaLearnsOfTheNewest)
+{
+    publish("4.3.0.0", release("4.3.0.0", {}));
+    publish("4.4.0.0", release("4.4.0.0", {}));
+    updates::askForNewest();
+    EXPECT_EQ(UpdateVersion, "4.4.0.0");
+    EXPECT_EQ(UpdateSize, 120);
+
+    user.open<renovo::TMainForm>();
+    user.trigger("updateButton");
+    EXPECT_EQ(user.text("UpdateMemo").count(succeeded), 2);
+    EXPECT_EQ(user.widget<QProgressBar>().value(), 100);
+
+    listed.removeFirst();
+    prompts.take();
+    user.turnTo(1);
+    user.trigger("refreshButton");
+    EXPECT_EQ(GridDriver(user).lines(), QStringList{"4.4.0.0|1405/10/01|بهتر|4.4.0.0.zip|120"});
+    EXPECT_EQ(prompts.take(), QStringList{renovo::listReceived});
+}
+
+} // namespace

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "db/admin/UpdateScripts.h"
+#include "support/HttpServer.h"
+#include "support/ui/UiTest.h"
+
+#include <QJsonArray>
+
+/// An installation of version 4.2.0.0 with the first script applied, and a local update service.
+class UpdateTest : public UiTest {
+protected:
+    using Contents = QMap<QString, QByteArray>;
+
+    UpdateTest();
+
+    /// Lists an update, and serves its signed package as `<version>.zip`.
+    void publish(const QString& version, const Contents& contents);
+    void sign(const QString& file);
+    /// A main program of that version, and a DB.sqlite with the scripts.
+    Contents release(const QString& version, const db::UpdateScripts& scripts) const;
+
+    /// The lines of one run.
+    static QStringList run();
+    static qint64 databaseVersion() { return db::databaseVersion(db::connection()); }
+
+    QString program;
+    HttpServer service;
+    QJsonArray listed;
+    QMap<QString, HttpServer::Answer> downloads;
+
+private:
+    QByteArray secretKey;
+};

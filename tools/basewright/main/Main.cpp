@@ -1,0 +1,10 @@
+#include "basewright/MainForm.h"
+#include "shared/ToolWindow.h"
+#include "ui/Application.h"
+
+int main(int argc, char** argv)
+{
+    const Application application(argc, argv, "Basewright");
+    basewright::TMainForm window;
+    return tool::run(window);
+}

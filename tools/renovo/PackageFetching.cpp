@@ -1,0 +1,109 @@
+#include "renovo/Package.h"
+
+#include "core/Files.h"
+#include "core/Paths.h"
+#include "core/SettingIni.h"
+#include "core/Sodium.h"
+#include "db/admin/Zip.h"
+
+#include <QDir>
+
+namespace renovo {
+namespace {
+
+QByteArray publicKey()
+{
+    const QByteArray key = QByteArray::fromBase64(ini::read(ini::UpdatePublicKey).toLatin1());
+    if (key.size() != crypto_sign_PUBLICKEYBYTES)
+        throw Failure("کلید عمومی بروزرسانی در فایل Setting.ini وارد نشده یا درست نیست: PublicKey");
+    return key;
+}
+
+/// The signature is Ed25519's 64 bytes over the whole archive.
+bool isSigned(const QByteArray& archive, const QByteArray& signature)
+{
+    startSodium();
+    return signature.size() == crypto_sign_BYTES &&
+           crypto_sign_verify_detached(bytesOf(signature), bytesOf(archive), archive.size(), bytesOf(publicKey())) == 0;
+}
+
+} // namespace
+
+Package::Package(const updates::Update& update, const Journal& journal)
+    : journal(journal), download_folder(programPath("download")), old_files(programPath("old")),
+      exe_name(update.master_name), FullFile_name(update.file_name),
+      File_Name(FullFile_name.left(qMax(FullFile_name.size() - 4, 0))), ZipName(download_folder + '/' + FullFile_name),
+      Exteract_folder(download_folder + '/' + File_Name)
+{
+}
+
+bool Package::fetch()
+{
+    if (!isAcceptable())
+        return false;
+    if (QFile::exists(ZipName))
+        journal.add("فایل بروزرسانی قبلا دانلود شده است");
+    else if (!DownloadUpdateFile())
+        return false;
+
+    if (checkSignature() && ExtractUpdateZip())
+        return true;
+    discardArchive();
+    return false;
+}
+
+bool Package::isAcceptable()
+{
+    return journal.attempt("این بروزرسانی نصب نمی شود", [&] {
+        // Without its extension, "...zip" would name the program folder.
+        if (!isPlainFileName(FullFile_name) || !isPlainFileName(File_Name) || !isPlainFileName(exe_name))
+            throw Failure("نام فایل بروزرسانی معتبر نیست: " + exe_name + '/' + FullFile_name);
+        publicKey();
+    });
+}
+
+bool Package::DownloadUpdateFile()
+{
+    const auto DownloadWork = [&](qint64 received, qint64 total) {
+        if (total > 0)
+            journal.downloaded(int(100 * received / total));
+    };
+    journal.add("آغاز دانلود فایل بروزرسانی");
+    return journal.attempt("خطا در دانلود فایل بروزرسانی", [&] {
+        QFile::remove(signatureFile());
+        writeFile(ZipName, updates::download(exe_name, FullFile_name, DownloadWork));
+        journal.add("فایل بروزرسانی با موفقیت دانلود شد");
+    });
+}
+
+bool Package::checkSignature()
+{
+    return journal.attempt("امضای فایل بروزرسانی تایید نشد", [&] {
+        if (!QFile::exists(signatureFile()))
+            writeFile(signatureFile(), updates::download(exe_name, FullFile_name + ".sig"));
+        if (!isSigned(readFile(ZipName), readFile(signatureFile())))
+            throw Failure("فایل دانلود شده آسیب دیده یا با کلید دیگری امضا شده است.");
+    });
+}
+
+bool Package::ExtractUpdateZip()
+{
+    journal.add("آغاز اکسترکت فایل بروزرسانی...");
+    return journal.attempt("در اکسترکت فایل دانلود شده مشکلی به وجود آمده است", [&] {
+        if (!QDir(Exteract_folder).removeRecursively())
+            throw Failure("این پوشه خالی نشد: " + Exteract_folder);
+        makeFolder(Exteract_folder);
+        db::extractZip(ZipName, Exteract_folder, [&](int) { journal.busy(); });
+        journal.add("فایل دانلود شده با موفقیت اکسترکت شد");
+    });
+}
+
+/// So that the next run downloads it afresh.
+void Package::discardArchive()
+{
+    QFile::remove(ZipName);
+    QFile::remove(signatureFile());
+    QDir(Exteract_folder).removeRecursively();
+}
+
+} // namespace renovo
