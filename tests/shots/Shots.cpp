@@ -2,6 +2,8 @@
 // filled with the demonstration data, and of the first page of each report that it prints. It names the screens that
 // do not fit the smallest display.
 
+#include "shots/Shots.h"
+
 #include "core/VRVar.h"
 #include "demo/Demo.h"
 #include "support/ui/Explorer.h"
@@ -70,18 +72,20 @@ private:
         }
     }
 
-    void save(const QImage& picture, const QString& suffix) const
-    {
-        const QString file = destination.filePath(entry.name + (suffix.isEmpty() ? "" : '-' + suffix) + ".png");
-        EXPECT_TRUE(picture.save(file));
-        qInfo().noquote() << file;
-    }
+    void save(const QImage& picture, const QString& suffix) const { savePicture(picture, entry.name, suffix); }
 
     const ScreenEntry& entry;
     Explorer explorer{user};
 };
 
 } // namespace
+
+void savePicture(const QImage& picture, const QString& name, const QString& suffix)
+{
+    const QString file = destination.filePath(name + (suffix.isEmpty() ? "" : '-' + suffix) + ".png");
+    EXPECT_TRUE(picture.save(file));
+    qInfo().noquote() << file;
+}
 
 int main(int argc, char** argv)
 {
@@ -99,5 +103,6 @@ int main(int argc, char** argv)
             testing::RegisterTest("Shot", qPrintable(entry->name), nullptr, nullptr, __FILE__, __LINE__,
                                   [entry]() -> Shot* { return new Shot(*entry); });
     }
+    registerCompanionShots(wanted);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,117 @@
+#include "basewright/MainForm.h"
+#include "core/Files.h"
+#include "core/Paths.h"
+#include "core/SettingIni.h"
+#include "core/Version.h"
+#include "courida/MainForm.h"
+#include "demo/Demo.h"
+#include "renovo/MainForm.h"
+#include "shots/Shots.h"
+#include "support/HttpServer.h"
+#include "support/ui/Explorer.h"
+#include "support/ui/UiTest.h"
+#include "tablemend/Form1.h"
+
+namespace {
+
+void writeSampleScripts(const QString& file)
+{
+    db::UpdateScripts scripts = db::readScripts();
+    scripts.push_back({2, 2, "1.1.0.0", "1405/09/12", "ALTER TABLE Person ADD COLUMN Nickname TEXT;", "نام مستعار"});
+    scripts.push_back({3, 3, "1.2.0.0", "1405/10/01",
+                       "CREATE INDEX PersonByNickname ON Person (Nickname);\nGO\n-- only: PostgreSQL\nANALYZE Person;",
+                       "جستجوی سریعتر"});
+    db::writeScripts(file, scripts);
+}
+
+class CompanionShot : public UiTest {
+public:
+    using Scene = void (CompanionShot::*)();
+
+    CompanionShot(QString name, Scene scene) : name(std::move(name)), scene(scene) {}
+
+    void showCourida()
+    {
+        user.open<courida::TMainForm>({.beforeRun = std::chrono::hours(1)});
+        save();
+    }
+
+    void showRenovo()
+    {
+        HttpServer service;
+        service.play({R"([{"update_vesion": "1.2.0.0", "update_date": "1405/10/01", "update_note": "جستجوی سریعتر",
+                           "file_name": "Benevia-1.2.0.0.zip", "file_size": "18420", "master_name": "Benevia"}])"});
+        ini::write({{ini::Online, "True"}, {ini::UpdateServiceAddress, service.address()}});
+        makeFolder(filesFolder());
+        user.open<renovo::TMainForm>();
+        user.trigger("updateButton");
+        saveEachTab();
+    }
+
+    void showBasewright()
+    {
+        demo::fill();
+        writeSampleScripts(programPath("Update/DB.sqlite"));
+        writeFile(programPath("Benevia"), versionMark(TLib::getVersion()));
+        ini::write(ini::DataTabPassword, "sample");
+        Form& window = user.open<basewright::TMainForm>();
+        save("start");
+        user.trigger("SQLServerConnectBtn");
+        user.trigger("DBConnectBtn");
+        window.fields().find("SQLMemo")->setValue("UPDATE Person SET Job = '' WHERE Job IS NULL\nGO");
+
+        user.onDialog("AInputBoxForm", [this] {
+            user.type("sample");
+            user.press("Enter");
+        });
+        user.turnTo(basewright::TMainForm::ShowData);
+        user.type("Query", "Select * From Person");
+        user.trigger("ShowDataBtn");
+        user.trigger("NextRow");
+        user.trigger("EditRow");
+        save("editing");
+        user.trigger("CancelRow");
+        saveEachTab();
+    }
+
+    void showTablemend()
+    {
+        writeSampleScripts(programPath("DB.sqlite"));
+        user.open<tablemend::TForm1>();
+        save("1");
+        user.trigger("aEdit");
+        save("2");
+    }
+
+private:
+    void TestBody() override { (this->*scene)(); }
+
+    void save(const QString& suffix = {})
+    {
+        EXPECT_EQ(misfitOf(user.form()), "");
+        savePicture(user.form().grab().toImage(), name, suffix);
+    }
+
+    void saveEachTab()
+    {
+        Explorer(user).forEachTab(user.form(), [this](const QString& place) { save(place); });
+    }
+
+    const QString name;
+    const Scene scene;
+};
+
+} // namespace
+
+void registerCompanionShots(const QRegularExpression& wanted)
+{
+    const auto add = [&](const QString& name, CompanionShot::Scene scene) {
+        if (wanted.match("companions_" + name).hasMatch())
+            testing::RegisterTest("CompanionShot", qPrintable(name), nullptr, nullptr, __FILE__, __LINE__,
+                                  [=] { return new CompanionShot(name, scene); });
+    };
+    add("Courida", &CompanionShot::showCourida);
+    add("Renovo", &CompanionShot::showRenovo);
+    add("Basewright", &CompanionShot::showBasewright);
+    add("Tablemend", &CompanionShot::showTablemend);
+}
