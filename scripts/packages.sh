@@ -1,7 +1,7 @@
 # The Debian 12 packages that building, testing and running need. Sourced by ./dev.
 
 packages=(
-    g++ cmake ninja-build ccache mold pkg-config clang-format
+    g++ cmake ninja-build ccache mold pkg-config clang-format openssl
     qt6-base-dev qt6-svg-dev libgl-dev qt6-qpa-plugins qt6-translations-l10n
     libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-odbc
     libsqlite3-dev postgresql postgresql-client
