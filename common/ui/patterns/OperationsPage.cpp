@@ -36,8 +36,9 @@ OperationsPage::OperationsPage(const OperationsSpec& spec)
 void OperationsPage::runFilter()
 {
     const int view = tabs ? tabs->currentIndex() : 0;
+    where_ = filters.where();
     if (view == 0)
-        grid.load(statement(filters.where()));
+        grid.load(statement(where_));
     else
         views[view - 1].load();
     criteria = filters.description();

@@ -45,6 +45,8 @@ protected:
 
     /// The filters of the last run in words, for a print.
     const QString& shownCriteria() const { return criteria; }
+    /// The same as a condition.
+    const Sql& shownWhere() const { return where_; }
     /// "انتخاب شده : 3"
     QLabel* tickedLabel() const { return tickedLabel_; }
 
@@ -61,4 +63,5 @@ private:
     Filter* searchLine = nullptr;
     QLabel* tickedLabel_;
     QString criteria;
+    Sql where_;
 };
