@@ -54,10 +54,11 @@ protected:
 
     Grid made;
     Grid printed;
-    Tabs wayTabs{this, "WayTabs"};
+    Tabs& wayTabs = *new Tabs(this, "WayTabs");
 
 private:
     QString hint;
-    Tabs tabs{this};
+    // The form owns the tabs: as members they would delete the lists that lie in them.
+    Tabs& tabs = *new Tabs(this);
     QProgressBar* progress;
 };

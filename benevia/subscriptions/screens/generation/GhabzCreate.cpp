@@ -84,7 +84,8 @@ std::vector<GenerationPage::Way> TGhabzCreateForm::ways()
     using namespace ui;
     return {
         {"قبوض گروهی",
-         Fields(3, {route.agent, routePeriod.type, routePeriod.period, route.streetItem(), routePeriod.year, routeText}),
+         Fields(3,
+                {route.agent, routePeriod.type, routePeriod.period, route.streetItem(), routePeriod.year, routeText}),
          {create("ACreate", &TGhabzCreateForm::createForRoute)}},
         {"قبوض فردی",
          Fields(3, {single.item(), singlePeriod.type, singlePeriod.period, singlePeriod.year, Wide(singleText)}),
@@ -108,16 +109,17 @@ void TGhabzCreateForm::createForRoute()
 
     const int year = routePeriod.year.number();
     const Sql onStreet = route.onStreet("Street.StreetId");
-    made.load(ghabz::list(allOf({ofPeriod(year, routePeriod.period.value()),
-                                 equals("EshterakGhabz.GhabzTypeId", routePeriod.type.value()),
-                                 equals("EshterakGhabz.MamorId", route.agent.value()), "Street.Active = 1", onStreet})));
+    made.load(ghabz::list(allOf(
+        {ofPeriod(year, routePeriod.period.value()), equals("EshterakGhabz.GhabzTypeId", routePeriod.type.value()),
+         equals("EshterakGhabz.MamorId", route.agent.value()), "Street.Active = 1", onStreet})));
     if (!confirmDespite(made.size()))
         return;
 
     const db::Table subscriptions = ghabz::subscriptionsOnRoute(route.agent.id(), routePeriod.type.id(), onStreet);
     if (!confirmRun(subscriptions.size(), TEshterakGhabz::NewGhabzRadif(year)))
         return;
-    issueEach(subscriptions, [this](const db::Row& subscription) { return issue(subscription, routePeriod, routeText); });
+    issueEach(subscriptions,
+              [this](const db::Row& subscription) { return issue(subscription, routePeriod, routeText); });
     made.reload();
 }
 
@@ -160,9 +162,9 @@ db::Row TGhabzCreateForm::requireActive(const SubscriberField& field)
 
 void TGhabzCreateForm::listReceiptsOf(const db::Row& subscription, int year, const Value& period)
 {
-    made.load(Sql("SELECT * FROM (?) Receipt ORDER BY StreetId NULLS FIRST, StreetRadif NULLS FIRST, Radif",
-                  ghabz::list(
-                      allOf({equals("EshterakGhabz.EshterakId", subscription["EshterakId"]), ofPeriod(year, period)}))));
+    made.load(Sql(
+        "SELECT * FROM (?) Receipt ORDER BY StreetId NULLS FIRST, StreetRadif NULLS FIRST, Radif",
+        ghabz::list(allOf({equals("EshterakGhabz.EshterakId", subscription["EshterakId"]), ofPeriod(year, period)}))));
     made.setCurrentLine(made.size() - 1);
 }
 

@@ -14,8 +14,8 @@ SubscriberField::SubscriberField(Form& form, const QString& suffix)
         refresh();
     };
     number.onChange([this] { refresh(); });
-    number.addButton(form.action({.name = "aSearch" + suffix, .caption = "؟", .keys = "Ctrl+F", .hint = "جستجوی دهشمند"},
-                                 [this] { search(); }));
+    number.addButton(form.action(
+        {.name = "aSearch" + suffix, .caption = "؟", .keys = "Ctrl+F", .hint = "جستجوی دهشمند"}, [this] { search(); }));
     number.addButton(
         form.action({.name = "aFolderShow" + suffix, .caption = "#", .icon = "folder-open", .hint = "پرونده مشترک"},
                     showFolder)

@@ -94,19 +94,18 @@ bool TGhabzOperationForm::printList(const QString& file, const QString& dataset,
 
 void TGhabzOperationForm::printTotals()
 {
-    const report::List list{
-        .title = "خلاصه وضعیت قبوض تحویلی",
-        .dataset = "frxDBDataset4",
-        .columns = {{"SumNo", "تعداد قبوض", Number},
-                    {"Year", "سال", Number},
-                    {"GhabzTypeName", "نوع قبض"},
-                    {"MonthTypeName", "دوره"},
-                    {"EshterakGhabzStateName", "وضعیت قبوض"},
-                    {"StreetName", "خیابان"},
-                    {"Mamor", "مامور وصول"},
-                    {"SumAmount", "جمع مبلغ ", Money}},
-        .totals = {"مجموع تعداد اشتراک : [SUM(SumNo)]", "مجموع مبلغ قبوض : [SUM(SumAmount):money]"},
-        .landscape = true};
+    const report::List list{.title = "خلاصه وضعیت قبوض تحویلی",
+                            .dataset = "frxDBDataset4",
+                            .columns = {{"SumNo", "تعداد قبوض", Number},
+                                        {"Year", "سال", Number},
+                                        {"GhabzTypeName", "نوع قبض"},
+                                        {"MonthTypeName", "دوره"},
+                                        {"EshterakGhabzStateName", "وضعیت قبوض"},
+                                        {"StreetName", "خیابان"},
+                                        {"Mamor", "مامور وصول"},
+                                        {"SumAmount", "جمع مبلغ ", Money}},
+                            .totals = {"مجموع تعداد اشتراک : [SUM(SumNo)]", "مجموع مبلغ قبوض : [SUM(SumAmount):money]"},
+                            .landscape = true};
     previewUnder(list.title, report::Report::list(list, totals.shownRows()));
 }
 
