@@ -4,6 +4,8 @@
 
 enum class GholakState { NotPlaced = 0, Placed = 1, Retired = 2 };
 
+inline constexpr auto NoSuchBoxText = "قلکی به این شماره یافت نشد.";
+
 /// A box. `set` (see `WriteThroughRecord`) takes State and GholakTypeID; a new type leaves the box's key as it is.
 class TGholak : public WriteThroughRecord {
 public:
@@ -11,6 +13,10 @@ public:
 
     GholakState State() const { return row().as<GholakState>("GholakStateId"); }
     Outcome setState(GholakState state) { return set("State", state); }
+    bool isRetired() const { return State() >= GholakState::Retired; }
+
+    /// Throws a `Refusal` unless the box can be placed with a donor.
+    void requireFree() const;
 };
 
 /// The key of a box: the digits of the number written on it, then those of its type. Box 125 of type 14 is 12514.

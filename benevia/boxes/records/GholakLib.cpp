@@ -57,7 +57,7 @@ Sql CreateMamorStreetList(Id MamorId)
 
 Sql CreateTakhliehTypesList()
 {
-    return inKeyOrder("GholakTakhliehType");
+    return namesOf("GholakTakhliehType") + Sql("WHERE GholakTakhliehTypeId <> ? ORDER BY 1", PeriodType::Miscellaneous);
 }
 
 Sql CreateMamorList()

@@ -13,6 +13,7 @@ Sql CreateGholakTypesList();
 Sql CreateStreetsList();
 /// The active streets of one emptying agent; of all of them for 0.
 Sql CreateMamorStreetList(Id MamorId);
+/// The schedules that a placement can have: not the entry that names one-off receipts.
 Sql CreateTakhliehTypesList();
 /// The active emptying agents.
 Sql CreateMamorList();

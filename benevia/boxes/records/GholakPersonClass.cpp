@@ -123,11 +123,11 @@ Outcome TGholakPerson::reactivate()
         const db::Row placement = stored();
         if (!placement.flag("Hazf"))
             return Outcome::Refused;
-        if (activeOf(GholakID()).exists())
-            throw Refusal("این قلک تحویل شخص دیگری است و قابل تحویل نیست");
+        TGholak box(GholakID());
+        box.requireFree();
         store({{"Hazf", false}, {"HazfDate", Value()}, {"HazfTypeId", Value()}, {"MamorHazfId", Value()}});
         logAction("فعال کردن تحویل قلک به دهشمند " + placement.text("PersonId"), "فعال کردن تحویل قلک");
         refreshBoxFlag(placement.number("PersonId"));
-        return TGholak(GholakID()).setState(GholakState::Placed);
+        return box.setState(GholakState::Placed);
     });
 }

@@ -33,8 +33,8 @@ public:
 
     /// Takes the box back, which is then not placed. Refused, without a message, for a removed placement.
     Outcome remove(const BoxRemoval& removal);
-    /// Places the box again. Refused: without a message for an active placement, and with one while the box has
-    /// another.
+    /// Places the box again. Refused: without a message for an active placement, and with one while the box is
+    /// retired or has another.
     Outcome reactivate();
 
 private:

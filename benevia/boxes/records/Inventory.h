@@ -1,0 +1,32 @@
+#pragma once
+
+#include "boxes/records/GholakClass.h"
+
+/// The register of the boxes themselves.
+namespace inventory {
+
+struct NewBox {
+    Id number = 0;
+    Id type = 0;
+    GholakState state = GholakState::NotPlaced;
+    QString comment;
+};
+
+/// One above the largest number of that type.
+Id nextNumber(Id type);
+/// Refused, without a message, when the type has a box of that number.
+Outcome add(const NewBox& box);
+Outcome saveComment(Id box, const QString& comment);
+/// Fails for a box that has a history.
+Outcome remove(Id box);
+
+/// For a combo: the key and the type's name of each box that bears the number.
+Sql numbered(const Value& number);
+/// Rows of `Gholak` with the names of type and state, the holder `TahvilGirandeh`, and the number of `Holders`,
+/// which should never be above 1.
+Sql list(const Sql& where);
+/// Every donor with each box that he holds or held, or once without one. `where` may name `Person`, `GholakPerson`
+/// and `Gholak`.
+Sql search(const Sql& where);
+
+} // namespace inventory

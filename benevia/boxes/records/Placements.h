@@ -1,0 +1,49 @@
+#pragma once
+
+#include "db/Database.h"
+
+/// Placing boxes with donors, and reading the placements. `TGholakPerson` changes one.
+namespace placements {
+
+/// The rows of `GholakPerson` by donor, each with
+/// - GholakNo, GholakTypeId, GholakTypeName, GholakStateId and GholakStateName of its box;
+/// - Name, Family and FatherName of its donor;
+/// - StreetName, GholakTakhliehTypeName and HazfTypeName;
+/// - the street's emptying agent `MamorId`, and the names `MamorTakhlieh`, `MamorSabt` and `MamorHazf`;
+/// - SumAmount, LastGhabz and LastTakhliehPerson, as below.
+///
+/// Here and further down, `where` may name the tables `GholakPerson`, `Gholak` and `Street`.
+Sql details(const Sql& where);
+/// One such row, or the missing row.
+db::Row read(Id placement);
+/// The same for a box's active placement.
+db::Row activeOf(Id box);
+
+// Expressions on a row of `GholakPerson`.
+
+/// What this donor has given through this box.
+inline const QString SumAmount = "(SELECT CAST(COALESCE(SUM(R.Amount), 0) AS BIGINT) FROM GholakGhabz R"
+                                 " WHERE R.GholakId = GholakPerson.GholakId AND R.PersonId = GholakPerson.PersonId)";
+/// When the box was last emptied.
+inline const QString GetLastGholakGhabz =
+    "(SELECT MAX(NULLIF(R.TakhliehDate, '')) FROM GholakGhabz R WHERE R.GholakId = GholakPerson.GholakId)";
+/// When any box of the donor was last emptied.
+inline const QString GetLastTakhliehPerson =
+    "(SELECT MAX(NULLIF(R.TakhliehDate, '')) FROM GholakGhabz R WHERE R.PersonId = GholakPerson.PersonId)";
+
+/// By box type, street and box state: the number of placements `SumGholak`, and MinAmount, MaxAmount, AvgAmount and
+/// SumAmount of their receipts.
+Sql summary(const Sql& where);
+/// By box type: SumGholak, SumAmount and the amount per placement `Saraneh`, beside that of the reference placements
+/// `SaranehMeyar` and the change in percent `DarsadMeyar`.
+db::Table comparison(const Sql& where, const Sql& reference);
+/// The streets that have an emptying agent, with `Mamor` and the number of boxes that stand there, `SumGholak`.
+Sql streets(const Sql& where);
+
+/// Places a box, as `columns` of `GholakPerson` describe, and answers the placement's key. Throws, a `Refusal` if the
+/// box is retired or has a holder.
+Id handOver(Id box, Id donor, const db::Columns& columns);
+/// Gives a placement that names no recipient its donor's name. Throws.
+void nameRecipient(Id placement);
+
+} // namespace placements

@@ -1,0 +1,65 @@
+#include "boxes/screens/pickers/GholakStreet.h"
+
+#include "boxes/records/Placements.h"
+#include "core/Prompts.h"
+#include "db/Attempt.h"
+#include "report/windows/GridList.h"
+#include "report/windows/Output.h"
+#include "ui/Catalogue.h"
+
+const Screen<TGholakStreetForm> registered("GholakStreetForm", Line::Boxes, Opens::AsDialog);
+
+TGholakStreetForm::TGholakStreetForm(const Input& input)
+    : ListForm({.caption = "لیست خیابان ها",
+                .grid = {.columns = {col::text("StreetName", "نام خيابان"), col::text("Mamor", "مامور تخلیه"),
+                                     col::number("SumGholak", "تعداد قلک").sum(),
+                                     col::flag("Active", "وضعیت", "فعال", "غیرفعال")},
+                         .key = "StreetId"},
+                .filterColumns = 1})
+{
+    filters.flag("Active", "عدم نمایش خیابانهای غیر فعال", "Street.Active = 1");
+
+    const bool picks = input.GholakStreetPickMode;
+    Action& select = action({"aSelect", "انتخاب", {}, "dialog-ok-apply", Tone::Main}, [this] { pick(); });
+    Action& printList = action({.name = "aPrint", .caption = "چاپ", .tone = Tone::Main}, [this] { print(); });
+    Action& change = action({"aChangeState", "تغییر وضعیت", {}, "view-refresh"}, [this] { switchState(); });
+    grid.onEnter(grid.needsRow(select).setVisible(picks));
+    grid.needsRow(printList).setVisible(!picks);
+    grid.setPopup(ui::Menu({}, {grid.needsRow(change)}).widget());
+
+    setFirstFocus(&grid);
+    layOut({select, printList, change});
+    setDialogSize(720, 560);
+}
+
+Sql TGholakStreetForm::statement(const Sql& where) const
+{
+    return placements::streets(where);
+}
+
+void TGholakStreetForm::switchState()
+{
+    const db::Row street = grid.current();
+    const auto write = [&] {
+        db::update("Street", {{"Active", !street.flag("Active")}}, equals("StreetId", street["StreetId"]));
+    };
+    if (!attempt("انجام نشد", write))
+        return;
+    grid.reload();
+    inform("تغییر وضعیت انجام شد");
+}
+
+void TGholakStreetForm::print() const
+{
+    report::preview(report::gridList({.title = "ليست قلک ها و ماموران تخلیه در هر خيابان", .dataset = "DBDataset"},
+                                     grid, grid.shownRows(), {"StreetName", "Mamor", "SumGholak"})
+                        .set("CompanyNameText", QString()));
+}
+
+void TGholakStreetForm::pick()
+{
+    if (!confirm("این خیابان مربوط به مامور دیگری است آیا از انتقال خیابان مطمئنید؟"))
+        return;
+    result = grid.currentKey();
+    accept();
+}
