@@ -10,9 +10,11 @@ SuggestField::SuggestField(Form* form, const QString& name, const QString& capti
     : TextField(form, name, caption, options), suggestions(suggestions)
 {
     auto* list = new QMenu(box());
-    for (const QString& suggestion : suggestions)
-        list->addAction(suggestion, this, [this, suggestion] { changeTo(suggestion); });
+    list->setStyleSheet("QMenu { menu-scrollable: 1; }");
     const auto dropDown = [this, list] {
+        list->clear();
+        for (const QString& suggestion : this->suggestions)
+            list->addAction(suggestion, this, [this, suggestion] { changeTo(suggestion); });
         focus();
         list->popup(editor()->mapToGlobal(editor()->rect().bottomRight()));
     };

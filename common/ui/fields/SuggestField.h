@@ -8,6 +8,8 @@ public:
     SuggestField(Form* form, const QString& name, const QString& caption, const QStringList& suggestions,
                  const FieldOptions& options = {});
 
+    void setSuggestions(const QStringList& texts) { suggestions = texts; }
+
 private:
     void step(int by);
 

@@ -43,6 +43,8 @@ protected:
     /// Fills the header and the fields from record(). The tab in view is read after it.
     virtual void display() = 0;
 
+    /// Reads the record again and displays it, but leaves the tabs alone.
+    void readRecord();
     /// `header` stands after the number box, and `buttons` before the way back.
     void layOut(const ui::Items& header, const ui::Items& buttons = {});
     /// Shows the state of the record; an invalid colour for none.
@@ -54,8 +56,6 @@ protected:
     Tabs tabs;
 
 private:
-    void readRecord();
-
     QString back;
     QWidget* headerCard = nullptr;
     db::Row record_;
