@@ -27,3 +27,16 @@ GridColumns donorColumns(const QStringList& names)
     };
     return columnsNamed(known, names);
 }
+
+GridColumns registerColumns(const QStringList& names)
+{
+    static const QHash<QString, QString> captions{{"Family", "نام خانوادگی"},
+                                                  {"Job", "زمینه فعالیت"},
+                                                  {"Mobile2", "تلفن همراه2"},
+                                                  {"OfficeTell", "تلفن محل کار"},
+                                                  {"OfficeAddr", "آدرس محل کار"}};
+    GridColumns columns = donorColumns(names);
+    for (GridColumn& column : columns)
+        column.caption = captions.value(column.name, column.caption);
+    return columns;
+}
