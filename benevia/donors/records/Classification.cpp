@@ -1,5 +1,6 @@
 #include "donors/records/Classification.h"
 
+#include "core/Text.h"
 #include "db/Database.h"
 
 namespace {
@@ -41,6 +42,23 @@ Link propertyLink(Id property, const QString& value, Id donor)
 }
 
 } // namespace
+
+Id tagNamed(const QString& name)
+{
+    const auto listed = [wanted = arabicLetters(name.trimmed())]() -> Id {
+        for (const db::Row& tag : db::query("SELECT TagId, TagName FROM Tag ORDER BY TagId")) {
+            if (arabicLetters(tag.text("TagName").trimmed()) == wanted)
+                return tag.number("TagId");
+        }
+        return 0;
+    };
+    Id tag = 0;
+    const Outcome known = operation([&] {
+        if (tag = listed(); tag == 0)
+            tag = db::insertNumbered("Tag", "TagId", {{"TagName", name.trimmed()}});
+    });
+    return known ? tag : 0;
+}
 
 Outcome addTagToPerson(Id tag, Id donor)
 {

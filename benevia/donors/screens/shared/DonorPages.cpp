@@ -1,0 +1,175 @@
+#include "donors/screens/shared/DonorPages.h"
+
+#include "core/VRVar.h"
+#include "db/Attempt.h"
+#include "donors/records/Lookups.h"
+#include "donors/records/PersonClass.h"
+#include "ui/Theme.h"
+
+using enum VREditType;
+using Options = FieldOptions;
+
+namespace {
+
+constexpr auto notSavedText = "اطلاعات ورودي اشكال دارد و ذخيره نمي شود";
+
+bool isRed(const Field* field)
+{
+    return field->frame() == Field::Frame::Red;
+}
+
+/// A list that was emptied leaves its column as it is.
+db::Columns changesOn(const std::vector<Field*>& page)
+{
+    db::Columns changes;
+    for (const Field* field : page) {
+        if (!field->isReadOnly() && field->isModified() && !field->value().isNull())
+            changes.emplace_back(field->column(), field->value());
+    }
+    return changes;
+}
+
+} // namespace
+
+DonorPages::DonorPages(Form* form, Extent extent, ui::Handler saved)
+    : form(form), extent(extent), saved(std::move(saved))
+{
+}
+
+template <class Kind, class... Rest>
+Kind& DonorPages::add(Page& page, const QString& name, const QString& caption, const Rest&... rest)
+{
+    Kind& field = form->add<Kind>(name, caption, rest...);
+    page.push_back(&field);
+    return field;
+}
+
+ui::Item DonorPages::personalData()
+{
+    ui::Items items{
+        add<TextField>(firstPage, "Name", "نام :", Options{.check = TextFarsi, .required = true, .length = 100}),
+        add<TextField>(firstPage, "Family",
+                       "نام خانوادگي :", Options{.check = TextFarsi, .required = true, .length = 100}),
+        add<TextField>(firstPage, "FatherName", "نام پدر :", Options{.check = TextFarsi, .length = 50}),
+    };
+    if (extent == Whole) {
+        auto& registered =
+            add<DateField>(firstPage, "InsertDate", "تاریخ ثبت :", Options{.check = Date, .required = true});
+        registered.onLeave([&registered] {
+            if (registered.isEmpty())
+                registered.setValue(TodaySolarDate);
+        });
+        items.emplace_back(registered);
+    }
+    return ui::Group({}, ui::Fields(int(items.size()), items));
+}
+
+ui::Item DonorPages::contacts()
+{
+    const auto address = [this](const QString& column, const QString& caption, int length) {
+        return ui::Span(2, add<TextField>(firstPage, column, caption, Options{.length = length}));
+    };
+    const auto number = [this](const QString& column, const QString& caption, VREditType check) -> ui::Item {
+        const Options options{.check = check, .length = 11};
+        if (check == AllText)
+            return add<TextField>(firstPage, column, caption, options);
+        return add<DigitsField>(firstPage, column, caption, options);
+    };
+    const VREditType phone = extent == Whole ? AllText : Tel;
+    return ui::Group(
+        {}, ui::Fields(3, {address("Address", "آدرس  کلی :", 150), number("Tell", "تلفن کلی :", phone),
+                           number("Mobile", "تلفن همراه :", Mobile), number("Mobile2", "تلفن همراه 2 :", Mobile),
+                           ui::Stretch(), address("HomeAddr", "آدرس منزل :", 100),
+                           number("HomeTell", "تلفن منزل :", phone), address("OfficeAddr", "آدرس محل کار :", 100),
+                           number("OfficeTell", "تلفن محل کار :", phone), number("Fax", "فاکس :", Tel)}));
+}
+
+ui::Item DonorPages::lines()
+{
+    // The last two follow from the donor's orders alone.
+    const Options shownOnly{.readOnly = true};
+    return ui::Labelled("نوع دهشمند :", ui::Row{add<CheckField>(firstPage, "Cash", "قبض موردی"),
+                                                add<CheckField>(firstPage, "Eshterak", "مشترکین"),
+                                                add<CheckField>(firstPage, "Gholak", "قلک"),
+                                                add<CheckField>(firstPage, "Order", "تاج گل", shownOnly),
+                                                add<CheckField>(firstPage, "Zebh", "ذبح", shownOnly)});
+}
+
+ui::Item DonorPages::first(const ActionSpec& save)
+{
+    ui::Items cards{personalData(), contacts()};
+    ui::Items notes;
+    if (extent == Whole) {
+        notes = {ui::Span(2, add<TextField>(firstPage, "Title", "عنوان پاکت نامه :", Options{.length = 200})),
+                 add<TextField>(firstPage, "Shenaseh", "شناسه :", Options{.length = 32})};
+    }
+    notes.push_back(ui::Wide(add<MemoField>(firstPage, "Comment", "توضيحات :", Options{.length = 100, .lines = 2})));
+    if (extent == Whole)
+        notes.push_back(ui::Wide(lines()));
+    cards.insert(cards.end(),
+                 {ui::Group({}, ui::Fields(3, notes)), ui::Row{ui::Stretch(), saveAction(save, firstPage)}});
+    return ui::Column(cards);
+}
+
+ui::Item DonorPages::second(const ActionSpec& save)
+{
+    const auto list = [this](const QString& name, const QString& caption, const QString& column,
+                             const Choices& choices) -> Field& {
+        return add<ComboField>(secondPage, name, caption, choices, Options{.column = column});
+    };
+    const ui::Items items{
+        add<DigitsField>(secondPage, "NationalCode", "کد ملی :", Options{.check = Codemeli, .length = 10}),
+        add<DigitsField>(secondPage, "IdCertNo", "ش شناسنامه :", Options{.check = Number, .length = 10}),
+        add<DateField>(secondPage, "BirthDate", "تاریخ تولد :", Options{.check = Date}),
+        list("RateCombo", "میزان اهمیت :", "RateId", lookups::rates()),
+        list("PreNameCombo", "پیش وند :", "PreNameId", lookups::prefixes()),
+        list("PostNameCombo", "پس وند :", "PostNameId", lookups::suffixes()),
+        list("SexCombo", "جنسیت :", "Sex", {{1, "مذکر"}, {0, "مونث"}}),
+        list("MarriedCombo", "وضعیت تاهل :", "Marrid", {{0, "مجرد"}, {1, "متاهل"}}),
+        add<TextField>(secondPage, "Job", "زمینه فعالیت :", Options{.length = 50}),
+    };
+    const Options shownOnly{.readOnly = true};
+    const ui::Column stamps{add<TextField>(secondPage, "CreateInfo", "اطلاعات ثبت :", shownOnly),
+                            add<TextField>(secondPage, "EditInfo", "اطلاعات ویرایش :", shownOnly)};
+    return ui::Column{ui::Group({}, ui::Fields(3, items)), ui::Group({}, stamps),
+                      ui::Row{ui::Stretch(), saveAction(save, secondPage)}};
+}
+
+void DonorPages::load(const db::Row& row)
+{
+    const Id before = std::exchange(donor, row.number("PersonId"));
+    for (const Page* page : {&firstPage, &secondPage}) {
+        for (Field* field : *page) {
+            const bool staysRed = donor == before && isRed(field) && !field->editor()->isVisible();
+            field->load(row);
+            if (staysRed)
+                field->setFrame(Field::Frame::Red);
+        }
+    }
+}
+
+Action& DonorPages::saveAction(const ActionSpec& spec, const Page& page)
+{
+    return form->action(spec, [this, &page] { save(page); });
+}
+
+void DonorPages::save(const Page& page)
+{
+    if (donor == 0)
+        return form->info().failure(notSavedText, 4000);
+    if (Field* registered = FieldSet(page).find("InsertDate"); registered && registered->isEmpty())
+        registered->setValue(TodaySolarDate);
+    if (!FieldSet(page).check() || std::ranges::any_of(firstPage, isRed) || std::ranges::any_of(secondPage, isRed)) {
+        return form->info().display("اطلاعات ورودي اشكال دارد،اشكالات با رنگ قرمز نمايش داده شده است", theme::red, 6000,
+                                    /*blink*/ true);
+    }
+
+    const bool stored = attempt(NotSavedHeading, [&] {
+        if (TPerson person(donor); !person.exists() || !person.set(changesOn(page)))
+            throw Refusal(notSavedText);
+    });
+    if (stored) {
+        saved();
+        form->info().success("اطلاعات ذخیره شد");
+    }
+}
