@@ -1,0 +1,51 @@
+#include "donors/records/DonorSelection.h"
+
+#include "db/Database.h"
+
+namespace selection {
+
+Sql donorList(const Sql& where)
+{
+    return Sql("SELECT Person.*, BranchName, RateName, PostNameText, PreNameText, " + totalGiven +
+                   " AS SumAmount FROM Person LEFT JOIN Rate ON Rate.RateId = Person.RateId"
+                   " LEFT JOIN PostNames ON PostNames.PostNameId = Person.PostNameId"
+                   " LEFT JOIN PreNames ON PreNames.PreNameId = Person.PreNameId"
+                   " LEFT JOIN Branch ON Branch.BranchId = Person.BranchId WHERE ? ORDER BY Person.PersonId",
+               where);
+}
+
+Sql linked(const QString& table, const QString& key, const Sql& match, int least)
+{
+    return Sql(QString("Person.PersonId IN (SELECT PersonId FROM %1 WHERE ?"
+                       " GROUP BY PersonId HAVING COUNT(DISTINCT %2) >= ?)")
+                   .arg(table, key),
+               match, least);
+}
+
+void mark(const Sql& where, bool marked)
+{
+    db::update("Person", {{"Selected", marked}}, allOf({Sql("Selected <> ?", marked), where}));
+}
+
+void mark(const std::vector<Id>& donors, bool marked)
+{
+    // A statement takes only so many values.
+    constexpr std::ptrdiff_t atOnce = 500;
+    Transaction transaction;
+    for (auto first = donors.begin(); first != donors.end();) {
+        const auto last = first + std::min(atOnce, donors.end() - first);
+        mark(Sql("PersonId IN (?)", listOf(std::vector(first, last))), marked);
+        first = last;
+    }
+    transaction.commit();
+}
+
+Outcome settleLineFlags()
+{
+    return operation([] {
+        for (const char* flag : {"Cash", "Eshterak", "Gholak"})
+            db::update("Person", {{flag, 0}}, equals(flag, {}));
+    });
+}
+
+} // namespace selection
