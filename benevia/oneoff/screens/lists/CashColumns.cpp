@@ -1,6 +1,8 @@
 #include "oneoff/screens/lists/CashColumns.h"
 
-GridColumn cashColumn(const QString& name)
+#include "ui/grid/ColumnsNamed.h"
+
+GridColumns cashColumns(const QStringList& names)
 {
     static const GridColumns all{
         col::number("CashNo", "ش قبض"),
@@ -27,14 +29,12 @@ GridColumn cashColumn(const QString& name)
         col::date("VosoolDate", "تاریخ وصول"),
         col::date("EbtalDate", "تاریخ ابطال"),
     };
-    return all.at(std::ranges::find(all, name, &GridColumn::name) - all.begin());
+    return columnsNamed(all, names);
 }
 
-GridColumns cashColumns(const QStringList& names)
+GridColumn cashColumn(const QString& name)
 {
-    GridColumns columns;
-    std::ranges::transform(names, back_inserter(columns), cashColumn);
-    return columns;
+    return cashColumns({name}).front();
 }
 
 void requireSoundCriteria(const FieldSet& criteria)

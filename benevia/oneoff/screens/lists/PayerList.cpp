@@ -1,20 +1,24 @@
+#include "donors/screens/shared/DonorColumns.h"
 #include "oneoff/records/CashQueries.h"
 #include "oneoff/screens/lists/DonorCashList.h"
 #include "ui/Catalogue.h"
 #include "ui/patterns/ListForm.h"
 
+namespace {
+
+GridColumns columns()
+{
+    return donorColumns({"PersonId", "Name", "Family"}) +
+           GridColumns{col::text("Job", "زمینه فعالیت"), col::number("Mobile", "همراه")} +
+           donorColumns({"Tell", "HomeTell", "OfficeTell", "Fax", "Address", "HomeAddr", "OfficeAddr"});
+}
+
+} // namespace
+
 class TPayerListForm : public ListForm {
 public:
     TPayerListForm()
-        : ListForm(
-              {.caption = "پرداخت کنندگان",
-               .grid = {.columns = {col::number("PersonId", "ش دهشمند"), col::text("Name", "نام"),
-                                    col::text("Family", "نام خانوادگی"), col::text("Job", "زمینه فعالیت"),
-                                    col::number("Mobile", "همراه"), col::number("Tell", "تلفن"),
-                                    col::number("HomeTell", "تلفن منزل"), col::number("OfficeTell", "تلفن محل کار"),
-                                    col::number("Fax", "فکس"), col::text("Address", "آدرس"),
-                                    col::text("HomeAddr", "آدرس منزل"), col::text("OfficeAddr", "آدرس محل کار")},
-                        .search = GridSearch::Filter}})
+        : ListForm({.caption = "پرداخت کنندگان", .grid = {.columns = columns(), .search = GridSearch::Filter}})
     {
         Action& receipts = rowAction({"AShowGhabz", "نمایش قبوض دهشمند", "", "document-preview"}, showReceiptsOfDonor);
         grid.onEnter(receipts);
