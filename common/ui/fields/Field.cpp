@@ -240,8 +240,10 @@ bool Field::eventFilter(QObject*, QEvent* event)
         return false;
 
     // A dialog must not open while Qt is still handing the focus over.
-    QTimer::singleShot(0, this, [this] {
-        if (form->isOpen() && form->focusWidget() != editor_ && ui::guarded([this] { check(); }))
+    QTimer::singleShot(0, this, [this, leftWith = text()] {
+        // Meanwhile the form may have been emptied for the next entry, which is no mistake of the user's.
+        const bool emptied = isEmpty() && !leftWith.trimmed().isEmpty();
+        if (form->isOpen() && form->focusWidget() != editor_ && !emptied && ui::guarded([this] { check(); }))
             left.run();
     });
     return false;
