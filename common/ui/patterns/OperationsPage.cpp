@@ -59,8 +59,6 @@ ui::Item OperationsPage::detailView(const ui::Items& tools)
 {
     ui::Items bar{batches.addSelectAll(spec.selectAll), batches.addUnselectAll(spec.unselectAll), ui::Separator()};
     bar.insert(bar.end(), tools.begin(), tools.end());
-    if (searchLine)
-        bar.insert(bar.end(), {ui::Stretch(), searchLine->item()});
     return ui::Column{ui::Toolbar(bar), ui::Grow(grid)};
 }
 
@@ -85,9 +83,13 @@ void OperationsPage::layOut(const ui::Items& tools)
     const ui::Row counts{grid.newCountLabel(), ui::Separator(), tickedLabel_, batches.progress()};
     if (tabs)
         tabs->onChange([this, counts = counts.body] { counts->setVisible(tabs->currentIndex() == 0); });
+    // The search counts in every view, so it stays in sight.
+    ui::Items foot{counts, ui::Stretch(), returnAction(spec.back)};
+    if (searchLine)
+        foot.insert(foot.begin(), searchLine->item());
     setContent(ui::Column{
         ui::Group({}, ui::Row{ui::Grow(filters.panel()), ui::Column{ui::Stretch(), showButton}}),
         ui::Grow(results),
-        ui::Buttons{counts, ui::Stretch(), returnAction(spec.back)},
+        ui::Buttons(foot),
     });
 }

@@ -40,7 +40,7 @@ protected:
     void addView(const View& view);
     /// `tools` stand above the list, after those that tick and untick all.
     void layOut(const ui::Items& tools);
-    /// The search line above the list; every change of it runs the filter.
+    /// The search line under the list; every change of it runs the filter.
     Filter& addSearch(const std::vector<Filters::SearchIn>& places, const QString& caption = "جستجو :");
 
     /// The filters of the last run in words, for a print.
