@@ -85,7 +85,7 @@ Sql comparison(const Sql& a, const Sql& b)
 
 Sql ledger(Id subscription, int year)
 {
-    return Sql(R"(SELECT PersonAcc.*, G.Babat, MonthTypeName, GhabzTypeName, StreetName, ? AS MamorStr
+    return Sql(R"(SELECT PersonAcc.*, MonthTypeName, GhabzTypeName, StreetName, ? AS MamorStr
                   FROM PersonAcc
                   LEFT JOIN EshterakGhabz G ON G.EshterakGhabzId = PersonAcc.ID
                   LEFT JOIN MonthType ON MonthType.MonthTypeId = G.MonthTypeId

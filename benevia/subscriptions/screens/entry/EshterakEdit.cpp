@@ -80,7 +80,7 @@ void TEshterakEditForm::saveAndGoOn()
 {
     if (save() == 0)
         return;
-    donor.focus(); // first, or the field that is left would be checked empty
+    donor.focus();
     fields().clear();
     date.setValue(TodaySolarDate);
     donor.changeTo({});

@@ -14,9 +14,10 @@ TSameEshterakForm::TSameEshterakForm(const Input& input)
                   .backCaption = "انصراف"}),
       donor(input.SameEshterakPersonId)
 {
-    const ui::Text advice(
-        "اشتراك هاي زير براي اين دهشمند ثبت شده است مي توانيد با كليك بر روي كليد انتخاب آنها را انتخاب و ويرايش كنيد \n"
-        "و يا با كليك بر روي كليد انصراف اشتراك جديدي براي دهشمند ثبت نماييد!");
+    const ui::Column advice{
+        ui::Text(
+            "اشتراك هاي زير براي اين دهشمند ثبت شده است مي توانيد با كليك بر روي كليد انتخاب آنها را انتخاب و ويرايش كنيد"),
+        ui::Text("و يا با كليك بر روي كليد انصراف اشتراك جديدي براي دهشمند ثبت نماييد!")};
     setDialogSize(900, 360);
     layOut({ui::Icon("dialog-information", 32), ui::Grow(advice)});
 }
