@@ -16,10 +16,13 @@ GridSpec withTicks(GridSpec spec)
 ui::Item laidOut(const OperationsPage::View& view)
 {
     ui::Items column;
-    if (view.ownFilters)
-        column.push_back(ui::Group(view.filtersTitle, view.ownFilters->panel(4, 2)));
-    if (!view.tools.empty())
+    if (view.ownFilters) {
+        // Under two sets of filters the list cannot spare a line for the tools.
+        const ui::Column tools{ui::Stretch(), ui::Row(view.tools)};
+        column.push_back(ui::Group(view.filtersTitle, ui::Row{ui::Grow(view.ownFilters->panel(4, 2)), tools}));
+    } else if (!view.tools.empty()) {
         column.push_back(ui::Toolbar(view.tools));
+    }
     column.push_back(ui::Grow(view.grid));
     return ui::Column(column);
 }
