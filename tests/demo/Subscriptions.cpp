@@ -82,6 +82,12 @@ void insertReceipt(const Subscription& subscription, int age, ReceiptState state
                                         {"PardakhtTypeId", paid ? subscription.id % 2 + 1 : none},
                                         {"EbtalDate", state == Cancelled ? settled : none},
                                     });
+    if (state == Declined || state == Cancelled) {
+        // A return takes the amount from here.
+        const QString comment = state == Declined ? "انصراف از پرداخت" : "ابطال قبض";
+        db::update("EshterakGhabz", {{"Cmnt", QString("%1 - مبلغ قبض %2").arg(comment).arg(subscription.amount)}},
+                   equals("EshterakGhabzId", number));
+    }
     if (paid)
         postToLedgers({AccType::Eshterak, number, subscription.id, giver.id, giver.street.collector,
                        subscription.amount, settled, period.year, "پرداخت قبض اشتراك ماهانه"});
