@@ -37,7 +37,7 @@ void GenerationPage::layOut(const std::vector<Way>& ways, const ui::Items& range
         making.insert(making.begin(), Text(hint, TextRole::Hint));
     Items rangeLine = range;
     rangeLine.push_back(Stretch());
-    Items foot{progress, info(), Stretch()};
+    Items foot{progress, Stretch()};
     foot.insert(foot.end(), buttons.begin(), buttons.end());
     foot.emplace_back(returnAction("AReturn"));
 
@@ -87,13 +87,14 @@ void GenerationPage::issueEach(const db::Table& rows, const std::function<Outcom
         progress->setValue(row.index() + 1);
         ui::keepPainting();
     }
+    progress->hide();
     tellIssued(issued);
 }
 
 void GenerationPage::tellIssued(int receipts)
 {
     if (receipts > 0)
-        info().success(QString("%1 قبض ساخته شد").arg(receipts));
+        info().success(QString("%1 قبض ساخته شد").arg(receipts), 6000);
     else
         info().failure("قبض جدیدی ساخته نشد");
 }

@@ -1,0 +1,99 @@
+#include "core/Paths.h"
+#include "subscriptions/ReceiptOffice.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using GhabzCreate = ReceiptOffice;
+
+namespace {
+
+const Sql printCounts = "SELECT EshterakGhabzStateId, PrintNo FROM EshterakGhabz ORDER BY Radif";
+
+} // namespace
+
+TEST_F(GhabzCreate, ARunKeepsToItsTypeAndStreetAndMakesNothingTwice)
+{
+    subscribe(1, 1, 1000);
+    subscribe(2, 2, 1000);
+    subscribe(3, 1, 1000, 3);
+    user.open("GhabzCreateForm");
+    filterBy("Street", 1);
+    run("ACreate", {true});
+    EXPECT_THAT(GridDriver(user).column("EshterakId"), ElementsAre("1"));
+
+    user.tick("StreetCheck", false);
+    EXPECT_THAT(run("ACreate", {false}),
+                ElementsAre("تعداد 1 قبض قبلا ساخته شده اند \nآیا از ادامه عملیات اطمینان دارید؟"));
+    run("ACreate", {true, true});
+    EXPECT_THAT(GridDriver(user).column("EshterakId"), ElementsAre("1", "2"));
+    EXPECT_EQ(user.info(), "1 قبض ساخته شد");
+}
+
+TEST_F(GhabzCreate, OneSubscriptionMustBeActive)
+{
+    subscribe(1, 1, 1000, 3);
+    subscribe(2, 1, 1000);
+    db::execute("UPDATE Eshterak SET Hazf = 1, ReActiveDate = '' WHERE EshterakId = 2");
+    user.open("GhabzCreateForm");
+    user.turnTo(1, "WayTabs");
+    user.type("EshterakEdit", "2");
+    EXPECT_EQ(user.text("Subscriber"), "خانواده 2 (حذف شده است)");
+    EXPECT_THAT(run("ACreate2"), ElementsAre("این مشترک حذف شده است و امکان ساخت قبض  وجود ندارد"));
+
+    user.type("EshterakEdit", "1");
+    user.choose("MounthCombo2", 34);
+    run("ACreate2");
+
+    user.turnTo(2, "WayTabs");
+    user.type("EshterakEdit2", "1");
+    user.type("BabatEdit", "نذر");
+    user.type("AmountEdit", "25000");
+    EXPECT_THAT(run("ACreate3"), ElementsAre("لطفا اطلاعات درخواستی را کامل وارد نمایید"));
+    user.choose("MamorCombo3", 2);
+    run("ACreate3");
+    EXPECT_THAT(rows("SELECT MonthTypeId, MamorId, Amount, MatnId FROM EshterakGhabz ORDER BY Radif"),
+                ElementsAre("34|1|1000|0", "90|2|25000|0"));
+}
+
+TEST_F(GhabzCreate, PrintsTheListedOpenReceiptsOfActiveStreets)
+{
+    issue(1);
+    TEshterakGhabz(issue(2)).EbtalGhabz();
+    issue(3, 1000, 2);
+    issue(4);
+    db::execute("UPDATE Street SET Active = 0 WHERE StreetId = 2");
+    user.open("GhabzCreateForm");
+    listRange(1, 3);
+    user.type("RadifBEdit", "4");
+
+    EXPECT_TRUE(run("ACHAP", {false, true}).first().startsWith("امکان چاپ قبض با شماره ردیف 2 وجود ندارد"));
+    EXPECT_EQ(reports.takeOne().text().count("ش قبض"), 1);
+    EXPECT_THAT(rows(printCounts), ElementsAre("2|1", "5|0", "1|0", "1|0"));
+
+    listRange(2, 2);
+    EXPECT_THAT(run("ATAHVILPRINT"), ElementsAre("قبضی برای تحویل وجود ندارد"));
+}
+
+TEST_F(GhabzCreate, NothingCountsAsPrintedWithoutPaperAndNoPaperComesUncounted)
+{
+    issue(1);
+    issue(2);
+    user.open("GhabzCreateForm");
+    listRange(1, 2);
+
+    expectDatabaseErrors();
+    failStatement(8);
+    EXPECT_EQ(run("ACHAP", {true}).size(), 2);
+    ASSERT_TRUE(statementFailed());
+
+    const QString file = programPath("Files/Report/Eshterak/Report_Ghabz_List.fr3");
+    QDir().mkpath(QFileInfo(file).path());
+    QFile::remove(file);
+    QFile empty(file);
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    EXPECT_TRUE(run("ACHAP", {true}).last().startsWith("عملیات انجام نشد\n"));
+
+    EXPECT_THAT(reports.take(), IsEmpty());
+    EXPECT_THAT(rows(printCounts), ElementsAre("1|0", "1|0"));
+}
