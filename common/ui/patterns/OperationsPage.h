@@ -13,6 +13,8 @@ struct OperationsSpec {
     QString selectAll = "SelectAll";
     QString unselectAll = "UnSelectAll";
     QString detailCaption = "نمایش جزئی"; ///< Of the first tab, when there are others.
+    bool tickBoxes = true; ///< With none, a filter counts whenever it is filled.
+    QString tickedCaption = "انتخاب شده : ";
 };
 
 /// Tick-box filters above a list whose ticked rows the batches work on, perhaps with further views of the same

@@ -129,7 +129,7 @@ Action& DonorBatches::print(const PrintSpec& spec) const
         if (!spec.title.isEmpty()) {
             const auto heading = TLib::ShowDialog<TReportOptionForm>({spec.title});
             if (!heading)
-                return false;
+                return spec.cancelUnticks;
             list.title(heading->ReportTitle).footer(heading->ReportFooter);
         }
         if (spec.complete)

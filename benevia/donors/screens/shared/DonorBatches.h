@@ -24,6 +24,7 @@ struct PrintSpec {
     bool designs = false; ///< Opens the designer with the data, in place of the preview.
     /// Adds further variables or data.
     std::function<void(report::Report&)> complete = {};
+    bool cancelUnticks = false; ///< The ticks also go when the title dialog is cancelled.
 };
 
 /// The commands that every operations page offers on its ticked rows. It only declares actions, so a local will do:
