@@ -97,10 +97,4 @@ Sql ledger(Id subscription, int year)
                Sql(agentName()), AccType::Eshterak, subscription, year);
 }
 
-Sql changes(Id subscription)
-{
-    return Sql("SELECT * FROM LogData WHERE TableName = 'Eshterak' AND TableId = ? ORDER BY Date, LogDataId",
-               subscription);
-}
-
 } // namespace subscriptions

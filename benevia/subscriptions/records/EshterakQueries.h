@@ -25,7 +25,5 @@ Sql comparison(const Sql& a, const Sql& b);
 
 /// The subscription's rows of the donor's ledger, with the period, type, street and agent of their receipts.
 Sql ledger(Id subscription, int year);
-/// Its rows of `LogData`, the oldest first.
-Sql changes(Id subscription);
 
 } // namespace subscriptions

@@ -1,5 +1,6 @@
 #include "donors/records/Donors.h"
 #include "donors/screens/reminders/YadAvariEdit.h"
+#include "donors/screens/shared/ChangeLog.h"
 #include "report/Report.h"
 #include "report/windows/Output.h"
 #include "subscriptions/records/EshterakQueries.h"
@@ -119,11 +120,7 @@ Tabs::Tab TEshterakForm::ledgerTab()
 
 Tabs::Tab TEshterakForm::changesTab()
 {
-    Grid& grid =
-        *new Grid(this, {.columns = {col::number("LogDataId", "شماره"), col::date("Date", "تاريخ"),
-                                     col::text("FieldName", "فيلد تغيير داده شده"), col::text("OldValue", "مقدار قبلي"),
-                                     col::text("NewValue", "مقدار جديد"), col::text("Karbar", "كاربر تغيير دهنده")},
-                         .name = "Changes"});
+    Grid& grid = *new Grid(this, {.columns = changeColumns(), .name = "Changes"});
     Action& print = action({"aPrintSabegheh", "چاپ سابقه تغییرات"}, [this, &grid] {
         preview("سابقه تغییرات اشتراک " + QString::number(recordId()),
                 {.rowNumber = {},
@@ -137,7 +134,7 @@ Tabs::Tab TEshterakForm::changesTab()
                 grid);
     });
     return {"F4 سابقه تغييرات", ui::Column{ui::Toolbar{grid.needsRow(print)}, ui::Grow(grid)},
-            [this, &grid] { fill(grid, subscriptions::changes(recordId())); }};
+            [this, &grid] { fill(grid, changesOf("Eshterak", recordId())); }};
 }
 
 Tabs::Tab TEshterakForm::callsTab()
