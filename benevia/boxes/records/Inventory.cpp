@@ -36,7 +36,9 @@ Outcome saveComment(Id box, const QString& comment)
 Outcome remove(Id box)
 {
     return operation([&] {
-        db::requireUnused({"GholakRequest.OldGholakId"}, box);
+        db::requireUnused(
+            {"GholakPerson.GholakId", "GholakGhabz.GholakId", "GholakRequest.GholakId", "GholakRequest.OldGholakId"},
+            box);
         db::remove("Gholak", equals("GholakId", box));
     });
 }

@@ -5,8 +5,11 @@
 #include "core/VRVar.h"
 #include "donors/records/Donors.h"
 #include "donors/records/Lookups.h"
+#include "donors/records/PersonClass.h"
 #include "donors/records/PersonLib.h"
 #include "sms/records/Projehsms.h"
+
+#include <cmath>
 
 namespace placements {
 namespace {
@@ -49,7 +52,8 @@ Sql details(const Sql& where)
 {
     const QStringList columns{
         "GholakPerson.*, GholakNo, Gholak.GholakTypeId, GholakTypeName, Gholak.GholakStateId, GholakStateName",
-        "Name, Family, FatherName, StreetName, GholakTakhliehTypeName, HazfTypeName, MamorTakhliehId AS MamorId",
+        "Name, Family, Person.FatherName, StreetName, GholakTakhliehTypeName, HazfTypeName",
+        "MamorTakhliehId AS MamorId",
         agentName("Emptier") + " AS MamorTakhlieh",
         agentName("Placer") + " AS MamorSabt",
         agentName("Remover") + " AS MamorHazf",
@@ -94,7 +98,7 @@ db::Table comparison(const Sql& where, const Sql& reference)
         .withColumn("SaranehMeyar", [&](const db::Row& type) { return standard.value(type.number("GholakTypeId")); })
         .withColumn("DarsadMeyar", [](const db::Row& type) {
             const Rials before = type.number("SaranehMeyar");
-            return 100.0 * (type.number("Saraneh") - before) / (before == 0 ? 1 : before);
+            return std::round(10'000.0 * (type.number("Saraneh") - before) / (before == 0 ? 1 : before)) / 100;
         });
 }
 
@@ -130,6 +134,28 @@ void nameRecipient(Id placement)
     const db::Row row = read(placement);
     if (row && row.text("TahvilGirandeh").trimmed().isEmpty())
         db::update("GholakPerson", {{"TahvilGirandeh", donors::fullName(row)}}, equals("GholakPersonId", placement));
+}
+
+void edit(Id key, const db::Columns& ofPlacement, const db::Columns& ofDonor)
+{
+    Transaction transaction;
+    auto placement = TGholakPerson::byKey(key);
+    if (!TPerson(placement.DonorId()).set(ofDonor) || !placement.set(ofPlacement))
+        throw Refusal("امکان ویرایش وجود ندارد");
+    transaction.commit();
+}
+
+Outcome renumberRoutes()
+{
+    return operation([] {
+        db::update("GholakPerson", {{"StreetRadif", Value()}}, "Hazf = 1 AND StreetRadif IS NOT NULL");
+        db::execute("UPDATE GholakPerson SET StreetRadif = Route.Place"
+                    " FROM (SELECT GholakPersonId,"
+                    "     ROW_NUMBER() OVER (PARTITION BY StreetId ORDER BY StreetRadif, GholakId) AS Place"
+                    "   FROM GholakPerson JOIN Street USING (StreetId)"
+                    "   WHERE Hazf = 0 AND StreetRadif IS NOT NULL AND MamorTakhliehId IS NOT NULL) Route"
+                    " WHERE Route.GholakPersonId = GholakPerson.GholakPersonId");
+    });
 }
 
 } // namespace placements

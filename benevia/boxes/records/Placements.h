@@ -45,5 +45,10 @@ Sql streets(const Sql& where);
 Id handOver(Id box, Id donor, const db::Columns& columns);
 /// Gives a placement that names no recipient its donor's name. Throws.
 void nameRecipient(Id placement);
+/// Changes properties of a placement and of its donor, all or none. Throws.
+void edit(Id placement, const db::Columns& ofPlacement, const db::Columns& ofDonor);
+/// Numbers the boxes of each emptied street 1, 2, 3... in their present order. Those without a place stay so, and
+/// removed ones lose theirs.
+Outcome renumberRoutes();
 
 } // namespace placements

@@ -30,8 +30,8 @@ ui::Item laidOut(const OperationsPage::View& view)
 } // namespace
 
 OperationsPage::OperationsPage(const OperationsSpec& spec)
-    : Form(spec.caption), filters(this, {.tickBoxes = spec.tickBoxes}), grid(this, withTicks(spec.grid)), batches(this, grid), spec(spec),
-      tickedLabel_(grid.newTickedLabel(spec.tickedCaption))
+    : Form(spec.caption), filters(this, {.tickBoxes = spec.tickBoxes}), grid(this, withTicks(spec.grid)),
+      batches(this, grid), spec(spec), tickedLabel_(grid.newTickedLabel(spec.tickedCaption))
 {
     tickedLabel_->setParent(shelf());
 }

@@ -13,7 +13,7 @@ struct OperationsSpec {
     QString selectAll = "SelectAll";
     QString unselectAll = "UnSelectAll";
     QString detailCaption = "نمایش جزئی"; ///< Of the first tab, when there are others.
-    bool tickBoxes = true; ///< With none, a filter counts whenever it is filled.
+    bool tickBoxes = true;                ///< With none, a filter counts whenever it is filled.
     QString tickedCaption = "انتخاب شده : ";
 };
 

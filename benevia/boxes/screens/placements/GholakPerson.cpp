@@ -1,0 +1,124 @@
+#include "boxes/screens/placements/GholakPerson.h"
+
+#include "boxes/records/GholakLib.h"
+#include "boxes/records/GholakPersonClass.h"
+#include "boxes/records/Placements.h"
+#include "core/Prompts.h"
+#include "db/Attempt.h"
+#include "donors/screens/pickers/ContactSelect.h"
+#include "donors/screens/shared/ChangeLog.h"
+#include "ui/Overlays.h"
+#include "ui/Screens.h"
+#include "ui/Tabs.h"
+#include "ui/Theme.h"
+
+const Screen<TGholakPersonForm> registered("GholakPersonForm", Line::Boxes, Opens::AsDialog, {101});
+
+TGholakPersonForm::TGholakPersonForm(const Input& input)
+    : Form("اطلاعات تحویل گیرنده قلک"), key(input.GholakPersonId), changes(this, {.columns = changeColumns()}),
+      schedule(this, "GholakTakhliehTypeId", "زمان تخلیه :", TGholakLib::CreateTakhliehTypesList(), {.required = true}),
+      agent(this, "MamorSabtId", "مامور ايجاد :", TGholakLib::CreateAllMamorList())
+{
+    donor.addRule([this] { return db::exists("Person", equals("PersonId", donor.value())); });
+
+    const auto loadChanges = [this] { changes.load(changesOf("GholakPerson", key)); };
+    using namespace ui;
+    header = Group({}, Fields(3, {boxNumber, boxType, holder})).widget();
+    setDialogSize(960);
+    setContent(Column{
+        header,
+        Grow((new Tabs(this))
+                 ->add({{"F1 اطلاعات تحویل گیرنده", details(), [this] { load(Typing::Kept); }},
+                        {"F2 سابقه تغييرات", changes, loadChanges}})),
+        Buttons{action({"aSave", "ذخیره", "Ctrl+S"}, [this] { save(); }), returnAction()},
+    });
+}
+
+ui::Item TGholakPersonForm::details()
+{
+    Action& contacts =
+        action({.name = "aContact", .caption = "...", .hint = "انتخاب تلفن و آدرس"}, [this] { chooseContacts(); });
+    contacts.enabledWhen([this] { return bool(placement); });
+    for (Field* contact : FieldSet{&phone, &mobile, &address})
+        contact->addButton(contacts);
+    Action& sort = action({"aStreetRadif", "مرتب سازی", {}, "view-sort-ascending"}, [this] { renumber(); });
+    sort.enabledWhen([this] { return placement && !placement.flag("Hazf"); });
+
+    using namespace ui;
+    return Column{
+        Group("دهشمند", Fields(3, {donor, name, family, father, Wide(recipient)})),
+        Group("محل و زمان تخلیه",
+              Fields(3, {schedule, street, Row{place, sort}, phone, mobile, Stretch(), Wide(address), Wide(comment)})),
+        Group({}, Fields(3, {agent, placedOn, Stretch(), removedOn, removedBy, removedFor})),
+        Stretch(),
+    };
+}
+
+void TGholakPersonForm::opened()
+{
+    placements::nameRecipient(key);
+    load(Typing::Dropped);
+}
+
+void TGholakPersonForm::load(Typing typing)
+{
+    placement = placements::read(key);
+    // The placement's own street stays on offer, even if it has been closed since.
+    const Id ownStreet = placement.number("StreetId");
+    street.setChoices(Sql("SELECT StreetId, StreetName FROM Street"
+                          " WHERE Active = 1 AND MamorTakhliehId IS NOT NULL OR StreetId = ? ORDER BY ?, StreetId",
+                          ownStreet, alphabetical("StreetName")));
+    for (Field* field : fields()) {
+        if (typing == Typing::Dropped || !field->isModified())
+            field->load(placement);
+    }
+    showState();
+}
+
+void TGholakPersonForm::showState()
+{
+    const bool removed = placement.flag("Hazf");
+    ui::Group::tint(header, removed ? theme::redTint : theme::greenTint);
+    FieldSet{&removedOn, &removedBy, &removedFor}.setVisible(removed);
+    FieldSet{&name, &family, &recipient, &schedule, &street, &place}.setEnabled(!removed);
+    refreshActions();
+}
+
+void TGholakPersonForm::save()
+{
+    if (!placement) {
+        warn("امکان ویرایش وجود ندارد");
+        return load(Typing::Dropped);
+    }
+    if (!fields().check())
+        return info().display("اطلاعات ورودي اشكال دارد،اشكالات با رنگ قرمز نمايش داده شده است", theme::red, 0, true);
+
+    const db::Columns changed = FieldSet{&recipient, &schedule, &street}.columns() +
+                                db::Columns{{"StreetRadif", place.real()}} + FieldSet{&comment, &agent}.columns();
+    if (!attempt(NotSavedHeading, [&] { placements::edit(key, changed, FieldSet{&name, &family, &father}.columns()); }))
+        return;
+    const Outcome moved = donor.isModified() ? TGholakPerson::byKey(key).setDonorId(donor.number()) : Outcome::Done;
+    load(Typing::Dropped);
+    if (moved != Outcome::Failed)
+        info().success("اطلاعات ذخیره شد");
+}
+
+void TGholakPersonForm::chooseContacts()
+{
+    if (const auto chosen = TLib::ShowDialog<TContactSelectForm>({placement.number("PersonId")})) {
+        db::Columns contacts{
+            {"Mobile", chosen->ContactMobile}, {"Phone", chosen->ContactPhone}, {"Address", chosen->ContactAddress}};
+        std::erase_if(contacts, [](const auto& contact) { return contact.second.isNull(); });
+        TGholakPerson::byKey(key).set(contacts);
+    }
+    load(Typing::Kept);
+}
+
+void TGholakPersonForm::renumber()
+{
+    if (!confirm("عملیات ممکن است چند دقیقه به طول انجامد آیا ادامه می دهید"))
+        return;
+    const TPleasewaitForm wait("برنامه درحال پردازش اطلاعات است، لطفا منتظر بمانید...");
+    placements::renumberRoutes();
+    load(Typing::Kept);
+}
