@@ -70,11 +70,6 @@ Outcome removeTagFromPerson(Id tag, Id donor)
     return tagLink(tag, donor).remove();
 }
 
-Outcome addGroupToPerson(Id group, Id donor)
-{
-    return Link{"PersonGroup", {{"PersonId", donor}, {"GroupId", group}}}.add();
-}
-
 Outcome addPropertyToPerson(Id property, const QString& value, Id donor)
 {
     return propertyLink(property, value, donor).add();

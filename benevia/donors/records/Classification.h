@@ -12,9 +12,6 @@ Id tagNamed(const QString& name);
 Outcome addTagToPerson(Id tag, Id donor);
 Outcome removeTagFromPerson(Id tag, Id donor);
 
-/// That group alone, without its ancestors.
-Outcome addGroupToPerson(Id group, Id donor);
-
 /// The donor's other values of the property stay.
 Outcome addPropertyToPerson(Id property, const QString& value, Id donor);
 Outcome removePropertyFromPerson(Id property, const QString& value, Id donor);

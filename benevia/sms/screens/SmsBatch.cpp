@@ -14,6 +14,8 @@ void reportCounts(const QString& heading, int count, int faulty)
 void reportQueued(const Batch::Counts& counts)
 {
     const int faulty = counts.refused + counts.failed;
+    if (counts.done + faulty == 0)
+        return;
     if (counts.done == 0)
         return reportSent(0, faulty);
     reportCounts("تعداد پیامک های نیازمند تایید : ", counts.done, faulty);

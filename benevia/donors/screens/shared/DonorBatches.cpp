@@ -50,15 +50,12 @@ void DonorBatches::readTicks() const
 Action& DonorBatches::add(Batch batch) const
 {
     if (ticks == Ticks::Stored) {
-        batch.whenEmpty = batch.question = QString();
-        batch.keepsTicks = true;
+        batch.question.clear();
+        batch.allowsEmpty = batch.keepsTicks = true;
     }
     return batches.form().action(batch.action, [ready = *this, batch] {
         ready.readTicks();
-        if (ready.ticks == Ticks::Stored && ready.batches.grid().tickedCount() == 0 && batch.prepare)
-            batch.prepare(); // an empty selection is not refused: the dialog opens, and no row follows
-        else
-            ready.batches.run(batch);
+        ready.batches.run(batch);
     });
 }
 
@@ -84,10 +81,9 @@ ui::Items DonorBatches::classification(const ClassifySpec& spec) const
         {.action = {"aTagDelete", "حذف کلید واژه", {}, "list-remove"},
          .prepare = forEachDonor<TTagSelectForm>(donor, removeTagFromPerson),
          .whenEmpty = spec.addsSilently ? "هیچ سطری انتخاب نشده است." : NoRowSelectedText},
-        stoppingAtFailure(
-            {.action = {"aGroupInsert", "اضافه کردن گروه", {}, "list-add"},
-             .prepare = forEachDonor<TGroupSelectForm>(donor, spec.withAncestors ? AddPersonToGroup : addGroupToPerson),
-             .whenEmpty = beforeAdding}),
+        stoppingAtFailure({.action = {"aGroupInsert", "اضافه کردن گروه", {}, "list-add"},
+                           .prepare = forEachDonor<TGroupSelectForm>(donor, AddPersonToGroup),
+                           .whenEmpty = beforeAdding}),
         stoppingAtFailure({.action = {"aGroupDelete", "حذف گروه", {}, "list-remove"},
                            .prepare = forEachDonor<TGroupSelectForm>(donor, RemovePersonFromGroup)}),
         {.action = {"aPropertyInsert", "اضافه کردن ویژگی", {}, "list-add"},

@@ -10,8 +10,7 @@ struct ClassifySpec {
     QString donorColumn = "PersonId";
     bool addsSilently = false; ///< With no row ticked, the three that add say nothing.
     bool keepsTicks = false;
-    bool allowsEmpty = false;  ///< See `Batch`.
-    bool withAncestors = true; ///< False adds the chosen group alone.
+    bool allowsEmpty = false; ///< See `Batch`.
 };
 
 struct PrintSpec {

@@ -82,7 +82,7 @@ TEshterakOperationForm::TEshterakOperationForm() : OperationsPage({.caption = "�
 
     const DonorBatches ready(batches);
     layOut({show, ui::Menu("انجام عملیات گروهی", batches.addAll(subscriptionBatches()), "run-build"),
-            ready.classificationMenu({.addsSilently = true, .withAncestors = false}), printMenu(ready),
+            ready.classificationMenu({.addsSilently = true}), printMenu(ready),
             ready.add(smsBatch({"Eshterak", "Eshterak"})), ready.excel()});
 }
 
