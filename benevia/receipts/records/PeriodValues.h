@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/Value.h"
+#include "db/Table.h"
 
 // What an amount that is due once in each period of a type (`GhabzTypeId`) comes to, as the summaries show it.
 // A miscellaneous amount counts once a year. Both are NULL without a known type.
@@ -8,3 +8,7 @@
 Value yearlyValue(Id periodType, Rials amount);
 /// To the nearest rial; a half goes to the even one.
 Value monthlyValue(Id periodType, Rials amount);
+
+/// Takes rows with `GhabzTypeId`, and with `SumNo` and `SumAmount` after "A_", "B_" and "Change". Adds the changes in
+/// per cent of B, which are NULL over 0, and the monthly and yearly value of each side.
+db::Table withComparisonFigures(db::Table rows);

@@ -2,6 +2,7 @@
 
 #include "donors/records/Lookups.h"
 #include "frame/records/AccType.h"
+#include "receipts/records/PeriodValues.h"
 
 namespace subscriptions {
 namespace {
@@ -52,35 +53,38 @@ Sql list(const Sql& where)
                Sql(agentName("Opener")), Sql(agentName("Collector")), Sql(agentName("Closer")), tables, where);
 }
 
-Sql totalsByStreet(const Sql& where)
+db::Table totalsByStreet(const Sql& where)
 {
     const Sql group = "Eshterak.GhabzTypeId, GhabzTypeName, Eshterak.StreetId, StreetName, Eshterak.Hazf";
-    return Sql(R"(SELECT ?, COUNT(*) AS SumNo, ? FROM ? WHERE ? GROUP BY ?
-                  ORDER BY COALESCE(Eshterak.GhabzTypeId, 0), ?, Eshterak.StreetId, Eshterak.Hazf)",
-               group, figures(), tables, where, group, alphabetical("StreetName"));
+    const Sql rows(R"(SELECT ?, COUNT(*) AS SumNo, ? FROM ? WHERE ? GROUP BY ?
+                      ORDER BY COALESCE(Eshterak.GhabzTypeId, 0), ?, Eshterak.StreetId, Eshterak.Hazf)",
+                   group, figures(), tables, where, group, alphabetical("StreetName"));
+    return db::query(rows);
 }
 
-Sql totalsByCollector(const Sql& where)
+db::Table totalsByCollector(const Sql& where)
 {
     const Sql group = "Street.MamorVosoolId, Eshterak.GhabzTypeId, GhabzTypeName";
     const QString collector = agentName("Collector");
-    return Sql(R"(SELECT ?, ? AS MamorVosool, COUNT(*) AS EshterakNumber, ? FROM ? WHERE ?
-                  GROUP BY ?, Collector.MamorName, Collector.MamorFamily
-                  ORDER BY ?, Street.MamorVosoolId, COALESCE(Eshterak.GhabzTypeId, 0))",
-               group, Sql(collector), figures(), tables, where, group, alphabetical(collector));
+    const Sql rows(R"(SELECT ?, ? AS MamorVosool, COUNT(*) AS EshterakNumber, ? FROM ? WHERE ?
+                      GROUP BY ?, Collector.MamorName, Collector.MamorFamily
+                      ORDER BY ?, Street.MamorVosoolId, COALESCE(Eshterak.GhabzTypeId, 0))",
+                   group, Sql(collector), figures(), tables, where, group, alphabetical(collector));
+    return db::query(rows);
 }
 
-Sql comparison(const Sql& a, const Sql& b)
+db::Table comparison(const Sql& a, const Sql& b)
 {
-    return Sql(R"(SELECT A.GhabzTypeId, GhabzTypeName,
-                         A.SumNo AS A_SumNo, A.SumAmount AS A_SumAmount, A.SumAmount / A.SumNo AS A_Saraneh,
-                         B.SumNo AS B_SumNo, B.SumAmount AS B_SumAmount, B.SumAmount / B.SumNo AS B_Saraneh,
-                         A.SumNo - B.SumNo AS ChangeSumNo, A.SumAmount - B.SumAmount AS ChangeSumAmount
-                  FROM (?) A
-                  JOIN (?) B ON B.GhabzTypeId = A.GhabzTypeId
-                  JOIN GhabzType ON GhabzType.GhabzTypeId = A.GhabzTypeId
-                  ORDER BY A.GhabzTypeId)",
-               totalsByType(a), totalsByType(b));
+    const Sql rows(R"(SELECT A.GhabzTypeId, GhabzTypeName,
+                             A.SumNo AS A_SumNo, A.SumAmount AS A_SumAmount, A.SumAmount / A.SumNo AS A_Saraneh,
+                             B.SumNo AS B_SumNo, B.SumAmount AS B_SumAmount, B.SumAmount / B.SumNo AS B_Saraneh,
+                             A.SumNo - B.SumNo AS ChangeSumNo, A.SumAmount - B.SumAmount AS ChangeSumAmount
+                      FROM (?) A
+                      JOIN (?) B ON B.GhabzTypeId = A.GhabzTypeId
+                      JOIN GhabzType ON GhabzType.GhabzTypeId = A.GhabzTypeId
+                      ORDER BY A.GhabzTypeId)",
+                   totalsByType(a), totalsByType(b));
+    return withComparisonFigures(db::query(rows));
 }
 
 Sql ledger(Id subscription, int year)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/Sql.h"
+#include "db/Database.h"
 
 /// What the lists of subscriptions read. A condition may name `Eshterak`, its `Person`, `Street` and `GhabzType`.
 namespace subscriptions {
@@ -16,12 +16,12 @@ Sql list(const Sql& where);
 // The two summaries have `SumAmount`, `MinAmount`, `MaxAmount` and `AvgAmount`.
 
 /// For each period type, street and state; the count is `SumNo`.
-Sql totalsByStreet(const Sql& where);
+db::Table totalsByStreet(const Sql& where);
 /// For each collector (`MamorVosool`) and period type; the count is `EshterakNumber`.
-Sql totalsByCollector(const Sql& where);
+db::Table totalsByCollector(const Sql& where);
 /// For each period type that both conditions find: `SumNo`, `SumAmount` and the mean `Saraneh` after "A_" and "B_",
-/// and the differences `ChangeSumNo` and `ChangeSumAmount`.
-Sql comparison(const Sql& a, const Sql& b);
+/// the differences `ChangeSumNo` and `ChangeSumAmount`, and what `withComparisonFigures` adds.
+db::Table comparison(const Sql& a, const Sql& b);
 
 /// The subscription's rows of the donor's ledger, with the period, type, street and agent of their receipts.
 Sql ledger(Id subscription, int year);

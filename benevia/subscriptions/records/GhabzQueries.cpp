@@ -6,8 +6,6 @@
 #include "receipts/records/PeriodValues.h"
 #include "subscriptions/records/EshterakGhabzClass.h"
 
-#include <cmath>
-
 namespace ghabz {
 namespace {
 
@@ -35,14 +33,6 @@ Sql summed(const QString& amount, const QStringList& more, const Sql& where)
     return Sql("SELECT ?, COUNT(*) AS SumNo, CAST(SUM(EshterakGhabz." + amount +
                    ") AS BIGINT) AS SumAmount ? GROUP BY ?",
                groups, from(where), groups);
-}
-
-/// By how much A exceeds B, in per cent to two places.
-Value percentage(const Value& difference, const Value& base)
-{
-    if (difference.isNull() || base.number() == 0)
-        return {};
-    return std::round(difference.real() * 10'000 / base.real()) / 100;
 }
 
 } // namespace
@@ -127,29 +117,14 @@ Sql totals(const Sql& where)
 
 db::Table comparison(const Sql& a, const Sql& b)
 {
-    db::Table rows = db::query(
+    const db::Table rows = db::query(
         Sql("SELECT A.GhabzTypeId, A.GhabzTypeName, A.MonthTypeId, A.MonthTypeName,"
             " A.SumNo AS A_SumNo, B.SumNo AS B_SumNo, A.SumNo - B.SumNo AS ChangeSumNo,"
             " A.SumAmount AS A_SumAmount, B.SumAmount AS B_SumAmount, A.SumAmount - B.SumAmount AS ChangeSumAmount"
             " FROM (?) A FULL JOIN (?) B ON A.MonthTypeId = B.MonthTypeId"
             " ORDER BY A.MonthTypeId NULLS FIRST, B.MonthTypeId, A.GhabzTypeId, B.GhabzTypeId",
             summed("AmountCreate", {}, a), summed("AmountCreate", {}, b)));
-
-    const auto addPercentage = [&rows](const QString& name, const QString& difference, const QString& base) {
-        rows = rows.withColumn(name, [&](const db::Row& row) { return percentage(row[difference], row[base]); });
-    };
-    const auto addValue = [&rows](const QString& name, const QString& amount, Value (*valueOf)(Id, Rials)) {
-        rows = rows.withColumn(name, [&](const db::Row& row) {
-            return row.isNull(amount) ? Value() : valueOf(row.number("GhabzTypeId"), row.number(amount));
-        });
-    };
-    addPercentage("DarsadChangeSumNo", "ChangeSumNo", "B_SumNo");
-    addPercentage("DarsadChangeSumAmount", "ChangeSumAmount", "B_SumAmount");
-    addValue("A_ArzeshMahanehStr", "A_SumAmount", monthlyValue);
-    addValue("B_ArzeshMahanehStr", "B_SumAmount", monthlyValue);
-    addValue("A_ArzeshSalanehStr", "A_SumAmount", yearlyValue);
-    addValue("B_ArzeshSalanehStr", "B_SumAmount", yearlyValue);
-    return rows;
+    return withComparisonFigures(rows);
 }
 
 } // namespace ghabz

@@ -19,7 +19,7 @@ public:
 private:
     Sql statement(const Sql& where) const override { return subscriptions::list(where); }
     View summaryView(const QString& caption, const SubscriptionSummary& summary, const QString& printAction,
-                     std::function<Sql(const Sql& where)> rows);
+                     std::function<db::Table(const Sql& where)> rows);
 
     Filters yardstick{this, {.suffix = "2"}};
 };
@@ -88,7 +88,7 @@ TEshterakOperationForm::TEshterakOperationForm() : OperationsPage({.caption = "�
 
 OperationsPage::View TEshterakOperationForm::summaryView(const QString& caption, const SubscriptionSummary& summary,
                                                          const QString& printAction,
-                                                         std::function<Sql(const Sql&)> rows)
+                                                         std::function<db::Table(const Sql&)> rows)
 {
     Grid& totals = *new Grid(this, {.columns = summary.columns, .name = printAction + "Grid"});
     Action& print = action({printAction, "چاپ"}, [&totals, list = summary.print] {
@@ -97,5 +97,6 @@ OperationsPage::View TEshterakOperationForm::summaryView(const QString& caption,
             report::preview(paper.title(heading->ReportTitle).footer(heading->ReportFooter));
         }
     });
-    return {caption, totals, [this, &totals, rows] { totals.load(rows(filters.where())); }, {totals.needsRow(print)}};
+    return {
+        caption, totals, [this, &totals, rows] { totals.setRows(rows(filters.where())); }, {totals.needsRow(print)}};
 }

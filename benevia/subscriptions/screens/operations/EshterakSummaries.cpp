@@ -6,26 +6,17 @@ using enum report::Column::Kind;
 
 namespace {
 
-GridColumn valueColumn(const QString& name, const QString& caption, Value (*valueOf)(Id, Rials), const QString& total)
+GridColumn valueColumn(const QString& name, const QString& caption, Value (*valueOf)(Id, Rials))
 {
     return col::money(name, caption).sum().from([=](const db::Row& row) {
-        return valueOf(row.number("GhabzTypeId"), row.number(total));
-    });
-}
-
-/// By how much A exceeds B, in per cent of B; empty where B is 0.
-GridColumn percentColumn(const QString& figure, const QString& caption)
-{
-    return col::decimal("DarsadChange" + figure, caption).from([figure](const db::Row& row) {
-        const double base = row.real("B_" + figure);
-        return base == 0 ? Value() : Value(std::round(row.real("Change" + figure) * 10'000 / base) / 100);
+        return valueOf(row.number("GhabzTypeId"), row.number("SumAmount"));
     });
 }
 
 GridColumns valueColumns()
 {
-    return {valueColumn("ArzeshSalaneh", "ارزش سالانه", yearlyValue, "SumAmount"),
-            valueColumn("ArzeshMahaneh", "ارزش ماهانه", monthlyValue, "SumAmount")};
+    return {valueColumn("ArzeshSalaneh", "ارزش سالانه", yearlyValue),
+            valueColumn("ArzeshMahaneh", "ارزش ماهانه", monthlyValue)};
 }
 
 /// `columns` stand before the figures; `count` is the one among them that counts the subscriptions.
@@ -82,14 +73,14 @@ SubscriptionSummary summaryCompared()
 {
     return {{col::text("GhabzTypeName", "نوع قبض"), col::number("B_SumNo", "تعداد در معیار").sum(),
              col::number("A_SumNo", "تعداد").sum(), col::number("ChangeSumNo", "اختلاف تعداد").sum(),
-             percentColumn("SumNo", "درصد اختلاف تعداد"), col::money("B_SumAmount", "مبلغ در معیار").sum(),
+             col::decimal("DarsadChangeSumNo", "درصد اختلاف تعداد"), col::money("B_SumAmount", "مبلغ در معیار").sum(),
              col::money("A_SumAmount", "مبلغ ").sum(), col::money("ChangeSumAmount", "اختلاف مبلغ ").sum(),
-             percentColumn("SumAmount", "درصد اختلاف مبلغ "), col::money("B_Saraneh", "میانگین مبلغ در معیار"),
-             col::money("A_Saraneh", "میانگین مبلغ"),
-             valueColumn("A_ArzeshMahanehStr", "ارزش ماهانه", monthlyValue, "A_SumAmount"),
-             valueColumn("B_ArzeshMahanehStr", "ارزش ماهانه معیار", monthlyValue, "B_SumAmount"),
-             valueColumn("A_ArzeshSalanehStr", "ارزش سالانه", yearlyValue, "A_SumAmount"),
-             valueColumn("B_ArzeshSalanehStr", "ارزش سالانه معیار", yearlyValue, "B_SumAmount")},
+             col::decimal("DarsadChangeSumAmount", "درصد اختلاف مبلغ "),
+             col::money("B_Saraneh", "میانگین مبلغ در معیار"), col::money("A_Saraneh", "میانگین مبلغ"),
+             col::money("A_ArzeshMahanehStr", "ارزش ماهانه").sum(),
+             col::money("B_ArzeshMahanehStr", "ارزش ماهانه معیار").sum(),
+             col::money("A_ArzeshSalanehStr", "ارزش سالانه").sum(),
+             col::money("B_ArzeshSalanehStr", "ارزش سالانه معیار").sum()},
             {.title = "گزارش مقایسه ای از مشترکین",
              .rowNumber = {},
              .columns = {{"GhabzTypeName", "نوع اشتراک"},
