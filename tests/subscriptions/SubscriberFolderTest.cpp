@@ -66,6 +66,22 @@ TEST_F(SubscriberFolder, ASaveIsAllOrNothing)
     EXPECT_EQ(user.text("Family"), "نوروز");
 }
 
+TEST_F(SubscriberFolder, ARedContactCanBeMendedWithoutLosingWhatWasTyped)
+{
+    db::update("Eshterak", {{"Phone", "123"}}, "EshterakId = 2");
+    user.press("Right");
+    user.type("Comment", "صبح");
+    user.onDialog("ContactSelectForm", [&] {
+        user.tick("TellChosen");
+        user.trigger("aSave");
+    });
+    user.trigger("aSelectContact");
+    user.press("Ctrl+S");
+    EXPECT_EQ(
+        rows("SELECT E.Comment FROM Eshterak E JOIN Person USING (PersonId) WHERE EshterakId = 2 AND Phone = Tell"),
+        QStringList{"صبح"});
+}
+
 TEST_F(SubscriberFolder, FindsADonorsSubscriptions)
 {
     db::update("Eshterak", {{"PersonId", 301}, {"EhdaKonandeh", ""}}, "EshterakId = 2");

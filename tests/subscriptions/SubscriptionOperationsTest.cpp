@@ -144,11 +144,11 @@ TEST_F(SubscriptionOperations, EndingIsForGoodAndSkipsTheEnded)
     EXPECT_EQ(rows("SELECT EshterakId FROM Eshterak WHERE Hazf = 1 ORDER BY 1"), QStringList({"15", "16"}));
 }
 
-TEST_F(SubscriptionOperations, AGroupIsAddedWithoutItsAncestors)
+TEST_F(SubscriptionOperations, TheDonorJoinsAGroupWithItsAncestors)
 {
     pick("GroupSelectForm", 2);
     run("aGroupInsert", {3});
-    EXPECT_EQ(rows("SELECT GroupId FROM PersonGroup WHERE PersonId = 301"), QStringList{"2"});
+    EXPECT_EQ(rows("SELECT GroupId FROM PersonGroup WHERE PersonId = 301 ORDER BY 1"), QStringList({"1", "2"}));
 }
 
 TEST(PeriodValues, AHalfRialGoesToTheEvenNeighbour)
