@@ -1,0 +1,37 @@
+#pragma once
+
+#include "db/Database.h"
+
+/// What the lists and the prints of product orders read. In a condition every table goes by its own name.
+namespace orders {
+
+/// The ordered products by key, each with its receipt, donor, product, ceremony and agent, and with the texts
+/// `DonorFullName`, `SendForHaftehStr` and `POrderStateStr`.
+Sql products(const Sql& where);
+/// Those rows with what only a print needs: `ProductPriceStr`, and the ceremony's weekday as `CeremonyDay`.
+db::Table withPrintTexts(const db::Table& products);
+/// How many of each product go to each ceremony with each agent, as `SumProduct`.
+Sql summary(const Sql& where);
+
+// Conditions for products().
+/// It was paid for, which a seventh-day companion is not.
+Sql priced();
+/// Its receipt is neither a draft nor void.
+Sql onLiveReceipt();
+/// Installed, sent or returned.
+Sql finished();
+
+/// The receipts, the newest first, with `DonorFullName` and the names of their state and payment method.
+Sql receipts(const Sql& where);
+/// One row for each of these receipts, as it is printed. The ceremony and the giver are taken from those of its
+/// orders that meet `among`, a priced one before a companion.
+db::Table receiptHeads(const std::vector<Id>& receipts, const Sql& among = {});
+
+// What combos and filters offer: the key, then the name.
+Sql channels();
+Sql productTypes();
+Sql productStates();
+Sql receiptStates();
+Sql ceremonyTypes();
+
+} // namespace orders

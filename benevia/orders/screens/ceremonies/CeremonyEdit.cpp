@@ -1,0 +1,159 @@
+#include "orders/screens/ceremonies/CeremonyEdit.h"
+
+#include "core/Prompts.h"
+#include "core/SolarUtl.h"
+#include "core/VRVar.h"
+#include "orders/records/Ceremonies.h"
+#include "orders/records/OrderQueries.h"
+#include "orders/screens/ceremonies/CeremonyOwners.h"
+#include "orders/screens/ceremonies/Places.h"
+#include "ui/Screens.h"
+
+namespace {
+
+const Screen<TCeremonyEditForm> registered("CeremonyEditForm", Line::Orders, Opens::AsDialog, {101});
+
+void holdOnly(ComboField& combo, Id key, const QString& text)
+{
+    combo.setChoices(std::vector<Choice>{{key, text}});
+    combo.selectFirst();
+    combo.setFrame(Field::Frame::Plain);
+}
+
+void searchOnEnterWhileEmpty(Form& form, ComboField& combo, Action& search)
+{
+    combo.onEnter([&] {
+        if (combo.isEmpty())
+            search.trigger();
+        else
+            form.focusNext();
+    });
+}
+
+} // namespace
+
+TCeremonyEditForm::TCeremonyEditForm(Input input)
+    : Form(input.CeremonyEditId == 0 ? "افزودن مراسم" : "ویرایش مراسم"), input(input)
+{
+    type.setChoices(orders::ceremonyTypes());
+    addOwnerButtons();
+    addPlaceButtons();
+    date.onChange([this] { dateChanged(); }).onLeave([this] {
+        if (!date.isDate()) {
+            warn("تاریخ اشکال دارد");
+            date.focus();
+        }
+    });
+
+    setDialogSize(620);
+    using namespace ui;
+    setContent(Column{
+        Group({}, Fields(2, {Wide(owner), type, Row{date, weekday}, Wide(place), start, end, group})),
+        Buttons{action({"aSave", "ذخیره", "Ctrl+S"}, [this] { save(); }), returnAction()},
+    });
+}
+
+void TCeremonyEditForm::addOwnerButtons()
+{
+    Action& add = action({.name = "aNewCeremonyOwner", .caption = "+", .hint = "مرحوم/صاحب مجلس جدید"},
+                         [this] { showOwner(TLib::ShowDialog<TNewCeremonyOwnerForm>()); });
+    Action& search =
+        action({.name = "aSearchCeremonyOwner", .caption = "?", .keys = "Ctrl+F", .hint = "جستجو"}, [this, &add] {
+            if (const auto found = TLib::ShowDialog<TCeremonyOwnerSearchForm>())
+                showOwner(found);
+            else
+                add.trigger();
+        });
+    Action& edit = action({.name = "aEditCeremonyOwner", .caption = "#", .hint = "ویرایش نام"},
+                          [this] { showOwner(TLib::ShowDialog<TNewCeremonyOwnerForm>({owner.id()})); });
+    owner.addButton(search).addButton(add).addButton(edit.enabledWhen([this] { return !owner.isEmpty(); }));
+    searchOnEnterWhileEmpty(*this, owner, search);
+}
+
+void TCeremonyEditForm::addPlaceButtons()
+{
+    Action& add = action({.name = "aNewPlace", .caption = "+", .keys = "Ctrl+N", .hint = "افزودن مکان"}, [this] {
+        if (const auto added = TLib::ShowDialog<TPlaceEditForm>())
+            return showPlace(added);
+        std::vector<Choice> offered;
+        for (const db::Row& row :
+             db::query(Sql("SELECT * FROM Place WHERE PlaceState = 1 OR PlaceId = ? ORDER BY PlaceId", place.id())))
+            offered.push_back({row["PlaceId"], ceremonies::placeText(row)});
+        place.setChoices(offered);
+    });
+    Action& search = action({.name = "aSearchPlace", .caption = "?", .keys = "Ctrl+F", .hint = "جستجو"}, [this, &add] {
+        if (const auto found = TLib::ShowDialog<TPlaceSearchForm>())
+            showPlace(found);
+        else
+            add.trigger();
+    });
+    Action& edit = action({.name = "aEditPlace", .caption = "#", .hint = "ویرایش مکان"},
+                          [this] { showPlace(TLib::ShowDialog<TPlaceEditForm>({place.id()})); });
+    place.addButton(search).addButton(add).addButton(edit.enabledWhen([this] { return !place.isEmpty(); }));
+    searchOnEnterWhileEmpty(*this, place, search);
+}
+
+void TCeremonyEditForm::opened()
+{
+    if (input.CeremonyEditId == 0) {
+        type.selectFirst();
+        return date.changeTo(TodaySolarDate);
+    }
+
+    const db::Row stored = ceremonies::read(input.CeremonyEditId);
+    showOwner(stored.number("CeremonyOwnerId"));
+    showPlace(stored.number("PlaceId"));
+    type.setValue(stored["CeremonyTypeId"]);
+    date.changeTo(stored["CeremonyDate"]);
+    start.setValue(stored.text("CeremonyTime").section('-', 0, 0));
+    end.setValue(stored.text("CeremonyTime").section('-', 1));
+    group.load(stored);
+    (place.isEmpty() ? place : type).focus();
+    owner.editor()->setEnabled(false); // its buttons stay
+}
+
+void TCeremonyEditForm::showOwner(std::optional<Id> key)
+{
+    if (const db::Row row = db::find("CeremonyOwner", "CeremonyOwnerId", key.value_or(0)))
+        holdOnly(owner, *key, row.text("CeremonyOwnerName"));
+}
+
+void TCeremonyEditForm::showPlace(std::optional<Id> key)
+{
+    if (const db::Row row = db::find("Place", "PlaceId", key.value_or(0)))
+        holdOnly(place, *key, ceremonies::placeText(row));
+}
+
+void TCeremonyEditForm::dateChanged()
+{
+    weekday.setValue(TLib::DayOfWeek(date.text()));
+    if (date.isDate())
+        group.setChoices(ceremonies::freeGroups(date.text(), input.CeremonyEditId));
+    else if (date.isEmpty() && !isOpening())
+        warn("لطفا ابتدا تاریخ را انتخاب نمایید");
+}
+
+void TCeremonyEditForm::save()
+{
+    if (!fields().check())
+        return showError("اطلاعات وارد شده صحیح نمیباشد");
+    const ceremonies::Entry entry{.owner = owner.id(),
+                                  .type = type.id(),
+                                  .date = date.text(),
+                                  .place = place.id(),
+                                  .group = group.storedValue().number(),
+                                  .start = start.text(),
+                                  .end = end.text()};
+    if (input.CeremonyEditId == 0) {
+        if (ceremonies::hasTwin(entry)) {
+            warn("برای این مرحوم در این تاریخ مراسم دیگری ثبت شده است");
+            if (!confirm("آیا از ذخیره مراسم اطمینان کافی دارید؟"))
+                return;
+        }
+        result = ceremonies::add(entry);
+    } else if (ceremonies::change(input.CeremonyEditId, entry)) {
+        result = input.CeremonyEditId;
+    }
+    if (result)
+        accept();
+}
