@@ -5,15 +5,15 @@ GridColumns accountReceiptColumns()
     return {col::number("GhabzNo", "ش قبض").count(),
             col::number("GhabzID", "سریال قبض"),
             col::date("Date", "تاریخ"),
-            col::text("Babat", "بابت"),
+            col::text("Babat", "بابت").width(20),
             col::text("HesabName", "حساب"),
             col::text("GhabzState", "وضعیت"),
             col::money("Amount", "مبلغ").sum(),
             col::text("PardakhtTypeName", "نحوه پرداخت"),
             col::date("VosoolDate", "تاریخ وصول"),
             col::date("EbtalDate", "تاریخ ابطال"),
-            col::text("PardakhtCmnt", "شرح پرداخت"),
-            col::text("Cmnt", "شرح")};
+            col::text("PardakhtCmnt", "شرح پرداخت").width(12),
+            col::text("Cmnt", "شرح").width(10)};
 }
 
 GridColumns briefPaymentColumns()

@@ -37,12 +37,11 @@ void printCredit(const db::Row& donor, const db::Table& movements, const QString
                                         {"Babat", "بابت"},
                                         {"Date", "تاريخ", Date},
                                         {"AccTypeName", "نوع"},
-                                        {"GroupID", "ش مرجع", Number},
-                                        {"ID", "ش قبض", Number},
+                                        {"GroupID", "ش مرجع", Number, false, 17},
+                                        {"ID", "ش قبض", Number, false, 30},
                                         {"BesStr", "بستانکار", Money, true},
                                         {"BedStr", "بدهکار", Money, true}},
                             .totals = {"مانده : [SUM(Amount):money]"}};
-    const QString title =
-        list.title + " مربوط به دهشمند " + numberAndName(donor) + (year.isEmpty() ? "" : " در سال " + year);
-    report::preview(report::Report::list(list, movements).title(title));
+    const QString whose = " مربوط به دهشمند " + numberAndName(donor) + (year.isEmpty() ? "" : " در سال " + year);
+    report::preview(report::Report::list(list, movements).condition(whose));
 }

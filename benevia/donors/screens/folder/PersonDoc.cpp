@@ -93,7 +93,7 @@ TPersonDocForm::TPersonDocForm(const Input& input)
 
     layOut({name, ui::Stretch(), state},
            {recordAction({"AHazf", "تغییر وضعیت (Ctrl+Del)", "Ctrl+Del", "view-refresh"}, [this] { switchState(); })});
-    setDialogSize(1200, 660);
+    setDialogSize(theme::dialogRoom.width(), theme::dialogRoom.height());
 }
 
 ui::Item TPersonDocForm::messagesTab()

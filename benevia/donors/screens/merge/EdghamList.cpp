@@ -48,7 +48,11 @@ RowColours bySexAndBranch(const db::Row& donor)
 /// Finds the donors who were registered twice: the register on the right, and on the left those like the current one.
 class TEdghamListForm : public Form {
 public:
-    TEdghamListForm();
+    struct Input {
+        QString initial = "آ"; ///< Of the families that are listed first.
+    };
+
+    explicit TEdghamListForm(const Input& input);
 
 private:
     void opened() override { search(); }
@@ -71,14 +75,14 @@ private:
                      .name = "CandidateGrid"}};
 };
 
-const Screen<TEdghamListForm> registered("EdghamListForm", Line::Donors, Opens::AsPage);
+const Screen<TEdghamListForm> registered("EdghamListForm", Line::Donors, Opens::AsPage, {"ح"});
 
-TEdghamListForm::TEdghamListForm() : Form("عملیات یکسان سازی")
+TEdghamListForm::TEdghamListForm(const Input& input) : Form("عملیات یکسان سازی")
 {
     Action& show = action({"ARefresh", "نمایش"}, [this] { search(); });
     Action& start = action({"AEdgham", "آغاز عملیات یکسان سازی", {}, "merge", Tone::Main}, [this] { merge(); });
 
-    initial.setClearable(false).selectFirst();
+    initial.setClearable(false).setValue(input.initial);
     initial.onChange([this] {
         searched.clear();
         search();

@@ -18,10 +18,10 @@ const FieldOptions unstored{.stored = false};
 
 } // namespace
 
-TermBox::TermBox(Form* form, const QString& name, const QString& caption, const Choices& choices)
-    : name(name), picker(form, name + "Combo", caption, choices, unstored),
-      addAction(form->action({"aAdd" + name, "اضافه", {}, "list-add"}, [this] { add(); })),
-      removeAction(form->action({"aRemove" + name, "حذف"}, [this] { remove(picker.id()); })),
+TermBox::TermBox(Form* form, const Names& names, const QString& caption, const Choices& choices)
+    : name(names.kind), picker(form, name + "Combo", caption, choices, unstored),
+      addAction(form->action({names.add, "اضافه", {}, "list-add"}, [this] { add(); })),
+      removeAction(form->action({names.remove, "حذف"}, [this] { remove(picker.id()); })),
       chips(form->shelf(), name + "Panel")
 {
     chips.onRemove(removeAction, [this](Id key) { remove(key); });
@@ -54,7 +54,7 @@ void TermBox::showTerms()
 }
 
 LinkBox::LinkBox(Form* form, const Spec& spec)
-    : TermBox(form, spec.name, {}, spec.choices), title(spec.title), orMeansAll(spec.orMeansAll),
+    : TermBox(form, spec.names, {}, spec.choices), title(spec.title), orMeansAll(spec.orMeansAll),
       kind(form, name + "TypeCombo", {}, {{1, spec.linked}, {0, spec.unlinked}}, {.width = 12, .stored = false}),
       junction(form, name + "Switch", {}, {{Or, "OR"}, {And, "AND"}}, unstored),
       meaning(ui::newLabel({}, ui::TextRole::Hint))
@@ -104,9 +104,14 @@ Sql LinkBox::condition() const
     return terms.empty() ? Sql() : allOf({linkedTo(true), linkedTo(false)});
 }
 
-TagBox::TagBox(Form* form) : LinkBox(form, {"Tag", "فیلتر کلید واژه", lookups::tags(), "وجود", "عدم وجود", true}) {}
+TagBox::TagBox(Form* form)
+    : LinkBox(form, {{"Tag", "aAddTag", "aRemoveTag"}, "فیلتر کلید واژه", lookups::tags(), "وجود", "عدم وجود", true})
+{
+}
 
-GroupBox::GroupBox(Form* form) : LinkBox(form, {"Group", "فیلتر گروه", FillGroupCombo(), "عضویت", "عدم عضویت", false})
+GroupBox::GroupBox(Form* form)
+    : LinkBox(form,
+              {{"Group", "aAddGroup", "aRemoveGroup"}, "فیلتر گروه", FillGroupCombo(), "عضویت", "عدم عضویت", false})
 {
     picker.addButton(form->action({.name = "aSearchGroup", .caption = "؟", .hint = "جستجوی گروه"}, [this] {
         if (const auto group = TLib::ShowDialog<TGroupSearchForm>())
@@ -124,7 +129,8 @@ QString GroupBox::chosenText() const
 }
 
 PropertyBox::PropertyBox(Form* form)
-    : TermBox(form, "Property", "ویژگی :", lookups::properties()), value(form, "ValueEdit", "مقدار :", unstored)
+    : TermBox(form, {"Property", "aAddProperty", "aRemoveProperty"}, "ویژگی :", lookups::properties()),
+      value(form, "ValueEdit", "مقدار :", unstored)
 {
 }
 

@@ -22,8 +22,13 @@ protected:
         QString value = {};
     };
 
-    /// `name` is "Tag", "Group" or "Property", and is part of the names of the fields and the actions.
-    TermBox(Form* form, const QString& name, const QString& caption, const Choices& choices);
+    struct Names {
+        QString kind; ///< Starts the names of the fields.
+        QString add;
+        QString remove;
+    };
+
+    TermBox(Form* form, const Names& names, const QString& caption, const Choices& choices);
 
     /// What the inputs describe; nothing while they are incomplete.
     virtual std::optional<Term> entered() const = 0;
@@ -50,7 +55,7 @@ public:
 
 protected:
     struct Spec {
-        QString name;
+        Names names; ///< The kind also names the link table and its key: PersonTag.TagId.
         QString title;
         Choices choices;
         QString linked; ///< The words for a wanted term, and for one that excludes.

@@ -70,18 +70,24 @@ ui::Item DonorPages::contacts()
         return ui::Span(2, add<TextField>(firstPage, column, caption, Options{.length = length}));
     };
     const auto number = [this](const QString& column, const QString& caption, VREditType check) -> ui::Item {
-        const Options options{.check = check, .length = 11};
+        const Options options{.check = check, .length = 11, .width = 16};
         if (check == AllText)
             return add<TextField>(firstPage, column, caption, options);
         return add<DigitsField>(firstPage, column, caption, options);
     };
     const VREditType phone = extent == Whole ? AllText : Tel;
-    return ui::Group(
-        {}, ui::Fields(3, {address("Address", "آدرس  کلی :", 150), number("Tell", "تلفن کلی :", phone),
-                           number("Mobile", "تلفن همراه :", Mobile), number("Mobile2", "تلفن همراه 2 :", Mobile),
-                           ui::Stretch(), address("HomeAddr", "آدرس منزل :", 100),
-                           number("HomeTell", "تلفن منزل :", phone), address("OfficeAddr", "آدرس محل کار :", 100),
-                           number("OfficeTell", "تلفن محل کار :", phone), number("Fax", "فاکس :", Tel)}));
+    const ui::Items items{
+        address("Address", "آدرس  کلی :", 150),
+        number("Tell", "تلفن کلی :", phone),
+        address("HomeAddr", "آدرس منزل :", 100),
+        number("HomeTell", "تلفن منزل :", phone),
+        address("OfficeAddr", "آدرس محل کار :", 100),
+        number("OfficeTell", "تلفن محل کار :", phone),
+        number("Mobile", "تلفن همراه :", Mobile),
+        number("Mobile2", "تلفن همراه 2 :", Mobile),
+        number("Fax", "فاکس :", Tel),
+    };
+    return ui::Group({}, ui::Fields(3, items));
 }
 
 ui::Item DonorPages::lines()
@@ -159,9 +165,10 @@ void DonorPages::save(const Page& page)
         return form->info().failure(notSavedText, 4000);
     if (Field* registered = FieldSet(page).find("InsertDate"); registered && registered->isEmpty())
         registered->setValue(TodaySolarDate);
-    if (!FieldSet(page).check() || std::ranges::any_of(firstPage, isRed) || std::ranges::any_of(secondPage, isRed)) {
-        return form->info().display("اطلاعات ورودي اشكال دارد،اشكالات با رنگ قرمز نمايش داده شده است", theme::red, 6000,
-                                    /*blink*/ true);
+    const bool sound = FieldSet(page).check();
+    if (!sound || std::ranges::any_of(&page == &firstPage ? secondPage : firstPage, isRed)) {
+        const QString text = "اطلاعات ورودي اشكال دارد،اشكالات با رنگ قرمز نمايش داده شده است";
+        return form->info().display(sound ? text + " (در برگه دیگر)" : text, theme::red, 6000, /*blink*/ true);
     }
 
     const bool stored = attempt(NotSavedHeading, [&] {
