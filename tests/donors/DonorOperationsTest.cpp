@@ -1,0 +1,122 @@
+#include "demo/Demo.h"
+#include "support/ui/GridDriver.h"
+#include "support/ui/UiTest.h"
+#include "ui/Chips.h"
+
+namespace {
+
+class DonorOperations : public UiTest {
+protected:
+    DonorOperations()
+    {
+        demo::fill();
+        user.open("PersonOperationForm");
+    }
+
+    /// Runs the filter, and turns back to it.
+    QStringList found()
+    {
+        user.trigger("AFilter");
+        const QStringList donors = GridDriver(user).column("PersonId");
+        user.turnTo(0);
+        return donors;
+    }
+    void addTerms(const QString& box, bool wanted, const std::vector<Id>& keys)
+    {
+        user.choose(box + "TypeCombo", wanted);
+        for (const Id key : keys) {
+            user.choose(box + "Combo", key);
+            user.trigger("aAdd" + box);
+        }
+    }
+    static QStringList marked() { return rows("SELECT PersonId FROM Person WHERE Selected = 1 ORDER BY 1"); }
+};
+
+TEST_F(DonorOperations, TagsAndGroupsInBothPositionsOfTheSwitch)
+{
+    // Tag 1: 101, 201, 401. Tag 3: 101, 501, 1901. Group 1: 101, 501, 901. Group 2: 101, 501.
+    user.tick("NumberCheck");
+    user.type("NumberStartEdit", "101");
+    user.type("NumberEndEdit", "901");
+    const struct {
+        QString box;
+        bool wanted;
+        std::vector<Id> keys;
+        QString withOr, withAnd;
+    } cases[] = {
+        {"Tag", true, {1, 3}, "101", "101"},
+        {"Tag", false, {1, 3}, "201 301 401 501 601 701 801 901", "301 601 701 801 901"},
+        {"Group", true, {1, 2}, "101 501 901", "101 501"},
+        {"Group", false, {1, 2}, "201 301 401 601 701 801", "201 301 401 601 701 801"},
+    };
+    for (const auto& [box, wanted, keys, withOr, withAnd] : cases) {
+        addTerms(box, wanted, keys);
+        user.choose(box + "Switch", "OR");
+        EXPECT_EQ(found().join(' '), withOr);
+        user.choose(box + "Switch", "AND");
+        EXPECT_EQ(found().join(' '), withAnd);
+        for (const Id key : keys) {
+            user.choose(box + "Combo", key);
+            user.trigger("aRemove" + box);
+        }
+    }
+}
+
+TEST_F(DonorOperations, AGroupIsAddedOnceAndShownWithItsPath)
+{
+    db::update("Groups", {{"GroupName", "الف-ب"}}, "GroupId = 2");
+    addTerms("Group", true, {2, 2});
+    EXPECT_EQ(prompts.take(), QStringList{"این گزینه قبلا اضافه شده است"});
+    EXPECT_EQ(user.widget<Chips>("GroupPanel").item(0)->text(), "اصناف -> الف-ب");
+}
+
+TEST_F(DonorOperations, TwoValuesOfOnePropertyCountOnce)
+{
+    for (const Id donor : {101, 201, 201})
+        db::insert("PersonProperty", {{"PersonId", donor}, {"PropertyId", 1}, {"PropertyValue", "صبح زود"}});
+    for (const auto& [property, value] : {std::pair(1, "صبح"), std::pair(2, "کاظمی")}) {
+        user.choose("PropertyCombo", property);
+        user.type("ValueEdit", value);
+        user.trigger("aAddProperty");
+    }
+    EXPECT_EQ(found(), QStringList{"101"});
+}
+
+TEST_F(DonorOperations, ADonorWhoNeverOrderedIsNotACustomer)
+{
+    db::execute("UPDATE Person SET [Order] = NULL");
+    db::update("Person", {{"Order", 1}}, "PersonId = 101");
+    user.tick("TypeCheck");
+    EXPECT_EQ(found().size(), 40);
+    user.choose("OrderCombo", "نباشد");
+    EXPECT_EQ(found().size(), 39);
+    user.choose("OrderCombo", "باشد");
+    user.tick("PriceCheck");
+    user.type("PriceStartEdit", db::queryValue("SELECT SUM(Amount) FROM PersonAcc WHERE PersonId = 101").text());
+    EXPECT_EQ(found(), QStringList{"101"});
+}
+
+TEST_F(DonorOperations, MarksOutliveTheFilterAndBatchesTakeOnlyThoseWithinIt)
+{
+    user.turnTo(1);
+    user.trigger("SelectAll");
+    EXPECT_EQ(marked().size(), 40);
+    user.trigger("UnSelectAll");
+
+    user.turnTo(0);
+    user.trigger("AFilter");
+    GridDriver(user).tick({101, 301});
+    EXPECT_EQ(marked(), QStringList({"101", "301"}));
+
+    user.turnTo(0);
+    user.type("FamilyEdit", "محمدی");
+    user.press("Ctrl+Enter");
+    EXPECT_EQ(GridDriver(user)->tickedCount(), 1);
+    user.trigger("SelectAll");
+    user.trigger("AHazf");
+    EXPECT_EQ(rows("SELECT PersonId FROM Person WHERE Accept = 0 ORDER BY 1"), QStringList({"301", "3301", "3801"}));
+    user.trigger("UnSelectAll");
+    EXPECT_EQ(marked(), QStringList{"101"});
+}
+
+} // namespace
