@@ -112,6 +112,7 @@ TEST_F(Placement, TheEditorKeepsTypingAcrossTabsAndLogsWhatItSaves)
     db::update("Street", {{"Active", false}}, equals("StreetId", demo::sampleStreet));
     db::remove("LogData", "TableName = 'GholakPerson'");
     user.open<TGholakPersonForm>({demo::samplePlacement});
+    EXPECT_EQ(user.focused(), "Name");
     user.type("Family", "Latin");
     user.type("StreetRadif", "2.5");
     user.press("F2; F1; Ctrl+S");
@@ -192,6 +193,16 @@ TEST_F(Placement, TheFiguresCountPlacementsAndTakeEachReceiptOnce)
         user.trigger("AFilter");
         EXPECT_EQ(comparison.lines().value(0).section('|', 1).remove(QChar(0x200e)), figures);
     }
+}
+
+TEST_F(Placement, TheHoldersListSearchesByFamilyOnEnter)
+{
+    user.open("TahvilListForm");
+    GridDriver list(user);
+    EXPECT_EQ(list->size(), 9);
+    user.type("حسینی");
+    user.press("Enter");
+    EXPECT_EQ(list.column("PersonId"), QStringList{"101"});
 }
 
 TEST_F(Placement, APrintTakesTheTickedRows)

@@ -14,6 +14,7 @@ void fillLogs()
                    {201, "Person", sampleDonor, daysAgo(20), "شغل", "فروشنده", "بازرگان"},
                    {301, "Eshterak", sampleSubscription, daysAgo(9), "ردیف خیابان", "3", "1"},
                    {401, "ZebhEshterak", sampleSacrificeSubscription, daysAgo(0), "تعداد", "2", "4"},
+                   {501, "GholakPerson", samplePlacement, daysAgo(30), "ردیف خیابان", "2", "1"},
                },
                byAdmin);
 

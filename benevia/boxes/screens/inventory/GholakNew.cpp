@@ -49,7 +49,8 @@ void TGholakNewForm::save()
 {
     if (!fields().check())
         return info().failure("موارد قرمز شده را اصلاح کنید.", 5000);
-    if (!registers() ? bool(inventory::saveComment(box, comment.text())) : range.isChecked() ? addRange() : addOne())
+    const auto addBoxes = [this] { return range.isChecked() ? addRange() : addOne(); };
+    if (registers() ? addBoxes() : bool(inventory::saveComment(box, comment.text())))
         accept();
 }
 

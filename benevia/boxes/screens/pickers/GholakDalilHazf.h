@@ -14,6 +14,7 @@ public:
     explicit TGholakDalilHazfForm(const Input& input);
 
 private:
+    bool isComplete() override;
     void save() override;
 };
 

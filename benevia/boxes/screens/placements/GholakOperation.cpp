@@ -122,8 +122,6 @@ void TGholakOperationForm::addFilters()
     addDonorGroupFilter(filters, "GholakPerson.PersonId");
     filters.range("GholakNo", "از شماره :", "Gholak.GholakNo", Typed::Number);
     filters.range("SabtDate", "تاريخ ایجاد از :", "GholakPerson.SabtDate", Typed::Date);
-    filters.range("Amount", "میزان ارزش از :", placements::SumAmount, Typed::Money);
-    addDonorTagFilter(filters, "GholakPerson.PersonId");
 
     filters.newPage();
     filters.range("HazfDate", "تاريخ حذف از :", "GholakPerson.HazfDate", Typed::Date);
@@ -131,6 +129,8 @@ void TGholakOperationForm::addFilters()
     filters.lookup("MamorHazf", "مامور حذف :", "GholakPerson.MamorHazfId", CreateMamorList());
     filters.range("LastGhabz", "آخرین زمان تخلیه :", placements::GetLastGholakGhabz, Typed::Date);
     filters.range("LastTakhlieh", "آخرین تاریخ مراجعه :", placements::GetLastTakhliehPerson, Typed::Date);
+    filters.range("Amount", "میزان ارزش از :", placements::SumAmount, Typed::Money);
+    addDonorTagFilter(filters, "GholakPerson.PersonId");
 
     addSearch({{"ش قلک", {"Gholak.GholakNo"}, Typed::Number}, {"تحویل گیرنده", {"GholakPerson.TahvilGirandeh"}}});
 }

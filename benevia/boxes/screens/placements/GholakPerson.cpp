@@ -58,6 +58,8 @@ void TGholakPersonForm::opened()
 {
     placements::nameRecipient(key);
     load(Typing::Dropped);
+    // Not in the donor's number, where a stray key would move the box to someone else.
+    (name.isEnabled() ? name : comment).focus();
 }
 
 void TGholakPersonForm::load(Typing typing)

@@ -1,4 +1,5 @@
 #include "donors/screens/folder/PersonDoc.h"
+#include "donors/screens/shared/ChangeLog.h"
 
 #include "donors/records/Donors.h"
 #include "donors/records/PersonClass.h"
@@ -25,16 +26,6 @@ GridColumns messageColumns()
             smsObjectColumn(),
             col::number("ObjectId", "ش آبجکت"),
             col::text("State", "وضعیت")};
-}
-
-GridColumns historyColumns()
-{
-    return {col::number("LogDataId", "شماره"),
-            col::date("Date", "تاريخ"),
-            col::text("FieldName", "فيلد تغيير داده شده"),
-            col::text("OldValue", "مقدار قبلي"),
-            col::text("NewValue", "مقدار جديد"),
-            col::text("Karbar", "كاربر تغيير دهنده")};
 }
 
 /// In words, and as the colour of the header.
@@ -64,16 +55,13 @@ TPersonDocForm::TPersonDocForm(const Input& input)
             }),
       messages(this,
                {.columns = messageColumns(), .emptyText = "پیامکی برای این دهشمند ثبت نشده است", .name = "SmsGrid"}),
-      history(this, {.columns = historyColumns(), .emptyText = "تغییری ثبت نشده است", .name = "HistoryGrid"})
+      history(this, {.columns = changeColumns(), .emptyText = "تغییری ثبت نشده است", .name = "HistoryGrid"})
 {
     const auto loadAccount = [this] { accountTabs.load(record()); };
     const auto loadMessages = [this] {
         messages.load(Sql("SELECT * FROM SMSSend WHERE PersonId = ? ORDER BY SMSId", recordId()));
     };
-    const auto loadHistory = [this] {
-        history.load(Sql("SELECT * FROM LogData WHERE TableName = 'Person' AND TableId = ? ORDER BY Date, LogDataId",
-                         recordId()));
-    };
+    const auto loadHistory = [this] { history.load(changesOf("Person", recordId())); };
     Action& remind = action({"aYadAvariNew", "ثبت یادآوری", {}, "appointment-new"}, [this] {
         TLib::ShowDialog<TYadAvariEditForm>({AccType::OnAccount, recordId(), recordId()});
     });
