@@ -4,6 +4,8 @@
 #include "core/platform/Computer.h"
 #include "courida/Greetings.h"
 
+#include <QScreen>
+
 namespace courida {
 
 TMainForm::TMainForm(const Input& input) : Form("Courida"), input(input)
@@ -29,6 +31,7 @@ TMainForm::TMainForm(const Input& input) : Form("Courida"), input(input)
 void TMainForm::opened()
 {
     setFixedSize(size());
+    move(screen()->availableGeometry().center() - rect().center());
     trayIcon.setIcon(windowIcon());
     trayIcon.setVisible(QSystemTrayIcon::isSystemTrayAvailable());
     if (attempt(ConnectDatabase))

@@ -118,7 +118,9 @@ QString folderWithRoom(qint64 bytes, QString proposed)
 ui::Item toolsPage(Form& form, Action& attach, Action& detach)
 {
     const auto button = [&](const QString& name, const QString& caption, const QString& icon, ui::Handler click) {
-        return ui::Item(form.action({name, caption, "", icon, Tone::Plain}, std::move(click)));
+        // The captions are English, also where they name Persian letters.
+        const QString leftToRight = QChar(0x202a) + caption + QChar(0x202c);
+        return ui::Item(form.action({name, leftToRight, "", icon, Tone::Plain}, std::move(click)));
     };
     return ui::Column{
         card("پشتیبان", "پشتیبان ها در پوشه BackUp ساخته می شوند. پس از برگرداندن پشتیبان، برنامه بسته می شود.",

@@ -24,6 +24,7 @@ void CellStrip::rebuild()
         auto* box = new QLineEdit(this);
         box->setObjectName(objectName() + '.' + column.name);
         box->setMaxLength(std::numeric_limits<int>::max());
+        box->setAlignment(column.isCentred() ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
         box->installEventFilter(this);
         box->show();
         boxes_ << box;
