@@ -2,6 +2,8 @@
 
 # Declarations name only the members that matter to them, hence the one warning that is off.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -fPIC -fvisibility-inlines-hidden)
+# When it optimises, GCC 12 takes the unused alternatives of a std::variant for uninitialised.
+add_compile_options($<$<CONFIG:Release>:-Wno-maybe-uninitialized>)
 add_link_options(-fuse-ld=mold LINKER:--no-undefined LINKER:--no-as-needed)
 include_directories(${PROJECT_SOURCE_DIR}/common ${PROJECT_SOURCE_DIR}/benevia)
 
