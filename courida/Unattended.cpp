@@ -3,6 +3,8 @@
 #include "core/ErrorLog.h"
 #include "core/Failure.h"
 
+#include <QLoggingCategory>
+
 #include <iostream>
 
 namespace courida {
@@ -17,6 +19,9 @@ void allowMissingDisplay()
         platforms << "wayland";
     if (!qEnvironmentVariableIsEmpty("DISPLAY"))
         platforms << "xcb";
+    // cron mails whatever is written, and Qt's remarks about the missing desktop are no news.
+    if (platforms.isEmpty())
+        QLoggingCategory::setFilterRules("default.warning=false");
     qputenv("QT_QPA_PLATFORM", (platforms << "offscreen").join(';'));
 }
 

@@ -90,7 +90,9 @@ TEST_F(Courida, TheProgramGreetsOverRestAndWritesItsLog)
     ini::write(ini::BranchId, "7");
     provider.play({R"({"errCode":"0","result":"[\"7001\"]"})"});
 
-    EXPECT_EQ(Program("Courida").exitCode(), 0);
+    Program program("Courida");
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(program.errors(), "");
     EXPECT_EQ(queue(), QStringList{"101|101|1|7001"});
     const QStringList log = QString(readFile(programPath("Courida.log"))).split("\r\n");
     ASSERT_EQ(log.size(), 6);
