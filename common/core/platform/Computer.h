@@ -24,6 +24,9 @@ QList<Drive> removableDrives();
 /// Where a program of PostgreSQL's, such as "pg_dump", is installed; empty if nowhere.
 QString postgresProgram(const QString& name);
 
+/// Starts playing a sound file, and does not wait. False when the file or a player is missing.
+bool playSound(const QString& path);
+
 namespace TLib {
 
 QString ComputerName();

@@ -79,6 +79,12 @@ QString postgresProgram(const QString& name)
     return installed.isEmpty() ? QStandardPaths::findExecutable(name) : installed;
 }
 
+bool playSound(const QString& path)
+{
+    const auto plays = [&](const char* player) { return QProcess::startDetached(player, {path}); };
+    return QFile::exists(path) && std::ranges::any_of(std::array{"pw-play", "paplay", "aplay"}, plays);
+}
+
 QString TLib::ComputerName()
 {
     return QSysInfo::machineHostName();

@@ -45,6 +45,15 @@ std::optional<report::Report> DeliveryDesk::countedPaperOf(const std::vector<Id>
     return counted.empty() ? std::nullopt : std::optional(paperOf(counted));
 }
 
+Outcome makeFinalForPrint(DeliveryReceipt& receipt)
+{
+    if (receipt.state() != DeliveryState::Draft)
+        return Outcome::Done;
+    if (!confirm("قبض هنوز قطعی نشده ، آیا قبض قطعی شود؟"))
+        return refuse("قبض قطعی نشده و قابل چاپ نیست", VRMsgType::Error);
+    return receipt.LockGhabz();
+}
+
 void previewOrPrint(const report::Report& paper, const report::PrintOptions& options)
 {
     if (CashPrintShowDialog)

@@ -29,5 +29,8 @@ struct DeliveryDesk {
 inline constexpr auto NoPaymentChosenText = "نحوه پرداخت انتخاب نشده است";
 inline constexpr auto NoAgentChosenText = "مامور بدرستی انتخاب نشده است";
 
+/// Done if the receipt is no draft, or the user has agreed to make it final. Tells the user why not.
+Outcome makeFinalForPrint(DeliveryReceipt& receipt);
+
 /// To the preview while `CashPrintShowDialog` is on, otherwise straight to the printer.
 void previewOrPrint(const report::Report& paper, const report::PrintOptions& options = {});

@@ -156,14 +156,8 @@ bool ReceiptDetailsForm::mayPrint() const
 
 void ReceiptDetailsForm::printReceipt(const report::PrintOptions& options)
 {
-    if (!mayPrint())
+    if (DeliveryReceipt shown = receipt(); !mayPrint() || !makeFinalForPrint(shown))
         return;
-    if (receipt().state() == DeliveryState::Draft) {
-        if (!confirm("قبض هنوز قطعی نشده ، آیا قبض قطعی شود؟"))
-            return showError("قبض قطعی نشده و قابل چاپ نیست");
-        if (!receipt().LockGhabz())
-            return;
-    }
     const auto paper = spec.desk.countedPaperOf({shownId()});
     refresh();
     if (paper)

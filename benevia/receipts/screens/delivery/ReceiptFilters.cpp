@@ -13,11 +13,11 @@ Filter& ReceiptFilters::year()
     return filters.year("Year", "سال:", own("Year"));
 }
 
-Filter& ReceiptFilters::donor()
+Filter& ReceiptFilters::donor(const QString& caption)
 {
     auto& box = *new DonorBox(form, {});
     const auto condition = [&box, column = own("PersonId")] { return equals(column, box.number()); };
-    return filters.custom("Person", "دهشمند:", {&box, &box.donorName}, condition).wide();
+    return filters.custom("Person", caption, {&box, &box.donorName}, condition).wide();
 }
 
 Filter& ReceiptFilters::agent(AgentRole role)

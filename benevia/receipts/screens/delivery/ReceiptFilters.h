@@ -12,7 +12,7 @@ public:
 
     Filter& year();
     /// The donor's number, with the name beside it and a search button.
-    Filter& donor();
+    Filter& donor(const QString& caption = "دهشمند:");
     /// Active agents in that role, after "بدون مامور".
     Filter& agent(AgentRole role = AgentRole::Any);
     Filter& state(const QString& caption = "وضعیت:");
