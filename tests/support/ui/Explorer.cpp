@@ -36,7 +36,9 @@ bool fillsLists(const Action& action)
 {
     if (action.name().contains("filter", Qt::CaseInsensitive))
         return action.tone() == Tone::Main;
-    return action.name().compare("aSearch", Qt::CaseInsensitive) == 0 && !action.scope();
+    const bool searches = action.name().compare("aSearch", Qt::CaseInsensitive) == 0 ||
+                          (action.name().startsWith("aSearch") && action.tone() == Tone::Main);
+    return searches && !action.scope();
 }
 
 QTabWidget* enclosingTabs(const QWidget& widget, const QWidget& root)

@@ -34,7 +34,6 @@ public:
                         .name = {"CeremonyOwnerName", "نام"},
                         .columns = {col::date("RecordDate", "تاریخ ثبت")},
                         .order = "COALESCE(RecordDate, '') DESC, CeremonyOwnerId DESC",
-                        .search = true,
                         .newKey = NewCeremonyOwnerId,
                         .onInsert = ceremonies::newOwnerColumns,
                         .mayDelete = hasNoCeremony,

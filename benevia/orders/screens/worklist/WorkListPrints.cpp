@@ -28,7 +28,8 @@ void printOrderList(const QString& title, const QString& dataset, const db::Tabl
                                                       {"ProductName", "نام کالا"},
                                                       {"ProductTypeName", "نوع کالا"},
                                                       {"Date", "تاریخ ثبت", Date},
-                                                      {"ProductPrice", "قیمت", Money}}},
+                                                      {"ProductPrice", "قیمت", Money}},
+                                          .landscape = true},
                                          orders));
 }
 
