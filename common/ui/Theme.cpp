@@ -20,6 +20,10 @@ QLabel[role="heading"] { font-weight: bold; color: @accent; }
 QLabel[role="title"] { font-size: 20px; font-weight: bold; }
 QLabel[role="picture"] { background: @stripe; border: 1px solid @line; border-radius: 6px; }
 QLabel[verdict="invalid"] { color: @red; }
+QLabel[balance] { border: 2px solid @line; border-radius: 4px; padding: 2px 6px; }
+QLabel[balance="owing"] { border-color: #ff0000; background: #fff5f5; }
+QLabel[balance="overpaid"] { border-color: #ffff00; background: #fffde7; }
+QLabel[balance="even"] { border-color: #008000; background: #f3faf5; }
 QLabel:disabled { color: @faint; }
 QFrame[role="card"] { background: @surface; border: 1px solid @line; border-radius: 8px; }
 QFrame[role="rule"] { background: @line; border: none; }

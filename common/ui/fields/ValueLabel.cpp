@@ -17,16 +17,20 @@ public:
         setProperty("role", "value");
     }
 
-    QSize sizeHint() const override { return {std::max(QLabel::sizeHint().width() + 2, 120), fontMetrics().height()}; }
+    QSize sizeHint() const override
+    {
+        return {std::max(QLabel::sizeHint().width() + 2, 120), fontMetrics().height() + 2 * frameWidth()};
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        const QString shown = fontMetrics().elidedText(text().simplified(), Qt::ElideRight, width());
+        const QString shown = fontMetrics().elidedText(text().simplified(), Qt::ElideRight, contentsRect().width());
         setToolTip(shown == text().simplified() ? QString() : text());
         QPainter painter(this);
+        drawFrame(&painter);
         painter.setLayoutDirection(text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
-        painter.drawText(rect(), Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter, shown);
+        painter.drawText(contentsRect(), Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter, shown);
     }
 };
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/Form.h"
+#include "donors/screens/account/LedgerRowForm.h"
 
 /// Shows one row of the donors' ledger.
-class TPersonAccViewForm : public Form {
+class TPersonAccViewForm : public LedgerRowForm {
 public:
     struct Input {
         Id PersonAccViewId = 0;
