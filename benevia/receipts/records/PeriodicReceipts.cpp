@@ -1,7 +1,9 @@
 #include "receipts/records/PeriodicReceipts.h"
 
 #include "core/ErrorLog.h"
+#include "core/NumberToString.h"
 #include "core/Prompts.h"
+#include "core/Text.h"
 #include "core/VRVar.h"
 
 Outcome issueReceipt(const QString& complaint, const std::function<bool()>& issue)
@@ -46,6 +48,15 @@ db::Columns NewReceipt::columns(const ReceiptNumbers& numbers, const db::Row& ho
 db::Columns printedOnceMore(const db::Row& receipt)
 {
     return {{"PrintNo", receipt.number("PrintNo") + 1}, {"PrintDate", TodaySolarDate}};
+}
+
+db::Table withAmountTexts(const db::Table& receipts)
+{
+    const auto worded = [](QString (*text)(Rials)) {
+        return [text](const db::Row& row) { return row.isNull("Amount") ? QString() : text(row.number("Amount")); };
+    };
+    return receipts.withColumn("AmountStr", worded(TLib::StringToPrice))
+        .withColumn("AmountFarsiStr", worded([](Rials amount) -> QString { return NumberToWords(amount).trimmed() + " ريـال"; }));
 }
 
 Outcome moveReceiptToStreet(const ReceiptTable& table, Id receipt, Id street)

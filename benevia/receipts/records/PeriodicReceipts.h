@@ -24,5 +24,9 @@ struct NewReceipt {
 /// The columns that count one more print of a stored receipt.
 db::Columns printedOnceMore(const db::Row& receipt);
 
+/// The rows with their `Amount` in figures and in words, as `AmountStr` and `AmountFarsiStr`, which the templates are
+/// offered. Both are empty for a receipt without an amount.
+db::Table withAmountTexts(const db::Table& receipts);
+
 /// Gives a receipt, in whatever state, another street. Refused for the one that it has.
 Outcome moveReceiptToStreet(const ReceiptTable& table, Id receipt, Id street);

@@ -1,7 +1,5 @@
 #include "subscriptions/records/GhabzQueries.h"
 
-#include "core/NumberToString.h"
-#include "core/Text.h"
 #include "donors/records/Lookups.h"
 #include "receipts/records/PeriodValues.h"
 #include "subscriptions/records/EshterakGhabzClass.h"
@@ -50,15 +48,6 @@ Sql list(const Sql& where)
 db::Row find(Id receipt)
 {
     return db::queryRow(list(isReceipt(receipt)));
-}
-
-db::Table withAmountTexts(const db::Table& receipts)
-{
-    return receipts
-        .withColumn("AmountStr", [](const db::Row& row) { return TLib::StringToPrice(row.number("Amount")); })
-        .withColumn("AmountFarsiStr", [](const db::Row& row) -> QString {
-            return NumberToWords(row.number("Amount")).trimmed() + " ريـال";
-        });
 }
 
 db::Table withIssuedNames(const db::Table& receipts)

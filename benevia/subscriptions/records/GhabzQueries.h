@@ -11,8 +11,6 @@ namespace ghabz {
 Sql list(const Sql& where);
 /// One such row, or the missing row.
 db::Row find(Id receipt);
-/// Such rows with `AmountStr` and `AmountFarsiStr`, which the templates are offered.
-db::Table withAmountTexts(const db::Table& receipts);
 /// Such rows with the name that each was issued in as `DonorStr`.
 db::Table withIssuedNames(const db::Table& receipts);
 

@@ -70,9 +70,13 @@ bool GenerationPage::confirmDespite(qint64 existing)
 
 bool GenerationPage::confirmRun(int receipts, Id firstNumber)
 {
-    return confirm("تعداد " + QString::number(receipts) + " قبض باید ساخته شود " + "قبوض ساخته شده از شماره ردیف " +
-                       QString::number(firstNumber) + " شروع می شوند" + '\n' + "آیا از شروع عملیات اطمینان دارید؟",
-                   VRMsgType::Error);
+    return confirmRun("تعداد " + QString::number(receipts) + " قبض باید ساخته شود " + "قبوض ساخته شده از شماره ردیف " +
+                       QString::number(firstNumber) + " شروع می شوند");
+}
+
+bool GenerationPage::confirmRun(const QString& plan)
+{
+    return confirm(plan + '\n' + "آیا از شروع عملیات اطمینان دارید؟", VRMsgType::Error);
 }
 
 void GenerationPage::issueEach(const db::Table& rows, const std::function<Outcome(const db::Row&)>& issue)

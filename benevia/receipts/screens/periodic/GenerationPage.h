@@ -48,6 +48,8 @@ protected:
     /// Whether to go on although so many receipts of the period exist. Asks only if there are any.
     bool confirmDespite(qint64 existing);
     bool confirmRun(int receipts, Id firstNumber);
+    /// The same question after a line's own account of what the run will make.
+    bool confirmRun(const QString& plan);
     /// Calls `issue` for each row while the bar advances, and tells how many receipts that made.
     void issueEach(const db::Table& rows, const std::function<Outcome(const db::Row&)>& issue);
     void tellIssued(int receipts);

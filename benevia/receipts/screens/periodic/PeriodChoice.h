@@ -10,6 +10,7 @@ struct PeriodChoiceSpec {
     Sql types = lookups::periodTypes(lookups::Active);
     QString periodName = "MounthCombo";
     lookups::Rows periods = lookups::All;
+    QString yearName = "YearEdit" + suffix;
 };
 
 /// A period type, one of its periods, and a year. It starts at the first type and the working year and month; choosing

@@ -3,13 +3,14 @@
 #include "core/VRVar.h"
 #include "donors/screens/shared/DonorBatches.h"
 #include "frame/screens/dialogs/ReportOption.h"
+#include "receipts/screens/periodic/ListPrints.h"
 #include "receipts/screens/periodic/PrintChecks.h"
 #include "report/windows/Output.h"
+#include "receipts/records/PeriodicReceipts.h"
 #include "subscriptions/records/EshterakGhabzClass.h"
 #include "subscriptions/records/GhabzQueries.h"
 #include "subscriptions/screens/receiptoperations/GhabzOperation.h"
 #include "subscriptions/screens/receipts/ReceiptPrint.h"
-#include "ui/Screens.h"
 
 using enum report::Column::Kind;
 
@@ -18,27 +19,9 @@ namespace {
 constexpr auto FullListTemplate = "Eshterak/Report_Ghabz_Operation_Full.fr3";
 constexpr auto ShortListTemplate = "Eshterak/Report_Ghabz_Operation_Lite.fr3";
 
-/// Lets the user word the title and the footer first. False when that is cancelled.
-bool previewUnder(const QString& proposedTitle, report::Report report)
+bool previewUnder(const QString& proposedTitle, const report::Report& report)
 {
-    const auto heading = TLib::ShowDialog<TReportOptionForm>({proposedTitle, TReportOptionForm::lastFooter()});
-    if (heading)
-        report::preview(report.title(heading->ReportTitle).footer(heading->ReportFooter));
-    return heading.has_value();
-}
-
-QString conditionLine(Filters& filters)
-{
-    const std::pair<const char*, const char*> named[] = {{"Street", " * خيابان : "},
-                                                         {"GhabzState", " * وضعيت : "},
-                                                         {"GhabzType", " * نوع قبض : "},
-                                                         {"Mamor", " * مامور وصول : "}};
-    QString line;
-    for (const auto& [name, caption] : named) {
-        if (filters[name].isTicked())
-            line += caption + filters[name].input().text();
-    }
-    return line;
+    return ::previewUnder(proposedTitle, TReportOptionForm::lastFooter(), report);
 }
 
 } // namespace
@@ -86,10 +69,10 @@ bool TGhabzOperationForm::printList(const QString& file, const QString& dataset,
     const Value year = filters["Year"].value();
     return previewUnder(year.isNull() ? QString("لیست قبوض انتخابی ") : "ليست قبوض مربوط به  سال " + year.text(),
                         report::Report::file(file)
-                            .data(dataset, ghabz::withAmountTexts(receipts))
+                            .data(dataset, withAmountTexts(receipts))
                             .set("CompanyNameText", OrganizationName)
                             .set("PrintDateMemo", QString("تاریخ چاپ : " + TodaySolarDate))
-                            .condition(conditionLine(filters)));
+                            .condition(conditionLine(filters, " * مامور وصول : ")));
 }
 
 void TGhabzOperationForm::printTotals()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/patterns/Batches.h"
+#include "receipts/screens/periodic/ReceiptChange.h"
 
 /// The changes that a clerk can make to a subscription receipt.
 enum class ReceiptCommand { Pay, Cancel, Decline, Transfer, ChangeStreet, PayLater, Return };
@@ -16,7 +16,7 @@ Batch receiptBatch(ReceiptCommand command, const ActionSpec& action);
 ///
 ///     const ReceiptActions receipt(*this, grid, [this] { reload(); });
 ///     ui::Toolbar{receipt.view({"AShowGhabz", "مشاهده قبض"}), receipt.change(ReceiptCommand::Pay, {...})};
-class ReceiptActions {
+class ReceiptActions : CurrentReceiptActions {
 public:
     /// `refresh` runs after whatever may have changed the receipt. Without it the list is read again.
     ReceiptActions(Form& form, Grid& grid, ui::Handler refresh = {});
@@ -25,11 +25,4 @@ public:
     Action& view(const ActionSpec& action) const;
     /// Straight to the printer's dialog.
     Action& print(const ActionSpec& action) const;
-
-private:
-    Action& declare(ActionSpec action, const QString& icon, std::function<bool(Id)> work) const;
-
-    Form& form;
-    Grid& grid;
-    ui::Handler refresh;
 };

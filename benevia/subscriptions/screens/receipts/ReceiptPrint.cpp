@@ -1,6 +1,7 @@
 #include "subscriptions/screens/receipts/ReceiptPrint.h"
 
 #include "core/Prompts.h"
+#include "receipts/screens/periodic/ListPrints.h"
 #include "receipts/screens/periodic/PrintChecks.h"
 #include "report/windows/Output.h"
 #include "subscriptions/records/GhabzQueries.h"
@@ -14,7 +15,7 @@ std::optional<report::Report> countedPaper(const Sql& where, ghabz::PaperShows s
     if (!receipts)
         return {};
     if (receipts->isEmpty()) {
-        showError("فقط قبوض صادر شده و يا چاپ شده فقط مي توانند چاپ شوند");
+        showError(NotPrintableText);
         return {};
     }
     return paper.data("GhabzDBDataset", *receipts);
@@ -53,8 +54,7 @@ report::List handOverLayout()
             {{.by = {"MamorId"},
               .heading = {"[MamorName] [MamorFamily]"},
               .totals = {"تعداد کل قبوض : [SUM(SumNo)]", "جمع كل به ريال : [SUM(SumAmount):money]"},
-              .closing = {"كليه قبوض ليست شده در تاريخ ....................................... به اينجانب تحويل شد .",
-                          "امضاء"},
-              .newPage = true}},
+              .closing = HandOverClosing,
+.newPage = true}},
         .pageNumber = "صفحه [Page#]"};
 }

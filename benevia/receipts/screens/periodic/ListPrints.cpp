@@ -1,0 +1,28 @@
+#include "receipts/screens/periodic/ListPrints.h"
+
+#include "frame/screens/dialogs/ReportOption.h"
+#include "report/windows/Output.h"
+#include "ui/Screens.h"
+#include "ui/patterns/Filters.h"
+
+bool previewUnder(const QString& proposedTitle, const QString& proposedFooter, report::Report report)
+{
+    const auto heading = TLib::ShowDialog<TReportOptionForm>({proposedTitle, proposedFooter});
+    if (heading)
+        report::preview(report.title(heading->ReportTitle).footer(heading->ReportFooter));
+    return heading.has_value();
+}
+
+QString conditionLine(Filters& filters, const QString& agentCaption)
+{
+    const std::pair<QString, QString> named[] = {{"Street", " * خيابان : "},
+                                                 {"GhabzState", " * وضعيت : "},
+                                                 {"GhabzType", " * نوع قبض : "},
+                                                 {"Mamor", agentCaption}};
+    QString line;
+    for (const auto& [name, caption] : named) {
+        if (!filters[name].value().isNull())
+            line += caption + filters[name].input().text();
+    }
+    return line;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "report/Report.h"
+
+class Filters;
+
+/// Under the list of what an agent is handed.
+inline const QStringList HandOverClosing{
+    "كليه قبوض ليست شده در تاريخ ....................................... به اينجانب تحويل شد .", "امضاء"};
+
+/// Lets the user word the title and the footer first. False when that is cancelled.
+bool previewUnder(const QString& proposedTitle, const QString& proposedFooter, report::Report report);
+
+/// What is chosen in the filters "Street", "GhabzState", "GhabzType" and "Mamor".
+QString conditionLine(Filters& filters, const QString& agentCaption);
