@@ -2,14 +2,13 @@
 
 #include "boxes/records/GholakClass.h"
 #include "boxes/records/GholakPersonClass.h"
+#include "boxes/records/PerCapita.h"
 #include "core/VRVar.h"
 #include "donors/records/Donors.h"
 #include "donors/records/Lookups.h"
 #include "donors/records/PersonClass.h"
 #include "donors/records/PersonLib.h"
 #include "sms/records/Projehsms.h"
-
-#include <cmath>
 
 namespace placements {
 namespace {
@@ -42,8 +41,7 @@ Sql figuresBy(const QString& groups, const Sql& where)
 
 db::Table perType(const Sql& where)
 {
-    return db::query(figuresBy("GholakTypeId, GholakTypeName", where) + "ORDER BY GholakTypeId")
-        .withColumn("Saraneh", [](const db::Row& type) { return type.number("SumAmount") / type.number("SumGholak"); });
+    return db::query(figuresBy("GholakTypeId, GholakTypeName", where) + "ORDER BY GholakTypeId");
 }
 
 } // namespace
@@ -90,16 +88,7 @@ Sql summary(const Sql& where)
 
 db::Table comparison(const Sql& where, const Sql& reference)
 {
-    QHash<Id, Rials> standard;
-    for (const db::Row& type : perType(reference))
-        standard[type.number("GholakTypeId")] = type.number("Saraneh");
-
-    return perType(where)
-        .withColumn("SaranehMeyar", [&](const db::Row& type) { return standard.value(type.number("GholakTypeId")); })
-        .withColumn("DarsadMeyar", [](const db::Row& type) {
-            const Rials before = type.number("SaranehMeyar");
-            return std::round(10'000.0 * (type.number("Saraneh") - before) / (before == 0 ? 1 : before)) / 100;
-        });
+    return comparedPerCapita(perType(where), perType(reference), "GholakTypeId", "SumGholak");
 }
 
 Sql streets(const Sql& where)

@@ -56,7 +56,8 @@ db::Table withAmountTexts(const db::Table& receipts)
         return [text](const db::Row& row) { return row.isNull("Amount") ? QString() : text(row.number("Amount")); };
     };
     return receipts.withColumn("AmountStr", worded(TLib::StringToPrice))
-        .withColumn("AmountFarsiStr", worded([](Rials amount) -> QString { return NumberToWords(amount).trimmed() + " ريـال"; }));
+        .withColumn("AmountFarsiStr",
+                    worded([](Rials amount) -> QString { return NumberToWords(amount).trimmed() + " ريـال"; }));
 }
 
 Outcome moveReceiptToStreet(const ReceiptTable& table, Id receipt, Id street)

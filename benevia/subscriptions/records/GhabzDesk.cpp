@@ -1,7 +1,7 @@
 #include "subscriptions/records/GhabzDesk.h"
 
-#include "sms/records/Projehsms.h"
 #include "receipts/records/PeriodicReceipts.h"
+#include "sms/records/Projehsms.h"
 #include "subscriptions/records/EshterakGhabzClass.h"
 #include "subscriptions/records/GhabzQueries.h"
 

@@ -71,7 +71,7 @@ bool GenerationPage::confirmDespite(qint64 existing)
 bool GenerationPage::confirmRun(int receipts, Id firstNumber)
 {
     return confirmRun("تعداد " + QString::number(receipts) + " قبض باید ساخته شود " + "قبوض ساخته شده از شماره ردیف " +
-                       QString::number(firstNumber) + " شروع می شوند");
+                      QString::number(firstNumber) + " شروع می شوند");
 }
 
 bool GenerationPage::confirmRun(const QString& plan)

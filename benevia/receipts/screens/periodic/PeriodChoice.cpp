@@ -5,8 +5,7 @@
 
 PeriodChoice::PeriodChoice(Form* form, const PeriodChoiceSpec& spec)
     : type(form, "GhabzTypeCombo" + spec.suffix, spec.typeCaption, spec.types),
-      period(form, spec.periodName + spec.suffix, "دوره :"), year(form, spec.yearName, "سال : "),
-      offered(spec.periods)
+      period(form, spec.periodName + spec.suffix, "دوره :"), year(form, spec.yearName, "سال : "), offered(spec.periods)
 {
     year.setRange(1390, 5000);
     period.setClearable(false);

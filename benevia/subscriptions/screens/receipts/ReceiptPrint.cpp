@@ -42,19 +42,17 @@ bool previewReceipts(const Sql& where, ghabz::PaperShows shows)
 report::List handOverLayout()
 {
     using enum report::Column::Kind;
-    return {
-        .title = HandOverTitle,
-        .dataset = "TahvilDBDataset",
-        .columns = {{"StreetName", "خيابان"},
-                    {"GhabzTypeName", "نوع قبض"},
-                    {"[MonthTypeName] [Year]", "دوره قبض"},
-                    {"SumNo", "تعداد قبض", Number},
-                    {"SumAmount", "جمع مبلغ قبض", Money}},
-        .groups =
-            {{.by = {"MamorId"},
-              .heading = {"[MamorName] [MamorFamily]"},
-              .totals = {"تعداد کل قبوض : [SUM(SumNo)]", "جمع كل به ريال : [SUM(SumAmount):money]"},
-              .closing = HandOverClosing,
-.newPage = true}},
-        .pageNumber = "صفحه [Page#]"};
+    return {.title = HandOverTitle,
+            .dataset = "TahvilDBDataset",
+            .columns = {{"StreetName", "خيابان"},
+                        {"GhabzTypeName", "نوع قبض"},
+                        {"[MonthTypeName] [Year]", "دوره قبض"},
+                        {"SumNo", "تعداد قبض", Number},
+                        {"SumAmount", "جمع مبلغ قبض", Money}},
+            .groups = {{.by = {"MamorId"},
+                        .heading = {"[MamorName] [MamorFamily]"},
+                        .totals = {"تعداد کل قبوض : [SUM(SumNo)]", "جمع كل به ريال : [SUM(SumAmount):money]"},
+                        .closing = HandOverClosing,
+                        .newPage = true}},
+            .pageNumber = "صفحه [Page#]"};
 }
