@@ -88,12 +88,20 @@ void ListEditor::setEditing(bool on)
     form->refreshActions();
 }
 
+bool ListEditor::completeEntry()
+{
+    const bool complete = FieldSet(entry).check();
+    if (!complete)
+        form->info().failure(texts.invalid);
+    return complete;
+}
+
 void ListEditor::save()
 {
-    const FieldSet fields(entry);
-    if (!fields.check())
-        return form->info().failure(texts.invalid);
+    if (!completeEntry())
+        return;
 
+    const FieldSet fields(entry);
     Id key = 0;
     const auto store = [&] { key = edited ? update(edited, fields.columns()) : insert(fields.columns()); };
     if (!write(store, QString(entry.front()->caption()).remove(':').trimmed(), texts.saveFailed))

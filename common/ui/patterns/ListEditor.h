@@ -70,6 +70,9 @@ protected:
     virtual bool mayDelete(const db::Row&) const { return true; }
     /// Called before the fields are loaded; `row` is the missing row for a new one.
     virtual void prepareEntry(const db::Row&) {}
+    /// Whether the entry may be stored; if not, the user has been told why. It may still ask for something.
+    virtual bool completeEntry();
+    void setEditing(bool on);
     virtual void setBrowsing(bool browsing) { list().setEnabled(browsing); }
 
     // These run inside a transaction, and throw what goes wrong.
@@ -88,7 +91,6 @@ protected:
 
 private:
     void begin(const db::Row& row);
-    void setEditing(bool on);
     void save();
     void deleteCurrent();
     bool write(const ui::Handler& work, const QString& subject, const QString& heading);

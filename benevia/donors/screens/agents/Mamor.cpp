@@ -1,8 +1,8 @@
-#include "core/ErrorLog.h"
 #include "core/Prompts.h"
 #include "donors/records/Routes.h"
 #include "ui/Screens.h"
 #include "ui/Theme.h"
+#include "ui/patterns/DeleteAction.h"
 #include "ui/patterns/ListForm.h"
 
 namespace {
@@ -80,7 +80,8 @@ public:
     {
         Action& add = action({"aNew", "جديد", "Ctrl+N"}, [this] { edit(0); });
         Action& change = grid.needsRow(action({"aEdit", "ويرايش", "Ctrl+E"}, [this] { edit(grid.currentKey()); }));
-        Action& erase = rowAction({"aDelete", "حذف", "Ctrl+Del"}, [this](const db::Row& agent) { remove(agent); });
+        Action& erase = deleteAction(*this, grid, {"aDelete", "حذف", "Ctrl+Del"},
+                                     [](const db::Row& agent) { removeAgent(agent.number("MamorId")); });
         Action& toggle = rowAction({"aChangeActive", "تغییر وضعیت", {}, "view-refresh"}, [](const db::Row& agent) {
             operation([&] {
                 db::update("Mamor", {{"Active", !agent.flag("Active")}}, equals("MamorId", agent["MamorId"]));
@@ -99,18 +100,6 @@ private:
         grid.reload();
         if (saved)
             grid.locate(*saved);
-    }
-
-    void remove(const db::Row& agent)
-    {
-        if (!confirm("آیا از حذف مطمئن هستید؟"))
-            return;
-        try {
-            removeAgent(agent.number("MamorId"));
-            info().success("یک ردیف حذف شد.", 1000);
-        } catch (const DatabaseError& error) {
-            info().failure(TLib::ErrorRecorder(error, caption(), CannotDeleteText));
-        }
     }
 };
 
