@@ -2,6 +2,7 @@
 
 #include "core/Prompts.h"
 #include "core/VRVar.h"
+#include "donors/records/Reminders.h"
 #include "frame/records/Users.h"
 #include "ui/Catalogue.h"
 
@@ -10,11 +11,10 @@ const Screen<TYadAvariEditForm> registered("YadAvariEditForm", Line::Donors, Ope
 
 TYadAvariEditForm::TYadAvariEditForm(const Input& input) : Form("ثبت یادآوری"), input(input)
 {
-    const Sql types = "SELECT YadAvariTypeId, YadAvariTypeName FROM YadAvariType ORDER BY YadAvariTypeId";
     const Choices users({{Value(), "همه کاربران"}}, users::names());
 
     auto& date = add<DateField>("Date", "تاریخ :");
-    auto& type = add<ComboField>("YadAvariTypeId", "نوع :", types, {.required = true});
+    auto& type = add<ComboField>("YadAvariTypeId", "نوع :", reminders::types(), {.required = true});
     auto& user = add<ComboField>("UserId", "کاربر :", users, {.required = true});
     auto& note = add<MemoField>("Cmnt", "توضیحات :", {.length = 500});
     date.setValue(TodaySolarDate);

@@ -1,0 +1,47 @@
+#include "donors/records/Reminders.h"
+
+namespace reminders {
+namespace {
+
+Sql withNames()
+{
+    return "YadAvari LEFT JOIN AccType ON AccType.AccTypeId = YadAvari.AccTypeId"
+           " LEFT JOIN YadAvariType ON YadAvariType.YadAvariTypeId = YadAvari.YadAvariTypeId";
+}
+
+} // namespace
+
+Sql types()
+{
+    return "SELECT YadAvariTypeId, YadAvariTypeName FROM YadAvariType ORDER BY YadAvariTypeId";
+}
+
+Sql recordKinds()
+{
+    return "SELECT AccTypeId, AccTypeName FROM AccType ORDER BY AccTypeId";
+}
+
+Sql list(const Sql& where)
+{
+    return Sql("SELECT YadAvariId, AccTypeName, YadAvariTypeName, Date, Cmnt,"
+               " TRIM(COALESCE(Users.Name, '') || ' ' || COALESCE(Users.Family, '')) AS UserFullName,"
+               " YadAvari.AccTypeId, YadAvari.YadAvariTypeId, YadAvari.UserId, YadAvari.Active"
+               " FROM ? LEFT JOIN Users ON Users.UserId = YadAvari.UserId WHERE ? ORDER BY YadAvariId",
+               withNames(), where);
+}
+
+db::Table pendingFor(Id user)
+{
+    return db::query(Sql("SELECT YadAvariId, Person.PersonId, Name, Family, Mobile, AccTypeName, YadAvariTypeName, Cmnt"
+                         " FROM ? JOIN Person ON Person.PersonId = YadAvari.PersonId"
+                         " WHERE YadAvari.Active = 1 AND (YadAvari.UserId IS NULL OR YadAvari.UserId = ?)"
+                         " ORDER BY YadAvariId",
+                         withNames(), user));
+}
+
+Outcome setPending(Id reminder, bool pending)
+{
+    return operation([&] { return db::update("YadAvari", {{"Active", pending}}, equals("YadAvariId", reminder)) > 0; });
+}
+
+} // namespace reminders
