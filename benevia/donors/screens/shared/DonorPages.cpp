@@ -31,6 +31,12 @@ db::Columns changesOn(const std::vector<Field*>& page)
 
 } // namespace
 
+void tellRedFields(Form& form, const QString& where)
+{
+    form.info().display("اطلاعات ورودي اشكال دارد،اشكالات با رنگ قرمز نمايش داده شده است" + where, theme::red, 6000,
+                        /*blink*/ true);
+}
+
 DonorPages::DonorPages(Form* form, Extent extent, ui::Handler saved)
     : form(form), extent(extent), saved(std::move(saved))
 {
@@ -159,17 +165,25 @@ Action& DonorPages::saveAction(const ActionSpec& spec, const Page& page)
     return form->action(spec, [this, &page] { save(page); });
 }
 
+bool DonorPages::maySave(const FieldSet& page) const
+{
+    if (donor == 0) {
+        form->info().failure(notSavedText, 4000);
+        return false;
+    }
+    const bool sound = page.check();
+    if (sound && std::ranges::none_of(firstPage, isRed) && std::ranges::none_of(secondPage, isRed))
+        return true;
+    tellRedFields(*form, sound ? " (در برگه دیگر)" : "");
+    return false;
+}
+
 void DonorPages::save(const Page& page)
 {
-    if (donor == 0)
-        return form->info().failure(notSavedText, 4000);
-    if (Field* registered = FieldSet(page).find("InsertDate"); registered && registered->isEmpty())
+    if (Field* registered = FieldSet(page).find("InsertDate"); donor != 0 && registered && registered->isEmpty())
         registered->setValue(TodaySolarDate);
-    const bool sound = FieldSet(page).check();
-    if (!sound || std::ranges::any_of(&page == &firstPage ? secondPage : firstPage, isRed)) {
-        const QString text = "اطلاعات ورودي اشكال دارد،اشكالات با رنگ قرمز نمايش داده شده است";
-        return form->info().display(sound ? text + " (در برگه دیگر)" : text, theme::red, 6000, /*blink*/ true);
-    }
+    if (!maySave(FieldSet(page)))
+        return;
 
     const bool stored = attempt(NotSavedHeading, [&] {
         if (TPerson person(donor); !person.exists() || !person.set(changesOn(page)))

@@ -2,6 +2,9 @@
 
 #include "ui/Form.h"
 
+/// Says in the information label that the red fields stop the save.
+void tellRedFields(Form& form, const QString& where = {});
+
 /// The two tabs of a folder on which a donor's own data is shown and edited, each with its save button.
 ///
 ///     DonorPages pages{this, DonorPages::Whole, [this] { reload(); number.focus(); }};
@@ -23,6 +26,8 @@ public:
     /// A row of `Person`, or the missing row. What was typed is dropped, but while the donor is the same, a red frame
     /// on the page out of view stays, and stops the other page's save too.
     void load(const db::Row& donor);
+    /// Checks a page of the folder, one of these two or another, and tells the user what stands in the way of its save.
+    bool maySave(const FieldSet& page) const;
 
 private:
     using Page = std::vector<Field*>;

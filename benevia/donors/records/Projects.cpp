@@ -1,0 +1,71 @@
+#include "donors/records/Projects.h"
+
+#include "donors/records/Volunteers.h"
+
+namespace projects {
+namespace {
+
+Sql workIs(Id donor, Id project)
+{
+    return Sql("PersonId = ? AND ProjehId = ?", donor, project);
+}
+
+void requireRow(qint64 rowsChanged)
+{
+    if (rowsChanged == 0)
+        throw Refusal("این ردیف دیگر وجود ندارد.");
+}
+
+} // namespace
+
+Sql list()
+{
+    return "SELECT * FROM vo_Projeh ORDER BY ProjehId";
+}
+
+db::Row read(Id project)
+{
+    return db::find("vo_Projeh", "ProjehId", project);
+}
+
+Id save(Id edited, const db::Columns& columns)
+{
+    if (edited == 0)
+        return db::insertNumbered("vo_Projeh", "ProjehId", columns);
+    requireRow(db::update("vo_Projeh", columns, equals("ProjehId", edited)));
+    return edited;
+}
+
+void remove(Id project)
+{
+    requireRow(db::remove("vo_Projeh", equals("ProjehId", project)));
+}
+
+Sql historyOf(Id donor)
+{
+    return Sql("SELECT ProjehId, ProjehName, StartDate, EndDate, ActivityName, QualityTypeName, MajmoeSaat, MajmoeDay"
+               " FROM vo_VolunteerProjeh LEFT JOIN vo_Projeh USING (ProjehId) LEFT JOIN vo_Activity USING (ActivityId)"
+               " LEFT JOIN vo_QualityType USING (QualityTypeId) WHERE PersonId = ? ORDER BY ProjehId",
+               donor);
+}
+
+db::Row readWork(Id donor, Id project)
+{
+    return db::queryRow(Sql("SELECT * FROM vo_VolunteerProjeh WHERE ?", workIs(donor, project)));
+}
+
+void saveWork(Id donor, Id edited, const db::Columns& columns)
+{
+    volunteers::require(donor);
+    if (edited == 0)
+        db::insert("vo_VolunteerProjeh", db::Columns{{"PersonId", donor}} + columns);
+    else
+        requireRow(db::update("vo_VolunteerProjeh", columns, workIs(donor, edited)));
+}
+
+void removeWork(Id donor, Id project)
+{
+    requireRow(db::remove("vo_VolunteerProjeh", workIs(donor, project)));
+}
+
+} // namespace projects
