@@ -13,23 +13,6 @@ namespace {
 
 const Screen<TCeremonyEditForm> registered("CeremonyEditForm", Line::Orders, Opens::AsDialog, {101});
 
-void holdOnly(ComboField& combo, Id key, const QString& text)
-{
-    combo.setChoices(std::vector<Choice>{{key, text}});
-    combo.selectFirst();
-    combo.setFrame(Field::Frame::Plain);
-}
-
-void searchOnEnterWhileEmpty(Form& form, ComboField& combo, Action& search)
-{
-    combo.onEnter([&] {
-        if (combo.isEmpty())
-            search.trigger();
-        else
-            form.focusNext();
-    });
-}
-
 } // namespace
 
 TCeremonyEditForm::TCeremonyEditForm(Input input)
@@ -66,8 +49,7 @@ void TCeremonyEditForm::addOwnerButtons()
         });
     Action& edit = action({.name = "aEditCeremonyOwner", .caption = "#", .hint = "ویرایش نام"},
                           [this] { showOwner(TLib::ShowDialog<TNewCeremonyOwnerForm>({owner.id()})); });
-    owner.addButton(search).addButton(add).addButton(edit.enabledWhen([this] { return !owner.isEmpty(); }));
-    searchOnEnterWhileEmpty(*this, owner, search);
+    owner.searchesWith(search).addButton(add).addButton(edit.enabledWhen([this] { return !owner.isEmpty(); }));
 }
 
 void TCeremonyEditForm::addPlaceButtons()
@@ -89,8 +71,7 @@ void TCeremonyEditForm::addPlaceButtons()
     });
     Action& edit = action({.name = "aEditPlace", .caption = "#", .hint = "ویرایش مکان"},
                           [this] { showPlace(TLib::ShowDialog<TPlaceEditForm>({place.id()})); });
-    place.addButton(search).addButton(add).addButton(edit.enabledWhen([this] { return !place.isEmpty(); }));
-    searchOnEnterWhileEmpty(*this, place, search);
+    place.searchesWith(search).addButton(add).addButton(edit.enabledWhen([this] { return !place.isEmpty(); }));
 }
 
 void TCeremonyEditForm::opened()
@@ -115,13 +96,13 @@ void TCeremonyEditForm::opened()
 void TCeremonyEditForm::showOwner(std::optional<Id> key)
 {
     if (const db::Row row = db::find("CeremonyOwner", "CeremonyOwnerId", key.value_or(0)))
-        holdOnly(owner, *key, row.text("CeremonyOwnerName"));
+        owner.hold(*key, row.text("CeremonyOwnerName"));
 }
 
 void TCeremonyEditForm::showPlace(std::optional<Id> key)
 {
     if (const db::Row row = db::find("Place", "PlaceId", key.value_or(0)))
-        holdOnly(place, *key, ceremonies::placeText(row));
+        place.hold(*key, ceremonies::placeText(row));
 }
 
 void TCeremonyEditForm::dateChanged()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/Form.h"
+#include "ui/fields/LookupField.h"
 
 /// Enters or changes a ceremony. The result is the saved ceremony's key.
 class TCeremonyEditForm : public Form {
@@ -22,11 +23,11 @@ private:
     void save();
 
     Input input;
-    ComboField owner{this, "CeremonyOwnerCombo", "مرحوم/صاحب مجلس :", {}, {.required = true}};
+    LookupField owner{this, "CeremonyOwnerCombo", "مرحوم/صاحب مجلس :", {.required = true}};
     ComboField type{this, "TypeCombo", "نوع مراسم :", {}, {.required = true}};
     DateField date{this, "DatePicker", "تاریخ :", {.required = true}};
     ValueLabel weekday{this, "DayOfWeekLabel", {}};
-    ComboField place{this, "PlaceCombo", "مکان :", {}, {.required = true}};
+    LookupField place{this, "PlaceCombo", "مکان :", {.required = true}};
     TimeField start{this, "StartTimeEdit", "از ساعت :"};
     TimeField end{this, "EndTimeEdit", "تا ساعت :"};
     ComboField group{this, "CeremonyGroupCombo", "گروه مراسم :", {}, {.column = "CeremonyGroupId"}};

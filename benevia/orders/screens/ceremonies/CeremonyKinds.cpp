@@ -2,18 +2,10 @@
 
 #include "core/Prompts.h"
 #include "orders/records/ReceiptOrders.h"
+#include "orders/screens/catalogue/TypeList.h"
 #include "ui/Catalogue.h"
-#include "ui/patterns/CodeList.h"
 
 namespace {
-
-/// The first ten keys are kept for the types that come with the program.
-Id newTypeKey()
-{
-    constexpr Id reserved = 10;
-    const Id key = TLib::NewMaxKey("CeremonyTypeId", "CeremonyType");
-    return key <= reserved ? key + reserved : key;
-}
 
 bool mayEditType(const db::Row& type)
 {
@@ -44,26 +36,17 @@ public:
     }
 };
 
-class TCeremonyTypeListForm : public Form {
+class TCeremonyTypeListForm : public TypeListForm {
 public:
-    TCeremonyTypeListForm() : Form("انواع مراسم")
+    TCeremonyTypeListForm()
+        : TypeListForm({.caption = "انواع مراسم",
+                        .table = "CeremonyType",
+                        .key = {"CeremonyTypeId"},
+                        .name = {"CeremonyTypeName", "نوع مراسم"},
+                        .mayEdit = mayEditType,
+                        .mayDelete = mayDeleteType})
     {
-        types.addField(kind.setClearable(false));
-        setDialogSize(520, 500);
-        setContent(ui::Column{ui::Grow(types.item()), ui::Buttons{returnAction()}});
     }
-
-private:
-    CodeList types{this,
-                   {.table = "CeremonyType",
-                    .key = {"CeremonyTypeId"},
-                    .name = {"CeremonyTypeName", "نوع مراسم"},
-                    .columns = {col::flag("TabrikTasliat", "تبریک / تسلیت", "تبريک", "تسليت")},
-                    .newKey = newTypeKey,
-                    .mayEdit = mayEditType,
-                    .mayDelete = mayDeleteType,
-                    .keys = editor::letterKeys}};
-    ComboField kind{this, "TabrikTasliat", "تبریک / تسلیت :", {{1, "تبریک"}, {0, "تسلیت"}}};
 };
 
 const Screen<TCeremonyGroupForm> groupList("CeremonyGroupForm", Line::Orders, Opens::AsDialog);
