@@ -99,6 +99,20 @@ Sql receipts(const Sql& where)
                fullNameIn("Person"), receiptsWithNames, where);
 }
 
+Sql receiptsInFull(const Sql& where)
+{
+    return Sql("SELECT OrderGhabz.*, Person.Name, Person.Family, ? AS PersonFullName, OrderGhabzStateName, "
+               "PardakhtTypeName, NahveSefareshName, BranchName, ? AS Mamor, ? AS [User], ? AS VosoolUser FROM ? "
+               "LEFT JOIN NahveSefaresh ON NahveSefaresh.NahveSefareshId = OrderGhabz.NahveSefareshId "
+               "LEFT JOIN Branch ON Branch.BranchId = OrderGhabz.BranchId "
+               "LEFT JOIN Mamor ON Mamor.MamorId = OrderGhabz.MamorId "
+               "LEFT JOIN Users Issuer ON Issuer.UserId = OrderGhabz.UserId "
+               "LEFT JOIN Users Collector ON Collector.UserId = OrderGhabz.VosoolUserId "
+               "WHERE ? ORDER BY OrderGhabzId",
+               fullNameIn("Person"), Sql(agentName()), fullNameIn("Issuer"), fullNameIn("Collector"), receiptsWithNames,
+               where);
+}
+
 db::Table receiptHeads(const std::vector<Id>& receipts, const Sql& among)
 {
     const Sql own("FROM ProductOrder WHERE ?", allOf({"ProductOrder.OrderGhabzId = OrderGhabz.OrderGhabzId", among}));
@@ -106,15 +120,10 @@ db::Table receiptHeads(const std::vector<Id>& receipts, const Sql& among)
     const Sql ceremony(
         "SELECT ProductOrder.CeremonyId ? ORDER BY CASE WHEN ? THEN 0 ELSE 1 END, ProductOrderId LIMIT 1", own,
         priced());
-    return db::query(Sql("SELECT OrderGhabz.*, ? AS PersonFullName, OrderGhabzStateName, PardakhtTypeName, BranchName, "
-                         "? AS Mamor, ? AS [User], (?) AS Ehdakonandeh, ? FROM ? "
-                         "LEFT JOIN Branch ON Branch.BranchId = OrderGhabz.BranchId "
-                         "LEFT JOIN Users ON Users.UserId = OrderGhabz.UserId "
-                         "LEFT JOIN Mamor ON Mamor.MamorId = OrderGhabz.MamorId "
-                         "LEFT JOIN Ceremony ON Ceremony.CeremonyId = (?) ? "
-                         "WHERE OrderGhabz.OrderGhabzId IN (?) ORDER BY OrderGhabz.OrderGhabzId",
-                         fullNameIn("Person"), Sql(agentName()), fullNameIn("Users"), giver, ceremonyColumns,
-                         receiptsWithNames, ceremony, ceremonies::joins(), listOf(receipts)))
+    return db::query(Sql("SELECT OrderGhabz.*, (?) AS Ehdakonandeh, ? FROM (?) OrderGhabz "
+                         "LEFT JOIN Ceremony ON Ceremony.CeremonyId = (?) ? ORDER BY OrderGhabz.OrderGhabzId",
+                         giver, ceremonyColumns, receiptsInFull(Sql("OrderGhabzId IN (?)", listOf(receipts))), ceremony,
+                         ceremonies::joins()))
         .withColumn("AmountFarsiStr", [](const db::Row& row) { return NumberToWords(row.number("Amount")); });
 }
 

@@ -23,6 +23,9 @@ Sql finished();
 
 /// The receipts, the newest first, with `DonorFullName` and the names of their state and payment method.
 Sql receipts(const Sql& where);
+/// The receipts by key, with the name behind each of their keys; the people are `PersonFullName`, `Mamor`, `User` and
+/// `VosoolUser`.
+Sql receiptsInFull(const Sql& where);
 /// One row for each of these receipts, as it is printed. The ceremony and the giver are taken from those of its
 /// orders that meet `among`, a priced one before a companion.
 db::Table receiptHeads(const std::vector<Id>& receipts, const Sql& among = {});

@@ -2,16 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-
-bool couldBeCompanion(const db::Row& order)
-{
-    return !order.flag("SendForHafteh") && order.number("ProductPrice") == 0 &&
-           order.as<CeremonyKind>("CeremonyTypeId") == CeremonyKind::SeventhDay;
-}
-
-} // namespace
-
 Id seventhDayCeremonyOf(Id ceremony)
 {
     return db::queryValue(Sql("SELECT MIN(Seventh.CeremonyId) FROM Ceremony Main "
@@ -57,6 +47,18 @@ Id ReceiptOrders::companionOf(Id order) const
 bool ReceiptOrders::isCompanion(Id order) const
 {
     return std::ranges::any_of(companions_, [&](const auto& pair) { return pair.second == order; });
+}
+
+bool ReceiptOrders::couldBeCompanion(const db::Row& order)
+{
+    return !order.flag("SendForHafteh") && order.number("ProductPrice") == 0 &&
+           order.as<CeremonyKind>("CeremonyTypeId") == CeremonyKind::SeventhDay;
+}
+
+Id ReceiptOrders::ceremony() const
+{
+    const db::Table own = rows_.filtered(std::not_fn(couldBeCompanion));
+    return (own.isEmpty() ? rows_ : own)[0].number("CeremonyId");
 }
 
 db::Columns ReceiptOrders::receiptTotals() const

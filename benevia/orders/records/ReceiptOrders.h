@@ -25,6 +25,11 @@ public:
     /// 0 for none.
     Id companionOf(Id order) const;
     bool isCompanion(Id order) const;
+    /// Whether one of rows() is a free order on a seventh-day ceremony, paired or not.
+    static bool couldBeCompanion(const db::Row& order);
+
+    /// The receipt's ceremony: that of its first order that is no companion. 0 without orders.
+    Id ceremony() const;
 
     Rials fees() const { return rows_.sum("SendForHaftehPrice"); }
     /// The prices and the fees: what the receipt bills.

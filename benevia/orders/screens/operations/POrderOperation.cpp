@@ -8,8 +8,8 @@
 #include "orders/screens/ceremonies/Places.h"
 #include "report/windows/Output.h"
 #include "ui/Screens.h"
-#include "ui/Theme.h"
 #include "ui/patterns/ListForm.h"
+#include "ui/patterns/NoMatch.h"
 #include "ui/patterns/OperationsPage.h"
 
 namespace {
@@ -70,9 +70,7 @@ public:
         addDonorFilters();
         filters.newPage();
         addFurtherFilters();
-        grid.onRowsChange([this] {
-            info().display(grid.isEmpty() ? "هیچ مورد منطبقی یافت نشد" : "", theme::red, 0, grid.isEmpty());
-        });
+        tellWhenNothingMatches(*this, grid, /*blink*/ true);
 
         Action& details =
             rowAction(*this, grid, {"aShowDetails", "نمایش قبض", {}, "document-preview"}, [](const db::Row& order) {

@@ -1,0 +1,102 @@
+#include "donors/screens/shared/DonorBatches.h"
+#include "donors/screens/shared/DonorFilters.h"
+#include "orders/records/OrderQueries.h"
+#include "orders/screens/OrderDesk.h"
+#include "receipts/screens/delivery/ReceiptFilters.h"
+#include "receipts/screens/delivery/ReceiptOperations.h"
+#include "ui/Catalogue.h"
+#include "ui/patterns/NoMatch.h"
+
+namespace {
+
+constexpr auto listFile = "Order/Report_POrderGhabzOperation_GhabzList.fr3";
+constexpr auto envelopeFile = "Order/Report_POrderGhabzOperation_Pakat.fr3";
+
+GridColumns columns()
+{
+    return {col::number("OrderGhabzNo", "شماره قبض"),
+            col::number("OrderGhabzId", "سریال قبض").count(),
+            col::text("PersonFullName", "دهشمند"),
+            col::number("Year", "سال"),
+            col::date("Date", "تاریخ ثبت"),
+            col::number("Number", "تعداد کالا").sum(),
+            col::money("Amount", "مبلغ").sum(),
+            col::text("OrderGhabzStateName", "وضعیت"),
+            col::date("VosoolDate", "تاریخ وصول"),
+            col::date("EbtalDate", "تاریخ ابطال"),
+            col::money("AmountCreate", "مبلغ پیش از ابطال").sum(),
+            col::text("Babat", "بابت"),
+            col::text("PardakhtTypeName", "شیوه پرداخت"),
+            col::text("Mamor", "مامور")};
+}
+
+} // namespace
+
+class TPOrderGhabzOperationForm : public ReceiptOperationsPage {
+public:
+    TPOrderGhabzOperationForm();
+
+private:
+    Sql statement(const Sql& where) const override { return orders::receiptsInFull(where); }
+    void addFilters();
+    ui::Item printMenu(const DonorBatches& ready);
+};
+
+const Screen<TPOrderGhabzOperationForm> registered("POrderGhabzOperationForm", Line::Orders, Opens::AsPage);
+
+TPOrderGhabzOperationForm::TPOrderGhabzOperationForm()
+    : ReceiptOperationsPage(pricedOrderDesk(), {.caption = "عملیات قبوض تاج گل",
+                                                .grid = {.columns = columns(), .key = "OrderGhabzId", .frozen = 3},
+                                                .show = {"AFilter", "نمایش", "Ctrl+Enter"}})
+{
+    addFilters();
+    tellWhenNothingMatches(*this, grid);
+    addSearch({{"شماره قبض", {"OrderGhabzNo"}, Typed::Number}, {"سریال قبض", {"OrderGhabzId"}, Typed::Number}});
+
+    const DonorBatches ready(batches);
+    Batch sms = smsBatch({"Order", "OrderGhabz"});
+    sms.allowsEmpty = true;
+    layOut({detailsAction({"aGhabzDetails", "نمایش جزئیات قبض"}), stateMenu(), printMenu(ready),
+            ready.classificationMenu(), batches.add(sms), ready.excel()});
+}
+
+void TPOrderGhabzOperationForm::addFilters()
+{
+    ReceiptFilters usual(this, filters, desk.line);
+    usual.donor();
+    filters.contains("DonorName", "نام دهشمند:", {"COALESCE(Person.Name, '') || ' ' || COALESCE(Person.Family, '')"});
+    usual.issuer();
+    usual.state();
+    usual.paymentMethod();
+    usual.year();
+    usual.agent();
+    usual.collector();
+    usual.courier();
+    usual.comment();
+    usual.paymentComment();
+
+    filters.newPage();
+    usual.dates();
+    usual.number();
+    usual.amount();
+
+    filters.newPage();
+    filters.equal("PrintNo", "تعداد چاپ : ", "OrderGhabz.PrintNo");
+    addDonorGroupFilter(filters, "OrderGhabz.PersonId");
+    addDonorTagFilter(filters, "OrderGhabz.PersonId");
+}
+
+ui::Item TPOrderGhabzOperationForm::printMenu(const DonorBatches& ready)
+{
+    return ui::Menu(
+        "چاپ",
+        {ready.print({.action = {"aPrintList", "چاپ لیستی"}, .file = listFile, .datasets = {"ListDBDataset"}}),
+         receiptPrintAction({"aPrintGhabz", "چاپ قبض", "Ctrl+P"}, Drafts::Printed),
+         ready.print({.action = {"aPrintPakat", "چاپ پاکت"},
+                      .file = envelopeFile,
+                      .datasets = {"POrderGhabzOperation_Pakat_Dataset"}}),
+         ui::Separator(), ready.designer({"aPrintListEdit", "ویرایش چاپ لیستی"}, listFile),
+         ready.designer({"aPrintGhabzEdit", "ویرایش چاپ قبض"}, desk.receiptFile),
+         ready.designer({"aPrintPakatEdit", "ویرایش چاپ پاکت"}, envelopeFile)},
+        "document-print");
+}

@@ -1,0 +1,163 @@
+#include "OrderReceiptTest.h"
+#include "orders/screens/entry/OrderEdit.h"
+
+namespace {
+
+class OrderEntry : public OrderReceiptTest {
+protected:
+    static constexpr Id newReceipt = 901;
+
+    OrderEntry() { db::remove("Etebary", "1 = 1"); }
+
+    void pickCeremony(Id ceremony)
+    {
+        user.onDialog("CeremonySearchForm", [=, this] { GridDriver(user).doubleClick(ceremony); });
+        user.focus("CeremonyCombo");
+        user.press("Ctrl+F");
+    }
+    void addProduct(const QString& giver, bool seventhDay = false)
+    {
+        willFill("AddProductToOrderForm", [=, this] {
+            user.type("EhdakonandehEdit", giver);
+            user.tick("SendForHaftehCheck", seventhDay);
+        });
+        user.press("F1");
+    }
+    TOrderEditForm& beginOrder()
+    {
+        auto& form = user.open<TOrderEditForm>();
+        user.type("DonorIdEdit", "401");
+        pickCeremony(101);
+        return form;
+    }
+};
+
+TEST_F(OrderEntry, TakesSeveralProductsAndKeepsCompanionsAndTotalsInStep)
+{
+    const auto& form = beginOrder();
+    addProduct("الف", true);
+    EXPECT_EQ(stored(newReceipt, "OrderGhabzStateId, Amount, Number"), "4|15500000|2");
+    GridDriver list(user);
+    EXPECT_EQ(list.column("SendForHaftehStr"), QStringList({"بله", "-"}));
+
+    willAnswer("ب");
+    prompts.answer(true);
+    user.press("F4");
+    EXPECT_EQ(user.text("SendForHaftehPriceLabel"), "1,000,000");
+    EXPECT_EQ(user.text("GhabzAmountLabel"), "31,000,000");
+
+    list->setCurrentLine(0);
+    prompts.answer(true);
+    user.press("F3");
+    addProduct("ج");
+    user.focus("Grid");
+    user.press("Enter");
+    EXPECT_EQ(user.focused(), "CmntEdit");
+    user.press("Enter");
+    EXPECT_EQ(user.focused(), "aSave");
+    user.press("Ctrl+S");
+
+    EXPECT_EQ(form.result, newReceipt);
+    EXPECT_EQ(ordersOf(newReceipt, "PersonName, CeremonyId, ProductPrice"),
+              QStringList({"ب|101|15000000", "ب|201|0", "ج|101|15000000"}));
+    EXPECT_EQ(stored(newReceipt, "Amount, AmountCreate, Number, NahveSefareshId"), "30500000|30500000|3|1");
+    EXPECT_TRUE(stored(newReceipt, "Babat").startsWith("ختم * "));
+    EXPECT_TRUE(stored(newReceipt, "Babat").endsWith("*ساعت14:00-16:00"));
+    EXPECT_EQ(rows("SELECT [Order] FROM Person WHERE PersonId = 401"), QStringList{"1"});
+    EXPECT_EQ(logOf(newReceipt),
+              QStringList({"استند جدید ثبت شد", "استند کپی شد", "استند حذف شد", "استند جدید ثبت شد"}));
+    EXPECT_EQ(prompts.take(), QStringList({"سفارش ثبت شود؟", "از حذف این محصول اطمینان دارید؟"}));
+}
+
+TEST_F(OrderEntry, AnAbandonedOrEmptyOrderLeavesNothing)
+{
+    const auto& abandoned = beginOrder();
+    addProduct("الف", true);
+    prompts.answer(true);
+    user.press("Esc");
+    EXPECT_FALSE(abandoned.result);
+    EXPECT_EQ(stored(newReceipt, "OrderGhabzId"), "");
+
+    const auto& empty = beginOrder();
+    user.onDialog("AddProductToOrderForm", [this] { user.press("Esc"); });
+    user.press("F1");
+    EXPECT_EQ(stored(newReceipt, "Amount"), "0");
+    prompts.answer(true);
+    user.press("Ctrl+S");
+    EXPECT_FALSE(empty.result);
+    EXPECT_EQ(stored(newReceipt, "OrderGhabzId"), "");
+    EXPECT_EQ(prompts.take(), QStringList({"از ثبت این سفارش انصراف میدهید؟",
+                                           "محصولی برای این سفارش نصب نشده است\nاین قبض حذف خواهد شد"}));
+}
+
+TEST_F(OrderEntry, NeedsItsHeadAndAFreeNumberAlsoWhenSaving)
+{
+    user.open<TOrderEditForm>();
+    user.press("F1");
+    EXPECT_EQ(prompts.take(), QStringList{"ابتدا مشخصات قبض را تکميل نماييد"});
+
+    user.type("DonorIdEdit", "401");
+    pickCeremony(101);
+    addProduct("الف");
+    const QString own = user.text("GhabzNoEdit");
+    user.type("GhabzNoEdit", stored(101, "OrderGhabzNo"));
+    prompts.answer(false);
+    user.press("Ctrl+S");
+    EXPECT_EQ(user.focused(), "GhabzNoEdit");
+    EXPECT_EQ(stored(newReceipt, "OrderGhabzNo"), own);
+    EXPECT_EQ(prompts.take().size(), 1);
+
+    user.press("F2; Ctrl+S");
+    EXPECT_EQ(stored(newReceipt, "OrderGhabzNo").toInt(), own.toInt() + 1);
+    EXPECT_EQ(prompts.take(), QStringList{});
+}
+
+TEST_F(OrderEntry, ChangesFromTheDetailsSendPreparedOrdersBack)
+{
+    db::execute("UPDATE ProductOrder SET ProductOrderStateId = 0 WHERE OrderGhabzId = 101");
+    db::execute("UPDATE Product SET ProductState = 0 WHERE ProductId = 1");
+    user.open<TOrderEditForm>({101, true});
+    willFill("AddProductToOrderForm", [this] { user.type("EhdakonandehEdit", "الف"); });
+    user.press("F2");
+    EXPECT_EQ(ordersOf(101, "PersonName, ProductId, ProductOrderStateId").mid(0, 2),
+              QStringList({"الف|1|4", "الف|1|0"}));
+    EXPECT_TRUE(ordersOf(101, "OldProductOrderStateStr")[0].contains("، تغییر فیلد اهدا کننده: از "));
+
+    pickCeremony(301);
+    user.press("Ctrl+S");
+    EXPECT_EQ(ordersOf(101, "CeremonyId, ProductOrderStateId"), QStringList({"301|4", "201|0", "301|4"}));
+    const QStringList histories = ordersOf(101, "OldProductOrderStateStr");
+    EXPECT_FALSE(histories[0].contains("فیلد مراسم"));
+    EXPECT_TRUE(histories[2].contains("، تغییر فیلد مراسم: از ختم*"));
+    EXPECT_EQ(logOf(101).size(), 2);
+}
+
+TEST_F(OrderEntry, ACompanionThatComesFirstDoesNotGiveTheReceiptItsCeremony)
+{
+    db::execute("UPDATE ProductOrder SET ProductOrderId = 1 WHERE ProductOrderId = 201");
+    const QString contacts = stored(101, "Tell, Mobile, Address");
+    user.open<TOrderEditForm>({101, true});
+    user.press("Ctrl+S");
+    EXPECT_EQ(ordersOf(101, "CeremonyId"), QStringList({"201", "101", "101"}));
+    EXPECT_TRUE(stored(101, "Babat").startsWith("ختم*"));
+    EXPECT_EQ(stored(101, "Tell, Mobile, Address"), contacts);
+    EXPECT_EQ(logOf(101), QStringList{});
+}
+
+TEST_F(OrderEntry, OffersWhatSuitsTheCeremonyAndWarnsOfAKnownGiver)
+{
+    beginOrder();
+    addProduct("برادران الف");
+    user.onDialog("AddProductToOrderForm", [this] {
+        EXPECT_EQ(static_cast<ComboField&>(user.field("ProductTypeCombo")).choices().size(), 2);
+        user.type("EhdakonandehEdit", "الف");
+        user.choose("ProductTypeCombo", 12);
+        EXPECT_EQ(user.text("ProductPriceEdit"), "5,000,000");
+        user.press("Ctrl+S");
+    });
+    user.press("F1");
+    EXPECT_EQ(prompts.take().filter("قبلا این اهدا کننده").size(), 1);
+    EXPECT_EQ(stored(newReceipt, "Amount"), "20000000");
+}
+
+} // namespace
