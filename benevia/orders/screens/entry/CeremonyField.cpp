@@ -32,5 +32,6 @@ void CeremonyField::edit()
 {
     if (isEmpty())
         return warn("ابتدا یک مراسم انتخاب کنید");
-    take(TLib::ShowDialog<TCeremonyEditForm>({id()}));
+    TLib::ShowDialog<TCeremonyEditForm>({id()});
+    take(id()); // also after a cancel: its owner or place may have been renamed
 }
