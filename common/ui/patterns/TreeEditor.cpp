@@ -21,7 +21,7 @@ void TreeEditor::prepareEntry(const db::Row& row)
 void TreeEditor::requireParent(Id moved) const
 {
     if (parent.id() != 0 && std::ranges::count(tree.depthFirst(moved).numbers(tree.key), parent.id()) == 0)
-        throw Refusal("والد انتخاب شده دیگر معتبر نیست.");
+        throw Refusal("اطلاعات ورودی به صورت صحیح کامل نشده است");
 }
 
 Id TreeEditor::insert(const db::Columns& columns)
