@@ -47,7 +47,7 @@ TVolunteerFolderForm::TVolunteerFolderForm(const Input& input)
         warnUnlessVolunteer();
     });
 
-    layOut({soughtNumber, name, ui::Stretch(), state},
+    layOut({soughtNumber, ui::Grow(name), state},
            {recordAction({"aActive", "تغییر وضعیت", {}, "view-refresh"}, [this] { switchState(); }),
             recordAction({"aDeleteVoluntreer", "حذف کامل داوطلب", {}, "edit-delete", Tone::Danger},
                          [this] { removeVolunteer(); })});

@@ -34,7 +34,7 @@ private:
 
     NumberField soughtNumber{this, "Edit1", "كد داوطلب:", {.column = "VolunteerId", .width = 8}};
     ValueLabel name{this, "FamilyLabel", "نام و نام خانوادگي : "};
-    ValueLabel state{this, "StateLabel", {}};
+    ValueLabel state{this, "StateLabel", {}, {.width = 8}};
     DonorPages pages;
     Assessments lists{this, /*required*/ false};
     NumberField volunteerNumber{this, "VolunteerIdEdit", "شماره داوطلب :", {.column = "VolunteerId"}};
