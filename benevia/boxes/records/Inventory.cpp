@@ -43,6 +43,23 @@ Outcome remove(Id box)
     });
 }
 
+Outcome retire(Id box, const std::optional<BoxRemoval>& removal)
+{
+    return operation([&] {
+        if (auto held = TGholakPerson::activeOf(box); held.exists() && !(removal && held.remove(*removal)))
+            throw Refusal("این قلک در این فاصله به شخصی تحویل شده است.");
+        return TGholak(box).setState(GholakState::Retired);
+    });
+}
+
+Outcome restore(Id key)
+{
+    return operation([&] {
+        TGholak box(key);
+        return box.isRetired() ? box.setState(GholakState::NotPlaced) : Outcome(Outcome::Refused);
+    });
+}
+
 Sql numbered(const Value& number)
 {
     return Sql("SELECT GholakId, GholakTypeName FROM Gholak LEFT JOIN GholakType USING (GholakTypeId)"

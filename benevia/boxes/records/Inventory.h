@@ -1,6 +1,7 @@
 #pragma once
 
 #include "boxes/records/GholakClass.h"
+#include "boxes/records/GholakPersonClass.h"
 
 /// The register of the boxes themselves.
 namespace inventory {
@@ -19,6 +20,10 @@ Outcome add(const NewBox& box);
 Outcome saveComment(Id box, const QString& comment);
 /// Fails for a box that has a history.
 Outcome remove(Id box);
+/// Makes a box unusable, and takes it from its holder as `removal` says. Without one, a box that is held is refused.
+Outcome retire(Id box, const std::optional<BoxRemoval>& removal);
+/// Puts a retired box back into store. Refused, without a message, for any other.
+Outcome restore(Id box);
 
 /// For a combo: the key and the type's name of each box that bears the number.
 Sql numbered(const Value& number);
