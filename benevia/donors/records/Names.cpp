@@ -22,3 +22,8 @@ QString NameOf::orMissing(const Value& key) const
     const db::Row row = rowOf(*this, key);
     return row ? row.at(0).text() : "وجود ندارد";
 }
+
+QString nameAndFamily(const QString& alias)
+{
+    return QString("TRIM(COALESCE(%1.Name, '') || ' ' || COALESCE(%1.Family, ''))").arg(alias);
+}

@@ -13,6 +13,9 @@ struct NameOf {
     QString orMissing(const Value& key) const;
 };
 
+/// An expression: the name and the family of the donor or the user joined as `alias`; empty where there is none.
+QString nameAndFamily(const QString& alias);
+
 namespace names {
 
 inline constexpr NameOf donor{"Person", "PersonId", "COALESCE(Name, '') || ' ' || COALESCE(Family, '')"};

@@ -4,17 +4,10 @@
 #include "core/Text.h"
 #include "donors/records/Donors.h"
 #include "donors/records/Lookups.h"
+#include "donors/records/Names.h"
 #include "receipts/records/DeliveryLine.h"
 
 namespace cash {
-namespace {
-
-QString fullName(const QString& alias)
-{
-    return QString("TRIM(COALESCE(%1.Name, '') || ' ' || COALESCE(%1.Family, ''))").arg(alias);
-}
-
-} // namespace
 
 Sql receipts(const Sql& where, const Sql& order)
 {
@@ -37,7 +30,7 @@ Sql receipts(const Sql& where, const Sql& order)
         LEFT JOIN Kala ON Kala.KalaId = Cash.KalaId
         LEFT JOIN KalaGroup ON KalaGroup.KalaGroupId = Kala.KalaGroupId
         WHERE ? ORDER BY ?)")
-                   .arg(fullName("Person"), fullName("Issuer"), fullName("Collector"), agentName()),
+                   .arg(nameAndFamily("Person"), nameAndFamily("Issuer"), nameAndFamily("Collector"), agentName()),
                where, order);
 }
 

@@ -4,6 +4,7 @@
 #include "core/SolarUtl.h"
 #include "core/Text.h"
 #include "donors/records/Lookups.h"
+#include "donors/records/Names.h"
 #include "orders/records/Ceremonies.h"
 #include "orders/records/OrderClass.h"
 #include "orders/records/ReceiptOrders.h"
@@ -23,7 +24,7 @@ const Sql receiptsWithNames =
 
 Sql fullNameIn(const QString& table)
 {
-    return Sql(QString("TRIM(COALESCE(%1.Name, '') || ' ' || COALESCE(%1.Family, ''))").arg(table));
+    return Sql(nameAndFamily(table));
 }
 
 Sql unsortedProducts(const Sql& where)

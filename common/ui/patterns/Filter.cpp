@@ -38,10 +38,12 @@ void Filter::tickChanged()
 /// Brings the inputs to how they are just after the box was ticked, or unticked.
 void Filter::restart()
 {
-    for (Field* field : inputs) {
-        field->setEnabled(isTicked());
+    const FieldSet own(inputs);
+    own.setEnabled(isTicked());
+    if (keeps)
+        return;
+    for (Field* field : own)
         field->clear();
-    }
     if (auto* list = choices ? dynamic_cast<ChoiceField*>(inputs.front()) : nullptr) {
         list->setChoices(isTicked() ? choices() : Choices());
         list->setIndex(tick ? 0 : -1);
@@ -80,6 +82,15 @@ Filter& Filter::alwaysOn()
         delete std::exchange(tick, nullptr);
         restart();
     }
+    return *this;
+}
+
+Filter& Filter::keepsInput()
+{
+    const bool wasTicked = isTicked();
+    setTicked(true);
+    keeps = true;
+    setTicked(wasTicked);
     return *this;
 }
 

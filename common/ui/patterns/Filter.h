@@ -15,6 +15,8 @@ public:
     Filter& ticked();
     /// Without a tick box: it counts whenever its input is filled.
     Filter& alwaysOn();
+    /// The tick only enables and disables the inputs: what they hold stays. Not for a comparison or with follows().
+    Filter& keepsInput();
 
     /// Another condition for the first input's value.
     Filter& where(std::function<Sql(const Value&)> condition);
@@ -83,4 +85,5 @@ private:
     ui::Hook changed;
     int span = 1;
     bool inPanel = true;
+    bool keeps = false;
 };

@@ -84,3 +84,14 @@ void ReceiptFilters::dates(const QStringList& captions)
     for (qsizetype place = 0; place < columns.size(); ++place)
         date(columns[place], captions[place]);
 }
+
+Filter& ReceiptFilters::days(const QString& name, const QString& caption, const QString& column)
+{
+    Filter& filter = filters.range(name, caption, column, Typed::Date);
+    return filter.onlyIf([&first = filter.input(0), &last = filter.input(1)] {
+        const bool inOrder = last.isEmpty() || first.text() <= last.text();
+        if (!inOrder)
+            showError("تاریخ شروع نمیتواند از تاریخ پایان بیشتر باشد");
+        return inOrder;
+    });
+}

@@ -31,6 +31,9 @@ public:
     /// Of issue, print, payment and cancellation.
     void dates(const QStringList& captions = {"تاریخ ثبت:", "تاریخ چاپ:", "تاریخ وصول:", "تاریخ ابطال:"});
 
+    /// From one day to another, on any column. When the first is the later, it says so and does not count.
+    Filter& days(const QString& name, const QString& caption, const QString& column);
+
 private:
     QString own(const QString& column) const { return QString(line.table.name) + '.' + column; }
 
