@@ -1,0 +1,61 @@
+#include "sacrifice/records/ZebhCatalogue.h"
+
+#include "db/Database.h"
+#include "db/ProgramSettings.h"
+
+namespace zebh {
+namespace {
+
+Sql namesIn(const QString& table, const Sql& where)
+{
+    return Sql(QString("SELECT %1Id, %1Name FROM %1 WHERE ? ORDER BY 1").arg(table), allOf({where}));
+}
+
+} // namespace
+
+Sql purposes(lookups::Rows rows)
+{
+    return namesIn("ZebhBabat", rows == lookups::Active ? "ZebhBabatActive = 1" : Sql());
+}
+
+Sql animals(lookups::Rows rows)
+{
+    return namesIn("AnimalType", rows == lookups::Active ? "AnimalTypeActive = 1" : Sql());
+}
+
+Sql animalsFor(Id purpose, Id kept)
+{
+    const Sql priced(
+        "AnimalTypeActive = 1 AND AnimalTypeId IN (SELECT AnimalTypeId FROM BabatAnimal WHERE ZebhBabatId = ?)",
+        purpose);
+    return namesIn("AnimalType", anyOf({priced, equals("AnimalTypeId", kept)}));
+}
+
+Value unitPrice(Id purpose, Id animal)
+{
+    return db::queryValue(Sql(
+        "SELECT BabatAnimalPrice FROM BabatAnimal WHERE ZebhBabatId = ? AND AnimalTypeId = ? ORDER BY BabatAnimalId",
+        purpose, animal));
+}
+
+bool Option::isOffered() const
+{
+    return settings::text(name) != "0";
+}
+
+Rials Option::fee() const
+{
+    return settings::number(feeName());
+}
+
+void Option::store(bool offered, const Value& fee) const
+{
+    const auto write = [](const QString& setting, const QString& text) {
+        db::update("Setting", {{"SettingValue", text}}, equals("SettingName", setting));
+    };
+    write(name, offered ? "1" : "0");
+    if (offered)
+        write(feeName(), fee.text());
+}
+
+} // namespace zebh

@@ -1,0 +1,190 @@
+#include "core/VRVar.h"
+#include "donors/screens/shared/DonorBatches.h"
+#include "donors/screens/shared/DonorFilters.h"
+#include "receipts/records/PeriodValues.h"
+#include "receipts/records/ReceiptLookups.h"
+#include "receipts/screens/delivery/ReceiptFilters.h"
+#include "receipts/screens/delivery/ReceiptOperations.h"
+#include "sacrifice/records/ZebhCatalogue.h"
+#include "sacrifice/records/ZebhOrders.h"
+#include "sacrifice/records/ZebhQueries.h"
+#include "sacrifice/screens/ZebhColumns.h"
+#include "sacrifice/screens/ZebhDesk.h"
+#include "sms/records/Projehsms.h"
+#include "ui/Catalogue.h"
+
+namespace {
+
+constexpr auto listFile = "Zebh/Report_ZOrderGhabzOperation_GhabzList.fr3";
+constexpr auto envelopeFile = "Zebh/Report_ZOrderGhabzOperation_Pakat.fr3";
+
+/// An order that is not for a period counts in full.
+Value animalsPerMonth(const db::Row& row)
+{
+    const Id type = row.number("GhabzTypeId");
+    if (type == 0 || type == TZebhGhabz::OfficeOrder)
+        return row["ZebhNumber"];
+    return monthlyValue(type, row.number("ZebhNumber"));
+}
+
+GridColumns columns()
+{
+    return GridColumns{zebhColumn("ZebhGhabzId", "شناسه قبض"), zebhColumn("ZebhGhabzNo"),
+                       zebhColumn("ZebhOrderId", "ش سفارش")} +
+           zebhColumns({"PersonId", "PersonFullName", "Date", "ZebhEshterakId", "AnimalTypeName", "ZebhBabatName",
+                        "GhabzTypeName"}) +
+           GridColumns{zebhColumn("Number").sum(),
+                       col::number("ZebhNumberbeGhabzTypeStr", "تعداد به ماه").from(animalsPerMonth).sum(),
+                       zebhColumn("MonthTypeName"),
+                       zebhColumn("Babat"),
+                       zebhColumn("AmountCreate").sum(),
+                       zebhColumn("Amount").sum()} +
+           zebhColumns({"ZebhGhabzStateName", "PardakhtTypeName", "PardakhtCmnt", "ZebhStateStr", "StreetName",
+                        "VosoolDate", "EbtalDate", "MamorFullName", "Weight", "Mobile", "Tell", "Address", "Cmnt"});
+}
+
+Batch orderStateBatch(const ActionSpec& action, bool done)
+{
+    return {.action = action,
+            .step =
+                [done](const db::Row& row) {
+                    return !row.isNull("ZebhOrderId") && zebh::setDone({row.number("ZebhOrderId")}, done);
+                },
+            .done = "تغییر وضعیت انجام شد",
+            .allowsEmpty = true};
+}
+
+Batch issueSmsBatch()
+{
+    const auto send = [](const db::Row& row) {
+        const SmsResult result = Tprojehsms::sendsmsAuto("ZebhNewGhabz", row.number("ZebhGhabzId"), /*AutoSend*/ true,
+                                                         /*templateactive*/ true, DirectSMSAutoSend);
+        return result == SmsResult::Sent || result == SmsResult::Queued;
+    };
+    return {.action = {"aSendCreateSMS", "ارسال پیامک ایجاد"},
+            .step = send,
+            .done = "پیامک ایجاد قبض جدید برای دهشمندان ارسال شد"};
+}
+
+PrintSpec listPrint(const ActionSpec& action, const QString& file, const QString& dataset)
+{
+    const auto addTexts = [dataset](report::Report& paper) {
+        paper.data(dataset, zebh::withPrintTexts(*paper.dataset(dataset)));
+    };
+    return {.action = action, .file = file, .datasets = {dataset}, .complete = addTexts};
+}
+
+} // namespace
+
+class TZOrderGhabzOperationForm : public ReceiptOperationsPage {
+public:
+    TZOrderGhabzOperationForm();
+
+private:
+    Sql statement(const Sql& where) const override;
+    Sql issueDateWithoutStart() const;
+    void addReceiptFilters(ReceiptFilters& usual);
+    void addOrderFilters(ReceiptFilters& usual);
+    ui::Item printMenu(const DonorBatches& ready);
+};
+
+const Screen<TZOrderGhabzOperationForm> registered("ZOrderGhabzOperationForm", Line::Sacrifice, Opens::AsPage);
+
+TZOrderGhabzOperationForm::TZOrderGhabzOperationForm()
+    : ReceiptOperationsPage(sacrificeDesk(), {.caption = "عملیات قبوض ذبح",
+                                              .grid = {.columns = columns(), .search = GridSearch::Highlight},
+                                              .show = {"aSearch", "نمایش", "Ctrl+Enter"},
+                                              .back = "aReturn"})
+{
+    ReceiptFilters usual(this, filters, desk.line);
+    addReceiptFilters(usual);
+    filters.newPage();
+    addOrderFilters(usual);
+
+    const ui::Items own = batches.addAll(
+        {orderStateBatch({"aProgress", "تغییر وضعیت ذبح به انجام نشده", "", "edit-undo"}, false),
+         orderStateBatch({"aFinished", "تغییر وضعیت ذبح به انجام شده", "", "dialog-ok-apply"}, true), issueSmsBatch()});
+    const DonorBatches ready(batches);
+    Batch sms = smsBatch({"Zebh", "ZebhGhabz"});
+    sms.whenEmpty.clear();
+    layOut({detailsAction({"aShowDetails", "مشاهده قبض"}), stateMenu(own, AfterCancelledPayment::KeepTicks),
+            printMenu(ready), ready.classificationMenu(), batches.add(sms), ready.excel()});
+    filters.onEnter(*findAction("aSearch"));
+}
+
+Sql TZOrderGhabzOperationForm::statement(const Sql& where) const
+{
+    return zebh::receipts(allOf({where, issueDateWithoutStart()}));
+}
+
+/// Unlike the other comparisons, that of the issue date takes an empty first field for the earliest of all dates.
+Sql TZOrderGhabzOperationForm::issueDateWithoutStart() const
+{
+    enum Relation { Before = 2, After, Between };
+    const auto typed = [this](const char* field) { return fields().find(field)->value(); };
+    if (!typed("DateStartEdit").text().isEmpty())
+        return {};
+    const QString end = typed("DateEndEdit").text();
+    switch (typed("DateCombo").number()) {
+    case Before:
+        return anyOf({});
+    case After:
+        return "ZebhGhabz.Date > ''";
+    case Between:
+        return end.isEmpty() ? Sql() : Sql("ZebhGhabz.Date > '' AND ZebhGhabz.Date < ?", end);
+    default:
+        return {};
+    }
+}
+
+void TZOrderGhabzOperationForm::addReceiptFilters(ReceiptFilters& usual)
+{
+    usual.year();
+    usual.state();
+    usual.donor();
+    Filter& type = filters.lookup("GhabzType", "نوع قبض:", "ZebhGhabz.GhabzTypeId", lookups::periodTypes());
+    filters.lookup("MonthType", "دوره قبض:", "ZebhGhabz.MonthTypeId").follows(type, [](const Value& chosen) {
+        return lookups::periods(chosen, lookups::Active);
+    });
+    usual.agent();
+    filters.lookup("Street", "خیابان :", "ZebhGhabz.StreetId", lookups::streets(AgentRole::Deliverer));
+    usual.paymentMethod();
+    usual.paymentComment();
+    usual.comment();
+    usual.courier();
+
+    filters.newPage();
+    usual.number();
+    usual.amount();
+    usual.dates();
+    usual.issuer();
+    usual.collector();
+}
+
+void TZOrderGhabzOperationForm::addOrderFilters(ReceiptFilters& usual)
+{
+    filters.lookup("ZebhBabat", "نوع ذبح :", "ZebhOrder.ZebhBabatId", zebh::purposes());
+    filters.lookup("Animal", "نوع دام :", "ZebhOrder.AnimalTypeId", zebh::animals());
+    usual.days("ZebhDate", "تاریخ ذبح از", "ZebhDate");
+    filters.equal("ZebhTime", "زمان ذبح :", "ZebhTime", Typed::Text);
+    filters.yesNo("ZebhInPlace", "ذبح در محل :", "ZebhInPlace");
+    filters.yesNo("ZebhFory", "ذبح فوری :", "ZebhFory");
+    filters.yesNo("ZebhState", "وضعیت ذبح :", "ZebhState", "انجام شده", "انجام نشده");
+    filters.lookup("IsLive", "شیوه دریافت :", "IsLive", {{0, "وجه نقد"}, {1, "گوشت"}});
+    filters.yesNo("IsComplete", "نوع مشارکت :", "IsComplete", "کامل", "مشارکتی");
+    addDonorGroupFilter(filters, "ZebhGhabz.PersonId");
+    addDonorTagFilter(filters, "ZebhGhabz.PersonId");
+}
+
+ui::Item TZOrderGhabzOperationForm::printMenu(const DonorBatches& ready)
+{
+    return ui::Menu(
+        "چاپ",
+        {ready.print(listPrint({"aPrintList", "چاپ لیستی"}, listFile, "ZOrderGhabzReport_GhabzList_Dataset")),
+         receiptPrintAction({"aPrintGhabz", "چاپ قبض", "Ctrl+P"}, Drafts::LeftOut),
+         ready.print(listPrint({"aPrintPakat", "چاپ پاکت"}, envelopeFile, "ZOrderGhabzOperation_Pakat_Dataset")),
+         ui::Separator(), ready.designer({"aEditListPrint", "ویرایش چاپ لیستی"}, listFile),
+         ready.designer({"aEditGhabzPrint", "ویرایش قبض"}, desk.receiptFile),
+         ready.designer({"aEditPakatPrint", "ویرایش چاپ پاکت"}, envelopeFile)},
+        "document-print");
+}
