@@ -39,17 +39,23 @@ TPOrderSearchForm::TPOrderSearchForm()
                 .tickBoxes = true,
                 .filterColumns = 4})
 {
-    filters.equal("CeremonyDate", "تاریخ مراسم:", "Ceremony.CeremonyDate", Typed::Date).startsAt(TodaySolarDate);
-    filters.lookup("CeremonyType", "نوع مراسم:", "Ceremony.CeremonyTypeId", orders::ceremonyTypes());
+    filters.equal("CeremonyDate", "تاریخ مراسم:", "Ceremony.CeremonyDate", Typed::Date)
+        .startsAt(TodaySolarDate)
+        .keepsInput();
+    filters.lookup("CeremonyType", "نوع مراسم:", "Ceremony.CeremonyTypeId", orders::ceremonyTypes()).keepsInput();
     addOwnerFilter();
-    filters.lookup("Place", "مکان:", "Ceremony.PlaceId", Sql("SELECT PlaceId, PlaceName FROM Place ORDER BY 1"));
-    Filter& type = filters.lookup("ProductType", "نوع کالا:", "Product.ProductTypeId", orders::productTypes());
+    filters.lookup("Place", "مکان:", "Ceremony.PlaceId", Sql("SELECT PlaceId, PlaceName FROM Place ORDER BY 1"))
+        .keepsInput();
+    Filter& type =
+        filters.lookup("ProductType", "نوع کالا:", "Product.ProductTypeId", orders::productTypes()).keepsInput();
     filters.lookup("Product", "نام کالا:", "ProductOrder.ProductId").follows(type, products::ofType);
     addPriceFilter();
-    filters.range("Date", "تاریخ ثبت:", "OrderGhabz.Date", Typed::Date);
-    ReceiptFilters(this, filters, orderLine()).donor();
-    filters.oneOf("State",
-                  "وضعیت:", {{"انجام نشده", Sql("NOT (?)", orders::finished())}, {"انجام شده", orders::finished()}});
+    filters.range("Date", "تاریخ ثبت:", "OrderGhabz.Date", Typed::Date).keepsInput();
+    ReceiptFilters(this, filters, orderLine()).donor().keepsInput();
+    filters
+        .oneOf("State",
+               "وضعیت:", {{"انجام نشده", Sql("NOT (?)", orders::finished())}, {"انجام شده", orders::finished()}})
+        .keepsInput();
 
     Action& details = rowAction({"aGhabzDetails", "جزئیات قبض", "Ctrl+E", "document-preview"},
                                 [](const db::Row& order) { orderDesk().showDetails(order.number("OrderGhabzId")); });
@@ -60,7 +66,7 @@ TPOrderSearchForm::TPOrderSearchForm()
 
 void TPOrderSearchForm::addPriceFilter()
 {
-    Filter& price = filters.range("Price", "قیمت از", "ProductOrder.ProductPrice", Typed::Money);
+    Filter& price = filters.range("Price", "قیمت از", "ProductOrder.ProductPrice", Typed::Money).keepsInput();
     price.onlyIf([&price] {
         const Value highest = price.input(1).value();
         const bool reversed = !highest.isNull() && price.input(0).value().number() > highest.number();
@@ -77,7 +83,7 @@ void TPOrderSearchForm::addOwnerFilter()
         if (const auto found = TLib::ShowDialog<TCeremonyOwnerSearchForm>())
             owner.hold(*found, ownerName(*found));
     }));
-    filters.custom("Owner", "نام مراسم:", {&owner}, [] { return Sql(); });
+    filters.custom("Owner", "نام مراسم:", {&owner}, [] { return Sql(); }).keepsInput();
 }
 
 Sql TPOrderSearchForm::statement(const Sql& where) const

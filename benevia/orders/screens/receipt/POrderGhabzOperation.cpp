@@ -1,3 +1,4 @@
+#include "donors/records/Names.h"
 #include "donors/screens/shared/DonorBatches.h"
 #include "donors/screens/shared/DonorFilters.h"
 #include "orders/records/OrderQueries.h"
@@ -64,7 +65,7 @@ void TPOrderGhabzOperationForm::addFilters()
 {
     ReceiptFilters usual(this, filters, desk.line);
     usual.donor();
-    filters.contains("DonorName", "نام دهشمند:", {"COALESCE(Person.Name, '') || ' ' || COALESCE(Person.Family, '')"});
+    filters.contains("DonorName", "نام دهشمند:", {nameAndFamily("Person")});
     usual.issuer();
     usual.state();
     usual.paymentMethod();
