@@ -1,9 +1,6 @@
 #include "sacrifice/screens/ZebhColumns.h"
 
-#include "ui/Form.h"
-#include "ui/Theme.h"
 #include "ui/grid/ColumnsNamed.h"
-#include "ui/grid/Grid.h"
 
 namespace {
 
@@ -73,9 +70,4 @@ GridColumn zebhColumn(const QString& name, const QString& caption)
     GridColumn column = zebhColumn(name);
     column.caption = caption;
     return column;
-}
-
-void tellWhenEmpty(Form& form, Grid& grid)
-{
-    grid.onRowsChange([&] { form.info().display(grid.isEmpty() ? "هیچ مورد منطبقی یافت نشد" : "", theme::red); });
 }

@@ -1,5 +1,6 @@
 #include "core/VRVar.h"
 #include "receipts/screens/delivery/ReceiptFilters.h"
+#include "sacrifice/records/ZebhCatalogue.h"
 #include "sacrifice/records/ZebhOrders.h"
 #include "sacrifice/records/ZebhQueries.h"
 #include "sacrifice/screens/ZebhColumns.h"
@@ -8,6 +9,7 @@
 #include "sacrifice/screens/receipt/ZOrderEdit.h"
 #include "ui/Screens.h"
 #include "ui/Tabs.h"
+#include "ui/patterns/NoMatch.h"
 
 namespace {
 
@@ -77,7 +79,7 @@ TZOrderListForm::TZOrderListForm() : Form("لیست سفارشات ذبح")
     Action& details = action({"aGhabzDetails", "جزئیات قبض", "", "document-preview"}, [this] { showDetails(); });
     details.enabledWhen([this] { return !listInView().isEmpty(); });
     for (Grid* grid : {&receipts, &inProgress.grid, &done.grid})
-        tellWhenEmpty(*this, grid->onEnter(details));
+        tellWhenNothingMatches(*this, grid->onEnter(details));
 
     tabs.add({{"قبوض ثبت شده", receiptsTab(), [this] { loadReceipts(); }}, {"سفارشات ذبح", ordersTab()}});
     tabs.onChange([this] { groups.setCurrentIndex(0); });
@@ -116,7 +118,7 @@ ui::Item TZOrderListForm::ordersTab()
     using namespace ui;
     const auto load = [this] { loadOrders(); };
     const Toolbar tools{
-        orderAction({"aStateChange", "تغییر وضعیت", "", "dialog-ok-apply"}, &Self::moveCurrent),
+        orderAction({"aStateChange", "تغییر وضعیت", "", "view-refresh"}, &Self::moveCurrent),
         orderAction({"aGroupStateChange", "تغییر وضعیت گروهی", "", "system-run"}, &Self::moveTicked),
         orderAction({"aDelete", "حذف"}, &Self::removeCurrent),
         Separator(),

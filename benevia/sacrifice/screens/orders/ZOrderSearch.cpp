@@ -5,6 +5,7 @@
 #include "sacrifice/screens/ZebhDesk.h"
 #include "ui/Catalogue.h"
 #include "ui/patterns/ListForm.h"
+#include "ui/patterns/NoMatch.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ public:
         Action& details =
             rowAction({"aEdit", "نمایش جزئیات قبض", "Ctrl+E", "document-preview"},
                       [](const db::Row& line) { sacrificeDesk().showDetails(line.number("ZebhGhabzId")); });
-        tellWhenEmpty(*this, grid.onEnter(details));
+        tellWhenNothingMatches(*this, grid.onEnter(details));
         layOut({details});
         filters.onEnter(*findAction("aSearch"));
     }
