@@ -95,6 +95,18 @@ TEST_F(WorkList, AnOrderThatAnotherComputerHasMovedIsLeftAlone)
     EXPECT_EQ(logged(), QStringList{});
 }
 
+TEST_F(WorkList, ThePopupJumpsWithoutALogAndTheRowLeftInViewCannotBeDeleted)
+{
+    turnTo(Registered).select(801);
+    user.trigger("aChangeStartToSend");
+    EXPECT_EQ(logged(), QStringList{});
+
+    prompts.answer(true);
+    user.trigger("aDeleteProductOrder");
+    EXPECT_EQ(prompts.take().last(), "سفارش 801 دیگر در این وضعیت نیست");
+    EXPECT_EQ(progressOf(801), "2|0");
+}
+
 TEST_F(WorkList, DeletingTakesTheCompanionAndAtLastTheReceipt)
 {
     const Sql receipt = "SELECT Amount, Number FROM OrderGhabz WHERE OrderGhabzId = 101";

@@ -1,10 +1,12 @@
 #include "core/VRVar.h"
 #include "donors/records/Donors.h"
 #include "donors/records/Lookups.h"
+#include "donors/records/Names.h"
 #include "donors/screens/pickers/DonorSearch.h"
 #include "donors/screens/shared/DonorBatches.h"
 #include "orders/records/OrderProgress.h"
 #include "orders/records/OrderQueries.h"
+#include "orders/screens/OrderDesk.h"
 #include "orders/screens/ceremonies/Places.h"
 #include "report/windows/Output.h"
 #include "ui/Screens.h"
@@ -73,9 +75,8 @@ public:
         tellWhenNothingMatches(*this, grid, /*blink*/ true);
 
         Action& details =
-            rowAction(*this, grid, {"aShowDetails", "نمایش قبض", {}, "document-preview"}, [](const db::Row& order) {
-                TLib::ShowDialog("OrderGhabzDetailsForm", order.number("OrderGhabzId"));
-            });
+            rowAction(*this, grid, {"aShowDetails", "نمایش قبض", {}, "document-preview"},
+                      [](const db::Row& order) { orderDesk().showDetails(order.number("OrderGhabzId")); });
         grid.onEnter(details);
 
         const DonorBatches ready(batches);
@@ -97,10 +98,10 @@ private:
     void addProductFilters()
     {
         filters.year("Year", "سال:", "OrderGhabz.Year").ticked();
-        Filter& type = filters.lookup("ProductType", "نوع کالا:", {}, orders::productTypes());
+        Filter& type = filters.lookup("ProductType", "نوع کالا:", {}, orders::productTypes()).keepsInput();
         type.where([&type](const Value&) { return equals("ProductTypeName", type.input().text()); });
         filters.lookup("Product", "نام کالا:", "ProductName").follows(type, productNames);
-        filters.lookup("State", "وضعیت:", "ProductOrder.ProductOrderStateId", orders::productStates());
+        filters.lookup("State", "وضعیت:", "ProductOrder.ProductOrderStateId", orders::productStates()).keepsInput();
         filters.equal("CeremonyDate", "تاریخ مراسم:", "CeremonyDate", Typed::Date).startsAt(TodaySolarDate);
         filters.lookup("CeremonyType", "نوع مراسم:", "Ceremony.CeremonyTypeId", orders::ceremonyTypes());
 
@@ -121,11 +122,8 @@ private:
 
     void addDonorFilters()
     {
-        Field& donor = filters.equal("Person", "ش دهشمند:", "OrderGhabz.PersonId").input();
-        Field& name = filters
-                          .contains("DonorName",
-                                    "نام دهشمند:", {"COALESCE(Person.Name, '') || ' ' || COALESCE(Person.Family, '')"})
-                          .input();
+        Field& donor = filters.equal("Person", "ش دهشمند:", "OrderGhabz.PersonId").keepsInput().input();
+        Field& name = filters.contains("DonorName", "نام دهشمند:", {nameAndFamily("Person")}).input();
         donor.onChange([&] { name.setValue(donors::fullName(donors::read(donor.value().number()))); });
         donor.addButton(action({"aSeracDonor", "؟", "Ctrl+F", "edit-find"}, [&donor] {
             if (const auto found = TLib::ShowDialog<TDonorSearchForm>({.DonorSearchHighlightCash = true}))

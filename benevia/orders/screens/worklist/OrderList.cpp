@@ -1,4 +1,6 @@
 #include "orders/records/OrderQueries.h"
+#include "orders/screens/OrderDesk.h"
+#include "orders/screens/entry/OrderEdit.h"
 #include "orders/screens/worklist/FlashMessage.h"
 #include "orders/screens/worklist/OrderTabs.h"
 #include "orders/screens/worklist/ReceiptsTab.h"
@@ -39,14 +41,14 @@ private:
 
     void showDetails()
     {
-        TLib::ShowDialog("OrderGhabzDetailsForm", gridInView().current().number("OrderGhabzId"));
+        orderDesk().showDetails(gridInView().current().number("OrderGhabzId"));
         gridInView().reload();
     }
 
     void takeOrder()
     {
-        if (const Id receipt = TLib::AskDialog<Id>("OrderEditForm").value_or(0); receipt > 0)
-            TLib::ShowDialog("OrderGhabzDetailsForm", receipt);
+        if (const auto receipt = TLib::ShowDialog<TOrderEditForm>())
+            orderDesk().showDetails(*receipt);
         receipts.search();
     }
 

@@ -31,7 +31,7 @@ ReceiptsTab::ReceiptsTab(Form* form)
     : grid(form, {.columns = receiptColumns(), .ticks = true, .name = "Receipts"}), form(form)
 {
     ReceiptFilters common(form, filters, orderLine());
-    filters.equal("Date", "تاریخ ثبت :", "OrderGhabz.Date", Typed::Date).startsAt(TodaySolarDate).ticked();
+    filters.equal("Date", "تاریخ ثبت :", "OrderGhabz.Date", Typed::Date).startsAt(TodaySolarDate).ticked().keepsInput();
     common.issuer("کاربر :").ticked().input().setValue(CurrentUserId);
     common.donor("دهشمند :");
     filters.lookup("NahveSefaresh", "نحوه سفارش :", "NahveSefareshId", orders::channels());
