@@ -146,7 +146,8 @@ Sql totals(const Sql& where)
 
 db::Table comparison(const Sql& where, const Sql& reference)
 {
-    return comparedPerCapita(perPeriod(where), perPeriod(reference), "MonthTypeId", "SumGhabz");
+    return comparedPerCapita(perPeriod(where), perPeriod(reference), "MonthTypeId", "SumGhabz")
+        .withColumn("DarsadMeyar", [](const db::Row& period) { return qRound64(period.real("DarsadMeyar")); });
 }
 
 db::Table countingSummary(const db::Table& receipts)

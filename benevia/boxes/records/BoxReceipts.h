@@ -36,7 +36,7 @@ Outcome saveComment(Id receipt, const QString& comment);
 Sql handOver(const Sql& where);
 /// `SumGhabz` and `SumAmount` for each year, schedule, period, state, street and agent.
 Sql totals(const Sql& where);
-/// The same for each schedule and period, compared per receipt with the reference: see `comparedPerCapita`.
+/// The same for each schedule and period, compared with the reference in whole per cent: see `comparedPerCapita`.
 db::Table comparison(const Sql& where, const Sql& reference);
 /// The number `GholakNumber` and the `SumAmount` of rows of list(), for each box type, state and counting date.
 db::Table countingSummary(const db::Table& receipts);

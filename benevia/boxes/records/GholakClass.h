@@ -5,6 +5,7 @@
 enum class GholakState { NotPlaced = 0, Placed = 1, Retired = 2 };
 
 inline constexpr auto NoSuchBoxText = "قلکی به این شماره یافت نشد.";
+inline constexpr auto NoHolderText = "قلک تحویل گیرنده فعال ندارد.";
 
 /// A box. `set` (see `WriteThroughRecord`) takes State and GholakTypeID; a new type leaves the box's key as it is.
 class TGholak : public WriteThroughRecord {

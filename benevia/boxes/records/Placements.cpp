@@ -80,6 +80,15 @@ db::Row activeOf(Id box)
     return read(TGholakPerson::activeOf(box).id());
 }
 
+db::Table onRoute(Id agent, Id schedule, const Sql& where)
+{
+    return db::query(Sql("SELECT Gholak.GholakId, PersonId" + filteredTables +
+                             " WHERE ? ORDER BY ?, StreetRadif NULLS FIRST, Gholak.GholakId",
+                         allOf({"Hazf = 0 AND Street.Active = 1", equals("MamorTakhliehId", agent),
+                                equals("GholakTakhliehTypeId", schedule), where}),
+                         alphabetical("StreetName")));
+}
+
 Sql summary(const Sql& where)
 {
     return figuresBy("GholakTypeId, GholakTypeName, P.StreetId, StreetName, GholakStateId", where) +

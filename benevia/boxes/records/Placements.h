@@ -18,6 +18,8 @@ Sql details(const Sql& where);
 db::Row read(Id placement);
 /// The same for a box's active placement.
 db::Row activeOf(Id box);
+/// The active placements of one schedule on an emptying agent's active streets, in the order of the agent's round.
+db::Table onRoute(Id agent, Id schedule, const Sql& where);
 
 // Expressions on a row of `GholakPerson`.
 

@@ -3,7 +3,7 @@
 #include "boxes/screens/BoxLists.h"
 #include "ui/grid/ColumnsNamed.h"
 
-GridColumns boxReceiptColumns(const QStringList& names)
+GridColumns boxReceiptColumns(const QStringList& names, const QHash<QString, QString>& captions)
 {
     static const GridColumns known = boxColumns() + GridColumns{
                                                         col::number("Radif", "ردیف").count(),
@@ -25,5 +25,8 @@ GridColumns boxReceiptColumns(const QStringList& names)
                                                         col::date("TakhliehDate", "تاریخ تخلیه"),
                                                         col::date("ShomareshDate", "تاریخ شمارش"),
                                                     };
-    return columnsNamed(known, names);
+    GridColumns columns = columnsNamed(known, names);
+    for (GridColumn& column : columns)
+        column.caption = captions.value(column.name, column.caption);
+    return columns;
 }

@@ -4,4 +4,5 @@
 
 /// The named columns of `boxReceipts::list` under their usual captions. `Radif` counts the rows, and
 /// the amounts and the difficulty are summed.
-GridColumns boxReceiptColumns(const QStringList& names);
+/// `captions` holds those that a list words in its own way.
+GridColumns boxReceiptColumns(const QStringList& names, const QHash<QString, QString>& captions = {});

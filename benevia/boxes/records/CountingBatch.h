@@ -1,0 +1,53 @@
+#pragma once
+
+#include "boxes/records/BoxCount.h"
+
+inline constexpr auto BatchIsFinalText = "دسته قبض قطعی شده و قابل تغییر نیست";
+
+/// Receipts that go out to be emptied together and are counted together: a `GholakGroup` with its details.
+///
+/// Each change tests the state that is stored, and explains its own refusal.
+class CountingBatch {
+public:
+    enum class State { Open = 1, HandedOut, Counted };
+
+    explicit CountingBatch(Id key) : key(key) {}
+    /// Opens a new one today. Throws.
+    static CountingBatch open();
+    /// Newest first, with GholakGroupStateName, the user's name `UserStr` and the number of `Receipts`.
+    static Sql list(const Sql& where = {});
+
+    Id id() const { return key; }
+    /// Its row of list(), or the missing row.
+    db::Row header() const;
+    State state() const;
+    /// The details in the order of their keys. Each has its own agent's name as MamorTakhlieh, and of its receipt
+    /// Radif, PersonId, TahvilGirandeh, the state and the box.
+    Sql details(Qt::SortOrder order = Qt::AscendingOrder) const;
+
+    // While it is open.
+
+    Outcome add(Id receipt, Id agent) const;
+    Outcome takeOut(Id receipt) const;
+    /// With its details.
+    Outcome remove() const;
+    /// Hands each receipt to its detail's agent and marks it as emptied, as far as its state allows.
+    Outcome handOut() const;
+
+    // Once it is handed out.
+
+    /// Writes a count into the receipt's details, in whichever batches they lie. The receipt is not changed.
+    static Outcome note(Id receipt, const BoxCount& count);
+    /// Counts each receipt, today, with its detail's amount. A detail without a count gives 0, unless its receipt has
+    /// been counted elsewhere. The receipts that cannot be counted are added to `refused`.
+    Outcome postCounts(std::vector<Id>& refused) const;
+
+private:
+    Sql isThis() const { return equals("GholakGroupId", key); }
+    Sql isDetail(Id receipt) const { return allOf({isThis(), equals("GholakGhabzId", receipt)}); }
+    void require(State expected, const QString& otherwise = BatchIsFinalText) const;
+    /// Runs `step` for each detail, as an operation of its own. A failure stops that and leaves the batch in `from`.
+    Outcome advance(State from, State to, const std::function<void(const db::Row&)>& step) const;
+
+    Id key;
+};

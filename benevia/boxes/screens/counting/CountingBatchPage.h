@@ -1,0 +1,28 @@
+#pragma once
+
+#include "boxes/records/CountingBatch.h"
+#include "ui/Form.h"
+#include "ui/grid/Grid.h"
+
+inline constexpr auto BatchDoneText = "عملیات با موفقیت انجام شد";
+
+/// One counting batch: its heading above its details. The way back leads to the list of batches.
+class CountingBatchPage : public Form {
+protected:
+    /// `columns` follow that of the details' key.
+    CountingBatchPage(const QString& caption, Id key, const GridColumns& columns);
+
+    ui::Item heading();
+    void load(Qt::SortOrder order);
+    void reload();
+
+    CountingBatch batch;
+    Grid details;
+
+private:
+    void loadHeading();
+
+    ValueLabel number{this, "GholakGroupId", "ش دسته : "};
+    ValueLabel date{this, "Date", "تاریخ دسته :"};
+    ValueLabel state{this, "GholakGroupStateName", "وضعیت :"};
+};
