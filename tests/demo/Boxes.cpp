@@ -155,11 +155,11 @@ struct Request {
 const std::vector<Request> requests = {
     {101, 101, Emptying, Registered, 0, Home, 1},         //
     {201, 2701, NewBox, Registered, 1, Shop, 0},          //
-    {301, 2901, NewBox, BoxWithAgent, 3, Home, 12},       //
-    {401, 3101, Emptying, EmptyingWithAgent, 2, Shop, 6}, //
+    {301, 2901, NewBox, BoxWithAgent, 0, Home, 12},       //
+    {401, 3101, Emptying, EmptyingWithAgent, 0, Shop, 6}, //
     {501, 3701, NewBox, BoxDelivered, 65, Shop, 9},       //
-    {601, 1301, Emptying, BroughtIn, 4, Shop, 3},         //
-    {701, 3301, NewBox, Returned, 15, Home, 13},
+    {601, 1301, Emptying, BroughtIn, 0, Shop, 3},         //
+    {701, 3301, NewBox, Returned, 0, Home, 13},
 };
 
 void insertRequest(const Request& request)

@@ -19,7 +19,8 @@ constexpr Id anyState = -1;
 
 RowColours placementColours(const db::Row& placement)
 {
-    return {.background = placement.flag("Hazf") ? theme::redTint : theme::greenTint};
+    // In the text too, since the current row has a background of its own.
+    return placement.flag("Hazf") ? RowColours{theme::red, theme::redTint} : RowColours{theme::green, theme::greenTint};
 }
 
 } // namespace
@@ -41,6 +42,10 @@ BoxFolder::BoxFolder(Of of, const FolderSpec& spec, const GridColumns& placement
         number.focus();
     });
     for (Grid* list : {&placementList, &receiptList}) {
+        number.onKey("Down", [list] {
+            if (list->isVisible())
+                list->setFocus();
+        });
         action({.name = "aUpFrom" + list->objectName(), .caption = spec.numberCaption, .keys = "Up", .secured = false},
                [this] { number.focus(); })
             .setScope(list)

@@ -118,7 +118,7 @@ TGholakRequestListForm::TGholakRequestListForm() : Form("لیست درخواست
     tabs.setCurrentIndex(std::ranges::find(grids, &returned) - grids.begin());
     labels.enabledWhen([this] { return !shownGrid().isEmpty(); });
 
-    setContent(Column{top, Group("", Row{Grow(filters.panel(4)), refresh}), Grow(tabs)});
+    setContent(Column{top, Group("", Row{Grow(filters.panel(5)), refresh}), Grow(tabs)});
 }
 
 void TGholakRequestListForm::addFilters()
