@@ -17,8 +17,11 @@ protected:
     BoxLife()
     {
         demo::fill();
-        db::insert("Mamor", {{"MamorId", agent}, {"MamorName", "نیما"}, {"MamorFamily", "نوری"}, {"MGholak", true}, {"Active", true}});
-        db::insert("Street", {{"StreetId", street}, {"StreetName", "نو"}, {"MamorTakhliehId", agent}, {"Active", true}});
+        db::insert(
+            "Mamor",
+            {{"MamorId", agent}, {"MamorName", "نیما"}, {"MamorFamily", "نوری"}, {"MGholak", true}, {"Active", true}});
+        db::insert("Street",
+                   {{"StreetId", street}, {"StreetName", "نو"}, {"MamorTakhliehId", agent}, {"Active", true}});
     }
 
     void agree(int questions = 1)
@@ -205,7 +208,8 @@ TEST_F(BoxLife, FromTheStoreToItsSecondDonor)
     expectEverywhere(2'000'007);
     EXPECT_EQ(givenBy(201), 2'000'007);
     EXPECT_EQ(givenBy(401), 0);
-    EXPECT_EQ(rows("SELECT Gholak FROM Person WHERE PersonId IN (201, 401) ORDER BY PersonId"), QStringList({"0", "1"}));
+    EXPECT_EQ(rows("SELECT Gholak FROM Person WHERE PersonId IN (201, 401) ORDER BY PersonId"),
+              QStringList({"0", "1"}));
 
     deleteBox("103");
     deleteBox("101");

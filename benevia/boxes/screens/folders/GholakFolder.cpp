@@ -37,10 +37,9 @@ GridColumns holderColumns()
 GridColumns receiptColumns()
 {
     return boxReceiptColumns({"Radif", "GholakGhabzId"}) + donorColumns() +
-           GridColumns{col::text("GholakGhabzStateName", "وضعیت قبض")} +
-           boxReceiptColumns({"Amount", "Date", "MonthTypeName", "Cmnt"}) +
-           GridColumns{col::text("StreetName", "نام خیابان")} +
-           boxReceiptColumns({"MamorTakhlieh", "GholakTakhliehTypeName"});
+           boxReceiptColumns({"GholakGhabzStateName", "Amount", "Date", "MonthTypeName", "Cmnt", "StreetName",
+                              "MamorTakhlieh", "GholakTakhliehTypeName"},
+                             {{"GholakGhabzStateName", "وضعیت قبض"}, {"StreetName", "نام خیابان"}});
 }
 
 /// One box, chosen by its number and type, with its holders, its receipts and the calls about it.

@@ -23,10 +23,10 @@ GridColumns heldBoxColumns()
 
 GridColumns receiptColumns()
 {
-    return boxColumns() + boxReceiptColumns({"GholakGhabzId", "Date", "MamorTakhlieh", "Cmnt"}) +
-           GridColumns{col::text("StreetName", "نام خیابان"), col::text("GholakTakhliehTypeName", "زمان تخلیه"),
-                       col::text("GholakGhabzStateName", "وضعیت قبض")} +
-           boxReceiptColumns({"MonthTypeName", "Amount"});
+    return boxColumns() +
+           boxReceiptColumns({"GholakGhabzId", "Date", "MamorTakhlieh", "Cmnt", "StreetName", "GholakTakhliehTypeName",
+                              "GholakGhabzStateName", "MonthTypeName", "Amount"},
+                             {{"GholakGhabzStateName", "وضعیت قبض"}, {"StreetName", "نام خیابان"}});
 }
 
 /// One donor, with the boxes that he has held and his box receipts.
