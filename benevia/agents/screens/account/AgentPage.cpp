@@ -17,3 +17,12 @@ void AgentPage::layOut(const std::vector<Tabs::Tab>& pages)
     setContent(Column{Group({}, Row{agent, year, Stretch(), back}), tabs.add(pages)});
     setFirstFocus(agent);
 }
+
+void AgentPage::refresh()
+{
+    tabs.reload();
+    for (QTabWidget* widget : tabs.currentWidget()->findChildren<QTabWidget*>()) {
+        if (auto* inner = dynamic_cast<Tabs*>(widget))
+            inner->reload();
+    }
+}

@@ -23,8 +23,8 @@ public:
 
     /// Runs when another agent is chosen, before the tab is read.
     void onAgentChange(ui::Handler handler) { agentChanged.add(std::move(handler)); }
-    /// Reads the tab in view again.
-    void refresh() { tabs.reload(); }
+    /// Reads the tab in view again, and the tab in view within it.
+    void refresh();
 
 protected:
     explicit AgentPage(const AgentPageSpec& spec);

@@ -4,7 +4,8 @@
 #include "ui/Screens.h"
 
 const Screen<TMamorAccViewForm> registered("MamorAccViewForm", Line::Agents, Opens::AsDialog, {101});
-const Screen<TGholakMamorAccViewForm> registeredForBoxes("GholakMamorAccViewForm", Line::Boxes, Opens::AsDialog, {101});
+const Screen<TGholakMamorAccViewForm> registeredForBoxes("GholakMamorAccViewForm", Line::Agents, Opens::AsDialog,
+                                                         {101});
 
 TMamorAccViewForm::TMamorAccViewForm(const Input& input)
     : LedgerRowForm({.caption = "اطلاعات حساب مامور",
