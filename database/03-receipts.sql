@@ -93,7 +93,7 @@ CREATE TABLE Variz (
     BranchId       BIGINT,
     MamorId        BIGINT,
     AccTypeId      BIGINT NOT NULL REFERENCES AccType,
-    Amount         BIGINT NOT NULL DEFAULT 0,
+    Amount         BIGINT,
     PardakhtTypeId BIGINT REFERENCES PardakhtType,
     Date           TEXT,
     Cmnt           TEXT,
