@@ -23,10 +23,17 @@ QStringList identitiesOf(const db::Table& rows, const QString& key)
     return identities;
 }
 
+GridColumns takeColumns(GridSpec& spec)
+{
+    for (GridColumn& column : spec.columns)
+        column.sortable = column.sortable && spec.sortable;
+    return std::move(spec.columns);
+}
+
 } // namespace
 
 Grid::Grid(QWidget* parent, GridSpec given)
-    : QWidget(parent), spec(std::move(given)), model(new GridModel(std::move(spec.columns), this)),
+    : QWidget(parent), spec(std::move(given)), model(new GridModel(takeColumns(spec), this)),
       view(new grid::View(*model)), footer(new grid::Footer(*model, *view))
 {
     setObjectName(spec.name);

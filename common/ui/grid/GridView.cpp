@@ -116,7 +116,7 @@ void View::measureColumns(const Footer& footer)
             width =
                 std::max(width, std::min(metrics.horizontalAdvance(rows.textAt(line, place)) + spare, widestColumn));
         }
-        width = std::max({width, metrics.horizontalAdvance(column.caption) + sortMarkWidth,
+        width = std::max({width, metrics.horizontalAdvance(column.caption) + (column.sortable ? sortMarkWidth : digit),
                           footer.fontMetrics().horizontalAdvance(footer.text(place))});
         naturalWidths.push_back(width + 2 * cellPadding + 3);
     }
