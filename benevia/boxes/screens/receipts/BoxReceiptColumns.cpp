@@ -19,7 +19,7 @@ GridColumns boxReceiptColumns(const QStringList& names, const QHash<QString, QSt
                                                         col::text("Cmnt", "شرح"),
                                                         col::text("StreetName", "خیابان"),
                                                         col::number("StreetRadif", "ردیف خیابان"),
-                                                        col::number("Difficulty", "میزان سختی").sum(),
+                                                        col::decimal("Difficulty", "میزان سختی").sum(),
                                                         col::money("DifficultyAmount", "مبلغ در سختی").sum(),
                                                         col::date("Date", "تاریخ"),
                                                         col::date("TakhliehDate", "تاریخ تخلیه"),
