@@ -14,7 +14,7 @@ GridColumns stateAndAmountColumns(const RouteLine& line, Rials unit)
         return qRound64(receipt.real("Amount") * receipt.real("Difficulty") / double(unit)) * unit;
     };
     return {
-        col::number("Difficulty", "درجه سختی").sum(), col::date("Date", "تاريخ"), col::text(line.stateName(), "وضعیت"),
+        col::decimal("Difficulty", "درجه سختی").sum(), col::date("Date", "تاريخ"), col::text(line.stateName(), "وضعیت"),
         col::money("AmountDifficulty", "درجه سختی در مبلغ").from(weighted).sum(), col::money("Amount", "مبلغ").sum()};
 }
 
