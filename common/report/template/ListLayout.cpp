@@ -20,6 +20,21 @@ void addRow(Band& band, const QStringList& texts, const Style& style, double x, 
     band.height += style.rowHeight();
 }
 
+/// For several people who sign one paper.
+void addSignatureBoxes(Band& band, const QStringList& captions, double width)
+{
+    constexpr double gap = 3;
+    constexpr double height = 26;
+    const double step = (width + gap) / double(captions.size());
+    const double top = band.height + gap;
+    for (int place = 0; place < captions.size(); ++place) {
+        band.objects.push_back({.rect = {place * step, top, step - gap, height},
+                                .text = captions[place],
+                                .style = builtInStyle("card center top")});
+    }
+    band.height = top + height;
+}
+
 Object named(const QString& name, const QString& text, const QString& styles, const QRectF& rect)
 {
     return {.name = name, .rect = rect, .text = text, .style = builtInStyle(styles), .grow = true};
@@ -106,7 +121,11 @@ private:
             addRow(band, totals, style, 0, width);
             band.height += 2;
         }
-        if (!closing.isEmpty()) {
+        if (closing.size() > 2) {
+            band.height += 3;
+            addRow(band, {closing.first()}, {}, 0, width);
+            addSignatureBoxes(band, closing.mid(1), width);
+        } else if (!closing.isEmpty()) {
             band.height += 3;
             addRow(band, closing, {}, 0, width, 4);
             band.height += 12;
