@@ -8,14 +8,6 @@ namespace {
 
 constexpr int monthsInYear = 12;
 
-Rials roundedQuotient(Rials dividend, Rials divisor)
-{
-    const Rials quotient = dividend / divisor;
-    const Rials twiceTheRest = 2 * qAbs(dividend % divisor);
-    const bool awayFromZero = twiceTheRest > divisor || (twiceTheRest == divisor && quotient % 2 != 0);
-    return awayFromZero ? quotient + (dividend < 0 ? -1 : 1) : quotient;
-}
-
 /// By how much A exceeds B, in per cent to two places.
 Value percentage(const Value& difference, const Value& base)
 {
@@ -25,6 +17,14 @@ Value percentage(const Value& difference, const Value& base)
 }
 
 } // namespace
+
+qint64 roundedQuotient(qint64 dividend, qint64 divisor)
+{
+    const qint64 quotient = dividend / divisor;
+    const qint64 twiceTheRest = 2 * qAbs(dividend % divisor);
+    const bool awayFromZero = twiceTheRest > divisor || (twiceTheRest == divisor && quotient % 2 != 0);
+    return awayFromZero ? quotient + (dividend < 0 ? -1 : 1) : quotient;
+}
 
 Value yearlyValue(Id periodType, Rials amount)
 {

@@ -2,6 +2,9 @@
 
 #include "db/Table.h"
 
+/// To the nearest whole number; a half goes to the even one. The divisor must be positive.
+qint64 roundedQuotient(qint64 dividend, qint64 divisor);
+
 // What an amount that is due once in each period of a type (`GhabzTypeId`) comes to, as the summaries show it.
 // A miscellaneous amount counts once a year. Both are NULL without a known type.
 

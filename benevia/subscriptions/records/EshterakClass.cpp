@@ -40,6 +40,11 @@ const WriteThroughRecord::Description& description()
     return subscription;
 }
 
+Property periodTypeLoggedAs(const QString& label)
+{
+    return {"GhabzTypeId", label, "تغيير نوع اشتراك", "ويرايش نوع اشتراك", names::periodType};
+}
+
 constexpr auto notANumber = "عدد وارد شده معتبر نیست";
 
 Id wholeNumber(const Value& typed)
@@ -167,6 +172,11 @@ Outcome TEshterak::EditFieldAmountOrEshterakType(Rials newAmount, Id newEshterak
                             "ويرايش نوع اشتراك", names::periodType};
         return (ended || current.set("Amount", newAmount)) && current.write(type, newEshterakTypeId);
     });
+}
+
+Outcome TEshterak::setTerms(Rials amount, Id periodType)
+{
+    return operation([&] { return set("Amount", amount) && write(periodTypeLoggedAs("نوع اشتراک"), periodType); });
 }
 
 Outcome TEshterak::SetHazf(const QString& HazfDate, Id HazfType, Id MamorHazf, const QString& ReActiveDate)

@@ -35,6 +35,8 @@ public:
     /// Changes the amount, the period type or both, and credits the agent with the difference (`EshterakChange`).
     /// Without an agent nothing happens. An ended subscription keeps its amount, and says so.
     Outcome EditFieldAmountOrEshterakType(Rials newAmount, Id newEshterakTypeId, Id MamorSelectId);
+    /// Changes the amount and the period type together, to nobody's credit.
+    Outcome setTerms(Rials amount, Id periodType);
 
     /// Ends the subscription: until `ReActiveDate`, or for good if that is empty.
     Outcome SetHazf(const QString& HazfDate, Id HazfType, Id MamorHazf, const QString& ReActiveDate);
