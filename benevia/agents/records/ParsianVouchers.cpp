@@ -1,0 +1,80 @@
+#include "agents/records/Vouchers.h"
+#include "core/ErrorLog.h"
+#include "core/Prompts.h"
+#include "db/Transaction.h"
+#include "frame/records/Accounting.h"
+
+namespace {
+
+struct Side {
+    QString codesOf;
+    Rials debit = 0;
+    Rials credit = 0;
+    int remain = 0;
+};
+
+Sql voucherRow(Id document, const db::Row& receipt, const Side& side)
+{
+    const QString day = receipt.text("VosoolDate");
+    return Sql(R"(INSERT INTO tbl_Document (Sanad_Num, SanadDate, KolCode, MoeenCode, TafsiliCode, Comment, Bed, Bes,
+                      IsNote, Factor_Num, Remain, Tick, SanadComment, ChkNum, IsRecPayChk, CostCenterCode)
+                  VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, 1, ?, 0, ?, NULL, NULL, 0))",
+               document, day, receipt.number(side.codesOf + "Kol"), receipt.number(side.codesOf + "Moien"),
+               receipt.number(side.codesOf + "Tafsily"),
+               QString(" ش قبض " + receipt.text("GhabzNo") + '-' + receipt.text("PardakhtCmnt")), side.debit,
+               side.credit, side.remain, QString("شیفت کاربر -" + day + '-' + receipt.text("VosoolUser")));
+}
+
+} // namespace
+
+bool ParsianBooks::EnsureAccountingConnection()
+{
+    // A connection that has failed may be a dead one.
+    if (std::exchange(failedSinceOpened, false))
+        OtherConnection.reset();
+    return OtherConnection || ConnectAccountingDb();
+}
+
+bool ParsianBooks::ConnectAccountingDb()
+{
+    try {
+        const accounting::Login login = accounting::storedLogin();
+        if (login.instance.isEmpty() || login.user.isEmpty())
+            throw Refusal("تنظیمات اتصال به حسابداری پارسیان بدرستی انجام نشده است لطفا از بخش تنظیمات انجام دهید");
+        OtherConnection = accounting::connect(login);
+        return true;
+    } catch (const Failure& failure) {
+        showError(TLib::ErrorRecorder(failure, {}));
+        return false;
+    }
+}
+
+Id ParsianBooks::GetExternalMaxKey(const QString& column, const QString& table)
+{
+    return OtherConnection->query(Sql("SELECT MAX(" + column + ") FROM " + table)).value(0, 0).number() + 1;
+}
+
+void ParsianBooks::enter(const db::Row& receipt)
+{
+    const Rials amount = receipt.number("Amount");
+    Transaction transaction(*OtherConnection);
+    const Id document = GetExternalMaxKey("Sanad_Num", "tbl_Document");
+    OtherConnection->execute(voucherRow(document, receipt, {.codesOf = "PardakhtType", .debit = amount, .remain = 10}));
+    OtherConnection->execute(voucherRow(document, receipt, {.codesOf = "Hesab", .credit = amount}));
+    transaction.commit();
+}
+
+bool ParsianBooks::WriteParsianVouchers(const db::Table& receipts)
+{
+    try {
+        for (const db::Row& receipt : receipts)
+            enter(receipt);
+        return true;
+    } catch (const DatabaseError& error) {
+        failedSinceOpened = true;
+        TLib::ErrorRecorder(error);
+        showError(error.what());
+        inform("ذخیره در دیتابیس پارسیان انجام نشد با پشتیبانی سیستم تماس بگیرید.");
+        return false;
+    }
+}

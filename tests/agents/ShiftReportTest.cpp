@@ -1,0 +1,215 @@
+#include "core/Files.h"
+#include "core/SettingIni.h"
+#include "core/VRVar.h"
+#include "db/ProgramSettings.h"
+#include "demo/Demo.h"
+#include "frame/records/Accounting.h"
+#include "receipts/records/DeliveryReceipt.h"
+#include "support/ui/GridDriver.h"
+#include "support/ui/UiTest.h"
+
+#include <QDir>
+
+namespace {
+
+using testing::_;
+using testing::ElementsAre;
+
+const QString firstDay = "1403/01/05";
+const QString secondDay = "1403/01/07";
+const QString forEverybody = "کاربر انتخاب نشده برای کلیه کاربران ساخته شود؟";
+
+/// Four one-off receipts of 1402/12/29, collected in three shifts long before the demonstration's own.
+class ShiftReport : public UiTest {
+protected:
+    ShiftReport()
+    {
+        demo::fill();
+        db::insert("PardakhtType", {{"PardakhtTypeId", 9}, {"PardakhtTypeName", "بن"}});
+        collect(401, firstDay, 2, 2, 3'000'000'000);
+        collect(501, firstDay, 2, 9, 500);
+        collect(601, firstDay, 1, 2, 60);
+        collect(901, secondDay, 2, 2, 9);
+        user.open("ShiftReportForm");
+    }
+
+    static void collect(Id receipt, const QString& day, Id collector, Id method, Rials amount)
+    {
+        db::update("Cash",
+                   {{"CashNo", receipt + 7000},
+                    {"Date", "1402/12/29"},
+                    {"VosoolDate", day},
+                    {"VosoolUserId", collector},
+                    {"PardakhtTypeId", method},
+                    {"Amount", amount},
+                    {"HesabId", 3},
+                    {"Ehdakonandeh", "نیکوکار"},
+                    {"PardakhtCmnt", "فیش"},
+                    {"Cmnt", ""}},
+                   equals("CashId", receipt));
+    }
+    void show(const QString& from, const QString& to)
+    {
+        user.type("StartDateEdit", from);
+        user.type("EndDateEdit", to);
+        user.trigger("aFilter");
+    }
+    QStringList linesOf(int tab)
+    {
+        user.turnTo(tab);
+        return GridDriver(user).lines();
+    }
+    QStringList voucherFiles() const { return QDir(installation.folder()).entryList({"*.jsn"}); }
+
+    /// Empty books of a year that no other test uses, since the server is shared. They refuse a credit of 500.
+    std::unique_ptr<db::Connection> openBooks(const QString& year)
+    {
+        TodayYearText = year;
+        accounting::Login login{"here", "clerk", ""};
+        ini::write(ini::AccountingDriver, TestDatabase::onPostgres() ? "PostgreSQL Unicode" : "SQLite3");
+        if (TestDatabase::onPostgres()) {
+            db::connection().run("CREATE DATABASE db_" + year);
+            login = {TestDatabase::server().host, db::queryValue("SELECT CAST(current_user AS TEXT)").text(), ""};
+        }
+        accounting::store(login);
+        auto books = accounting::connect(login);
+        books->run("CREATE TABLE tbl_Document (Sanad_Num INTEGER, SanadDate VARCHAR(10), KolCode INTEGER, "
+                   "MoeenCode INTEGER, TafsiliCode INTEGER, Comment VARCHAR(99), Bed BIGINT, "
+                   "Bes BIGINT CHECK (Bes <> 500), IsNote INTEGER, Factor_Num INTEGER, Remain INTEGER, Tick INTEGER, "
+                   "SanadComment VARCHAR(99), ChkNum INTEGER, IsRecPayChk INTEGER, CostCenterCode INTEGER)");
+        return books;
+    }
+    static QStringList entries(db::Connection& books, const QString& columns)
+    {
+        const db::Table table = books.query(Sql("SELECT " + columns + " FROM tbl_Document ORDER BY Sanad_Num, Bes"));
+        QStringList lines;
+        for (const db::Row& row : table) {
+            QStringList cells;
+            for (int column = 0; column < table.columns().size(); ++column)
+                cells << row.at(column).text();
+            lines << cells.join('|');
+        }
+        return lines;
+    }
+};
+
+TEST_F(ShiftReport, ListsTodayOverAllLinesUntilAPaymentIsReturned)
+{
+    GridDriver receipts(user);
+    EXPECT_TRUE(receipts->isEmpty());
+    DeliveryReceipt receipt(oneOffLine(), demo::sampleCashReceipt);
+    ASSERT_TRUE(receipt.PaidGhabz({.PardakhtTypeId = 1, .VosoolUserId = 1, .PardakhtDate = TodaySolarDate}));
+
+    user.trigger("aFilter");
+    const db::Table paid = receipts->shownRows();
+    EXPECT_THAT(paid.numbers("AccTypeId"), testing::IsSupersetOf({1, 2, 4, 5, 6}));
+    EXPECT_FALSE(paid.texts("Ehdakonandeh").contains(""));
+
+    ASSERT_TRUE(receipt.ReturnGhabz());
+    user.trigger("aFilter");
+    EXPECT_EQ(receipts->shownRows().sum("Amount"), paid.sum("Amount") - 25'000'000);
+}
+
+TEST_F(ShiftReport, TheListGoesByCollectionAndTheSummariesByIssue)
+{
+    show(firstDay, secondDay);
+    EXPECT_THAT(GridDriver(user).column("GhabzID"), ElementsAre("601", "501", "401", "901"));
+    user.trigger("AReport");
+    reports.takeOne().expectTexts({"کاربروصول کننده : زهرا کریمی", "3,000,000,500", "3,000,000,569"});
+    EXPECT_THAT(linesOf(1), ElementsAre());
+
+    user.choose("KarbarCombo", 2);
+    show("1402/12/29", "1402/12/29");
+    EXPECT_THAT(linesOf(0), ElementsAre());
+    EXPECT_THAT(linesOf(1),
+                ElementsAre("زهرا کریمی|1402/12/29|بن|500", "زهرا کریمی|1402/12/29|کارتخوان|3,000,000,009"));
+    EXPECT_THAT(linesOf(2), ElementsAre("زهرا کریمی|درمان بیماران|3,000,000,509"));
+
+    user.choose("PardakhtTypeCombo", 9);
+    user.trigger("aFilter");
+    EXPECT_THAT(linesOf(3), ElementsAre("زهرا کریمی|بن|500"));
+}
+
+TEST_F(ShiftReport, WritesTheVoucherFileByteForByte)
+{
+    db::update("Cash", {{"Cmnt", "a\"b\\\n\x01"}}, "CashId = 501");
+    user.choose("KarbarCombo", 2);
+    show(firstDay, firstDay);
+    user.trigger("aNoavaranJson");
+    EXPECT_THAT(prompts.take(), ElementsAre("فایل با موفقیت ساخته شد"));
+
+    // A tilde stands for the end of a line.
+    QString expected =
+        R"({~"37800000":[~)"
+        R"({~"NUMBER":"1",~"NUMBER":"1",~"DATE":"030105",~"COMMENT":"شیفت کاربر -030105-زهرا کریمی",~)"
+        R"("UNIV":"0",~"AUXI":"0",~"PART":"0",~"AMOUNT":"500",~"SIGN":"1",~"COMM7":"7501",~"COMM8":"501",~)"
+        R"("FULLCMNT":"ق:501|فیش|نیکوکار|a\"b\\\n\u0001|بن",~"CODE_PART":"2",~"EFF_DATE":"030105"~},~)"
+        R"({~"NUMBER":"1",~"UNIV":"41",~"AUXI":"3",~"PART":"1",~"AMOUNT":"500",~"SIGN":"-1",~"COMM7":"فیش",~)"
+        R"("COMM8":"a\"b\\\n\u0001",~"FULLCMNT":"ش ن:401|نیکوکار|ق:7501|بن",~"CODE_PART":"3",~"EFF_DATE":"030105"~},~)"
+        R"({~"NUMBER":"1",~"UNIV":"11",~"AUXI":"2",~"PART":"201",~"AMOUNT":"3000000000",~"SIGN":"1",~)"
+        R"("COMM7":"7401",~"COMM8":"401",~"FULLCMNT":"ق:401|فیش|نیکوکار||کارتخوان",~"CODE_PART":"2",~)"
+        R"("EFF_DATE":"030105"~},~)"
+        R"({~"NUMBER":"1",~"UNIV":"41",~"AUXI":"3",~"PART":"1",~"AMOUNT":"3000000000",~"SIGN":"-1",~"COMM7":"فیش",~)"
+        R"("COMM8":"",~"FULLCMNT":"ش ن:201|نیکوکار|ق:7401|کارتخوان",~"CODE_PART":"3",~"EFF_DATE":"030105"~},~]}~)";
+    QByteArray bytes = "\xff\xfe";
+    for (const QChar character : expected.replace('~', "\r\n"))
+        bytes.append(char(character.cell())).append(char(character.row()));
+    EXPECT_EQ(readFile(installation.folder() + "/37800000.jsn").toHex().toStdString(), bytes.toHex().toStdString());
+}
+
+TEST_F(ShiftReport, GivesEachShiftAFileOfItsOwn)
+{
+    user.trigger("aNoavaranJson");
+    EXPECT_THAT(prompts.take(), ElementsAre("ابتدا قبوض وصول شده را با دکمه نمایش فهرست کنید"));
+    show("", secondDay);
+    for (const bool agreed : {false, true}) {
+        prompts.answer(agreed);
+        user.trigger("aNoavaranJson");
+    }
+    EXPECT_THAT(prompts.take(), ElementsAre(forEverybody, forEverybody, "تاریخ شروع و پایان باید مشخص باشد"));
+    EXPECT_THAT(voucherFiles(), ElementsAre());
+
+    show(firstDay, secondDay);
+    prompts.answer(true);
+    user.trigger("aNoavaranJson");
+    EXPECT_THAT(voucherFiles(), ElementsAre("37800000.jsn", "37800001.jsn", "37800002.jsn"));
+
+    prompts.take();
+    settings::set("Noavaran2Folder", "37800000.jsn");
+    prompts.answer(true);
+    user.trigger("aNoavaranJson");
+    EXPECT_THAT(prompts.take(), ElementsAre(forEverybody, testing::Ne("فایل با موفقیت ساخته شد")));
+}
+
+TEST_F(ShiftReport, EntersBalancedVouchersInTheAccountingDatabase)
+{
+    user.choose("KarbarCombo", 2);
+    user.choose("PardakhtTypeCombo", 2);
+    show(firstDay, secondDay);
+    user.trigger("aParsianSanad");
+    EXPECT_THAT(prompts.take(),
+                ElementsAre("تنظیمات اتصال به حسابداری پارسیان بدرستی انجام نشده است لطفا از بخش تنظیمات انجام دهید"));
+
+    const auto books = openBooks("1392");
+    user.trigger("aParsianSanad");
+    EXPECT_THAT(prompts.take(), ElementsAre("سند با موفقیت ساخته شد"));
+    EXPECT_THAT(
+        entries(*books, "*"),
+        ElementsAre("1|1403/01/05|11|2|201| ش قبض 7401-فیش|3000000000|0|0|1|10|0|شیفت کاربر -1403/01/05-زهرا کریمی|||0",
+                    "1|1403/01/05|41|3|1| ش قبض 7401-فیش|0|3000000000|0|1|0|0|شیفت کاربر -1403/01/05-زهرا کریمی|||0",
+                    "2|1403/01/07|11|2|201| ش قبض 7901-فیش|9|0|0|1|10|0|شیفت کاربر -1403/01/07-زهرا کریمی|||0",
+                    "2|1403/01/07|41|3|1| ش قبض 7901-فیش|0|9|0|1|0|0|شیفت کاربر -1403/01/07-زهرا کریمی|||0"));
+}
+
+TEST_F(ShiftReport, ARefusedCreditLeavesNoDebitAndSparesTheOtherShifts)
+{
+    const auto books = openBooks("1393");
+    show(firstDay, secondDay);
+    prompts.answer(true);
+    user.trigger("aParsianSanad");
+    EXPECT_THAT(prompts.take(),
+                ElementsAre(forEverybody, _, "ذخیره در دیتابیس پارسیان انجام نشد با پشتیبانی سیستم تماس بگیرید."));
+    EXPECT_THAT(entries(*books, "Sanad_Num, Bed, Bes"), ElementsAre("1|60|0", "1|0|60", "2|9|0", "2|0|9"));
+}
+
+} // namespace
