@@ -1,0 +1,37 @@
+#include "agents/records/Remarks.h"
+
+#include "core/SolarUtl.h"
+#include "core/VRVar.h"
+#include "donors/records/Lookups.h"
+
+Sql RemarkBook::kinds() const
+{
+    return Sql(QString("SELECT %1, %2 FROM %3 ORDER BY ?, %1").arg(kindColumn(), kindNameColumn(), kindTable()),
+               alphabetical(kindNameColumn()));
+}
+
+Sql RemarkBook::list(const Sql& where) const
+{
+    return Sql(QString(R"(SELECT Remark.*, %1, %2 AS MamorStr FROM %3 Remark
+                          LEFT JOIN %4 Kind ON Kind.%5 = Remark.%5
+                          LEFT JOIN Mamor ON Mamor.MamorId = Remark.MamorId
+                          WHERE ? ORDER BY Remark.Date DESC, %6 DESC)")
+                   .arg(kindNameColumn(), agentName(), table, kindTable(), kindColumn(), keyColumn()),
+               where);
+}
+
+Id RemarkBook::save(Id edited, const QString& date, const db::Columns& columns) const
+{
+    const QString stamp = TLib::UserInfo();
+    const db::Columns row = columns + db::Columns{{"Year", solarYearOf(date)}, {"EditInfo", stamp}};
+
+    Transaction transaction;
+    Id key = edited;
+    if (edited == 0)
+        key =
+            db::insertNumbered(table, keyColumn(), row + db::Columns{{"UserId", CurrentUserId}, {"CreateInfo", stamp}});
+    else if (db::update(table, row, equals(keyColumn(), edited)) == 0)
+        throw Refusal("این ردیف دیگر وجود ندارد.");
+    transaction.commit();
+    return key;
+}

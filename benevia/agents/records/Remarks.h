@@ -1,0 +1,22 @@
+#pragma once
+
+#include "db/Database.h"
+
+/// What the office notes down about its agents: commendations in one book, and violations in another just like it.
+struct RemarkBook {
+    QString table;
+
+    QString keyColumn() const { return table + "Id"; }
+    QString kindTable() const { return table + "Type"; }
+    QString kindColumn() const { return kindTable() + "Id"; }
+    QString kindNameColumn() const { return kindTable() + "Name"; }
+
+    /// Keys and names, by name.
+    Sql kinds() const;
+    /// The latest first, with the name of the kind and the agent's as `MamorStr`. In `where` the table is `Remark`.
+    Sql list(const Sql& where) const;
+
+    /// Stores a remark in the place of `edited`, or as a new one for 0, and answers its key. `columns` are all that
+    /// was entered; the year is taken from `date`. Throws.
+    Id save(Id edited, const QString& date, const db::Columns& columns) const;
+};

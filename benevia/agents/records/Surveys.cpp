@@ -1,0 +1,152 @@
+#include "agents/records/Surveys.h"
+
+#include "core/VRVar.h"
+#include "db/Log.h"
+#include "donors/records/Lookups.h"
+#include "frame/records/AccType.h"
+#include "receipts/records/PeriodValues.h"
+#include "receipts/records/Periods.h"
+#include "subscriptions/records/EshterakClass.h"
+#include "subscriptions/records/EshterakQueries.h"
+
+namespace surveys {
+namespace {
+
+/// An expression: a column of the option that a survey has chosen.
+QString ofAnswer(const QString& column, const QString& topic)
+{
+    return QString("(SELECT %1 FROM ArzyabyOption WHERE OptionId = Arzyaby.%2TypeId)").arg(column, topic);
+}
+
+/// An amount without a period type counts once a year.
+Rials monthly(Rials amount, Id periodType)
+{
+    const Value value = monthlyValue(periodType, amount);
+    return (value.isNull() ? monthlyValue(Id(PeriodType::Yearly), amount) : value).number();
+}
+
+/// Answers by how much the monthly value has changed.
+Rials passOnWish(const Sheet& sheet, const db::Row& subscription)
+{
+    const Rials change = monthly(sheet.amount, sheet.periodType) -
+                         monthly(subscription.number("Amount"), subscription.number("GhabzTypeId"));
+    if (change != 0 && !TEshterak(sheet.subscription).setTerms(sheet.amount, sheet.periodType))
+        throw Refusal("مبلغ اشتراک تغییر نکرد و ارزیابی ذخیره نشد.");
+    return change;
+}
+
+Id store(const Sheet& sheet, Id edited)
+{
+    const db::Row subscription = db::queryRow(subscriptions::list(equals("Eshterak.EshterakId", sheet.subscription)));
+    const db::Row before = db::find("Arzyaby", "ArzyabyId", edited);
+    if (!subscription || (edited != 0 && !before))
+        throw Refusal("این ردیف دیگر وجود ندارد.");
+
+    db::Columns columns = sheet.answers + db::Columns{{"RefId", sheet.subscription},
+                                                      {"PersonId", subscription["PersonId"]},
+                                                      {"MamorId", subscription["MamorId"]},
+                                                      {"AccTypeId", AccType::Eshterak},
+                                                      {"Date", sheet.date},
+                                                      {"Amount", sheet.amount},
+                                                      {"GhabzTypeId", sheet.periodType},
+                                                      {"UserId", CurrentUserId},
+                                                      {"MosahebehKonandeh", UserFullName},
+                                                      {before ? "EditInfo" : "CreateInfo", TLib::UserInfo()}};
+    if (before["Amount"] != sheet.amount || before["GhabzTypeId"] != sheet.periodType)
+        columns.emplace_back("ChangeAmount", passOnWish(sheet, subscription));
+
+    if (!before)
+        return db::insertNumbered("Arzyaby", "ArzyabyId", columns);
+    db::update("Arzyaby", columns, equals("ArzyabyId", edited));
+    return edited;
+}
+
+// Scores are reckoned in whole hundredths and weights in whole millionths, so that an exact half is seen as one.
+
+struct Scored {
+    QString topic;
+    qint64 weight;
+};
+
+std::vector<Scored> scoredTopics()
+{
+    const auto whole = [](double weight) { return qRound64(weight * 1'000'000); };
+    return {{"Barkhord", whole(ZaribBarkhord)},
+            {"Etelaresani", whole(ZaribEtelaresani)},
+            {"Nazm", whole(ZaribNazm)},
+            {"Arastegi", whole(ZaribArastegi)},
+            {"Rezayat", whole(ZaribRezayat)}};
+}
+
+qint64 score(const db::Row& agent, const QString& topic)
+{
+    return roundedQuotient(100 * agent.number("Sum" + topic), agent.number("SumNumber")) * 5;
+}
+
+qint64 weightedScore(const db::Row& agent)
+{
+    qint64 sum = 0;
+    qint64 weights = 0;
+    for (const auto& [topic, weight] : scoredTopics()) {
+        sum += score(agent, topic) * weight;
+        weights += weight;
+    }
+    return weights > 0 ? roundedQuotient(sum, weights) : 0;
+}
+
+} // namespace
+
+Sql options(const QString& question)
+{
+    return Sql("SELECT OptionId, OptionName FROM ArzyabyOption WHERE OptionType = ? ORDER BY Sort, OptionId", question);
+}
+
+Sql list(const Sql& where)
+{
+    QStringList answers;
+    for (const char* topic : {"Tamas", "Ashena", "Barkhord", "Morajee", "Nazm", "Etelaresani", "Arastegi", "Rezayat"})
+        answers << ofAnswer("OptionName", topic) + " AS " + topic + "TypeValue";
+    return Sql(R"(SELECT Arzyaby.*, Person.Name, Person.Family, ? AS MamorVosol, GhabzTypeName, ?
+                  FROM Arzyaby
+                  LEFT JOIN Eshterak ON Eshterak.EshterakId = Arzyaby.RefId
+                  LEFT JOIN Person ON Person.PersonId = Eshterak.PersonId
+                  LEFT JOIN GhabzType ON GhabzType.GhabzTypeId = Eshterak.GhabzTypeId
+                  LEFT JOIN Mamor ON Mamor.MamorId = Arzyaby.MamorId
+                  WHERE ? ORDER BY Arzyaby.Date DESC, Arzyaby.RefId DESC, ArzyabyId DESC)",
+               Sql(agentName()), Sql(answers.join(", ")), where);
+}
+
+QString lastDate(Id subscription)
+{
+    return db::queryValue(Sql("SELECT MAX(Date) FROM Arzyaby WHERE RefId = ?", subscription)).text();
+}
+
+std::optional<Id> save(const Sheet& sheet, Id edited)
+{
+    Id key = 0;
+    const Outcome saved = operation([&] {
+        key = store(sheet, edited);
+        TLib::SetLog("ثبت ارزیابی جدید", "ثبت و ویرایش ارزیابی مشترکین", "ذخیره", "Arzyaby", key);
+    });
+    return saved ? std::optional(key) : std::nullopt;
+}
+
+db::Table scores(const Sql& where)
+{
+    QStringList points;
+    for (const Scored& scored : scoredTopics())
+        points << "SUM(" + ofAnswer("Sort", scored.topic) + ") AS Sum" + scored.topic;
+    db::Table agents = db::query(Sql(R"(SELECT Arzyaby.MamorId, MamorName, MamorFamily, COUNT(*) AS SumNumber,
+                                               CAST(SUM(ChangeAmount) AS BIGINT) AS SumChangeArzesh, ?
+                                        FROM Arzyaby LEFT JOIN Mamor ON Mamor.MamorId = Arzyaby.MamorId
+                                        WHERE Arzyaby.MamorId IS NOT NULL AND ?
+                                        GROUP BY Arzyaby.MamorId, MamorName, MamorFamily ORDER BY Arzyaby.MamorId)",
+                                     Sql(points.join(", ")), where));
+    for (const Scored& scored : scoredTopics()) {
+        agents = agents.withColumn("Nomreh" + scored.topic,
+                                   [&](const db::Row& agent) { return score(agent, scored.topic) / 100.0; });
+    }
+    return agents.withColumn("NomrehKol", [](const db::Row& agent) { return weightedScore(agent) / 100.0; });
+}
+
+} // namespace surveys
