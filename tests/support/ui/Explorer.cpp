@@ -149,6 +149,9 @@ void Explorer::runPrints(Form& form, const std::function<void(const Action&)>& a
     for (Action* action : form.allActions()) {
         if (!form.isOpen() || !(action->name() + action->caption()).contains(printing))
             continue;
+        // Going back to the printed state is no print, and would take the amounts off those that follow.
+        if (action->caption().startsWith("بازگشت"))
+            continue;
         tickRows(form);
         if (isUsable(*action) && action->trigger()) {
             user.settle();
