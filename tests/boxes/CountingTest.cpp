@@ -28,6 +28,8 @@ TEST_F(Counting, TheDialogAddsThePartsUpAndNotesThemAsTyped)
 TEST_F(Counting, TheDeskCountsAgainOnlyAfterACountOfNothing)
 {
     user.open("ShomareshForm");
+    user.type("3");
+    user.press("Enter");
     user.type("1");
     user.press("Enter");
     GridDriver(user).select(emptied);
@@ -76,6 +78,10 @@ TEST_F(Counting, ABatchGoesFromScanningToTheLedgers)
     user.open("GholakGroupListForm");
     user.trigger("aNew");
     user.choose("MamorCombo", demo::sampleAgent);
+    user.type("GhabzIdEdit", QString::number(counted));
+    user.press("Enter");
+    EXPECT_TRUE(GridDriver(user, "Found")->isEmpty());
+    user.press("Delete");
     for (const char* box : {"6", "8", "6"}) {
         user.type("GholakNoEdit", box);
         user.press("Enter; Up; Down; Enter; Enter");

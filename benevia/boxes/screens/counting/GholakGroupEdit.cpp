@@ -50,10 +50,12 @@ ui::Item TGholakGroupEditForm::finder()
 {
     numbers.equal("GholakNo", "شماره قلک : ", "Gholak.GholakNo");
     numbers.equal("Radif", "ردیف قبض :", "GholakGhabz.Radif");
-    numbers.equal("GhabzId", "شماره قبض :", "GholakGhabz.GholakGhabzId");
+    auto& receipt = add<NumberField>("GhabzIdEdit", {}, {.width = 17, .stored = false});
+    numbers.custom("GhabzId", "شماره قبض :", {&receipt},
+                   [&receipt] { return boxReceipts::isReceipt(receipt.number()); });
     numbers.equal("PersonId", "شماره دهشمند :", "GholakGhabz.PersonId");
     Action& find = action({"aSearch", "جستجو", {}, "edit-find", Tone::Plain}, [this] { search(); });
-    Action& add = action({"aAdd", "اضافه به دسته", {}, "list-add", Tone::Main}, [this] { addFound(); });
+    Action& adding = action({"aAdd", "اضافه به دسته", {}, "list-add", Tone::Main}, [this] { addFound(); });
 
     numbers.onEnter(find);
     for (const char* name : numberFilters)
@@ -63,10 +65,10 @@ ui::Item TGholakGroupEditForm::finder()
            [this] { focusBoxNumber(); })
         .setScope(&found)
         .enabledWhen([this] { return found.currentLine() <= 0; });
-    agent.onEnter([&add] { add.trigger(); }).onKey("Up", [this] { found.setFocus(); });
+    agent.onEnter([&adding] { adding.trigger(); }).onKey("Up", [this] { found.setFocus(); });
 
     using namespace ui;
-    return Column{Row{Grow(numbers.panel()), find}, Grow(found), Row{agent, add, Stretch()}};
+    return Column{Row{Grow(numbers.panel()), find}, Grow(found), Row{agent, adding, Stretch()}};
 }
 
 void TGholakGroupEditForm::opened()
@@ -118,7 +120,7 @@ void TGholakGroupEditForm::printTallySheet() const
 
     using enum report::Column::Kind;
     const auto byHand = [](const QString& title, double width) {
-        return report::Column{"Blank", title, Text, false, width};
+        return report::Column{"Blank", title, Number, false, width};
     };
     const report::List sheet{.title = "جزئیات قبض های دسته قبض",
                              .rowNumber = "",
@@ -129,7 +131,8 @@ void TGholakGroupEditForm::printTallySheet() const
                                          byHand("خرده", 26),
                                          byHand("ضایعات", 26),
                                          byHand("توضیحات", 48)}};
-    const db::Table rows = db::query(batch.details()).withColumn("Blank", [](const db::Row&) { return Value(); });
+    const db::Table rows =
+        db::query(batch.details()).withColumn("Blank", [](const db::Row&) { return "...................."; });
     const QString which =
         "ش دسته : " + QString::number(batch.id()) + "     " + "تاریخ دسته : " + batch.header().text("Date");
     report::preview(report::Report::list(sheet, rows).condition(which));

@@ -67,8 +67,11 @@ void TShomareshForm::addNumbers()
     Field& box = filters.equal("GholakNo", "ش. قلک :", "Gholak.GholakNo").input();
     Field& donor = filters.equal("PersonId", "ش. دهشمند:", "GholakGhabz.PersonId").input();
 
-    for (Field* number : {&serial, &box, &donor})
+    for (Field* number : {&serial, &box, &donor}) {
         number->onChange([this] { search(); }).onKey("Up", [this] { grid.setFocus(); });
+        // A scanner ends with Enter, and its next number must replace this one.
+        number->onEnter([number] { number->focus(); });
+    }
     const auto leads = [](Field& from, const QString& key, Field& to) {
         from.onKey(key, [&from, &to] {
             if (!from.isEmpty())

@@ -22,7 +22,8 @@ PlacedBoxField::PlacedBoxField(Form& form, const QString& suffix)
         offer(placed("GholakNo", number.value()));
         chosen.run();
     });
-    number.onEnter([this, &form] { id() == 0 ? number.focus() : form.focusNext(); });
+    // A second scan must not land in the field that follows.
+    number.onEnter([this] { number.focus(); });
     box.setClearable(false).onChange([this] {
         showHolder();
         chosen.run();
