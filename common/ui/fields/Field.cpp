@@ -13,6 +13,13 @@ constexpr int digitPixels = 8;
 constexpr int framePixels = 18;
 constexpr int narrowestText = 110;
 
+/// The mark keeps the colon of a Latin caption on the side of its editor.
+QString labelText(const QString& caption)
+{
+    return (caption.endsWith(':') && !caption.isRightToLeft() ? QString(QChar(0x200f)) : QString()) +
+           caption.simplified();
+}
+
 } // namespace
 
 Field::Field(Form* form, const QString& name, const QString& caption, const FieldOptions& options, QWidget* editor,
@@ -21,7 +28,7 @@ Field::Field(Form* form, const QString& name, const QString& caption, const Fiel
 {
     setObjectName(name);
     if (!caption.isEmpty() && captioned == Captioned::ByLabel) {
-        label_ = ui::newLabel(caption.simplified(), ui::TextRole::Caption);
+        label_ = ui::newLabel(labelText(caption), ui::TextRole::Caption);
         label_->setParent(form->shelf());
     }
 
@@ -49,7 +56,7 @@ void Field::setCaption(const QString& caption)
 {
     caption_ = caption;
     if (label_)
-        label_->setText(caption.simplified());
+        label_->setText(labelText(caption));
     else if (auto* button = qobject_cast<QAbstractButton*>(editor_))
         button->setText(caption);
 }
