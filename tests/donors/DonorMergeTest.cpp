@@ -1,6 +1,9 @@
 #include "db/admin/Catalog.h"
 #include "demo/Demo.h"
+#include "donors/records/Donors.h"
 #include "donors/records/Merge.h"
+#include "donors/records/PersonClass.h"
+#include "donors/screens/merge/Edgham.h"
 #include "support/ui/GridDriver.h"
 #include "support/ui/UiTest.h"
 
@@ -53,6 +56,26 @@ TEST_F(DonorMerge, KeepsTheMainDonorsLinksAndDoublesNone)
     EXPECT_EQ(rows("SELECT PropertyValue FROM PersonProperty WHERE PersonId = 101 AND PropertyId = 1 ORDER BY 1"),
               QStringList({"شب", "صبح"}));
     EXPECT_EQ(rows(volunteer), number);
+}
+
+TEST_F(DonorMerge, WhoeverGetsTheDuplicatesNumberDoesNotGetHisHistory)
+{
+    ASSERT_TRUE(TPerson(4001).set("Job", "بنا"));
+    ASSERT_TRUE(mergeDonors(101, 4001));
+    ASSERT_EQ(donors::insert({{"Name", "رضا"}, {"Family", "نادر"}}), 4001);
+    EXPECT_EQ(rows("SELECT TableId FROM LogData WHERE TableName = 'Person' AND NewValue = 'بنا'"), QStringList{"101"});
+}
+
+TEST_F(DonorMerge, AFieldButtonStoresLatinDigitsAndSaysWhenItsDonorIsGone)
+{
+    user.open<TEdghamForm>({101, 4001});
+    user.type("MainMobile2", "۰۹۱۲۳۴۵۶۷۸۹");
+    user.trigger("SaveMainMobile2");
+    EXPECT_EQ(rows("SELECT Mobile2 FROM Person WHERE PersonId = 101"), QStringList{"09123456789"});
+
+    ASSERT_TRUE(mergeDonors(201, 4001));
+    user.trigger("SaveDuplicateName");
+    EXPECT_EQ(prompts.take(), QStringList{donors::noSuchDonor});
 }
 
 TEST_F(DonorMerge, ChangesNothingWhenItFailsOrADonorIsGone)

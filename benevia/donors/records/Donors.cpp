@@ -74,4 +74,12 @@ Id insert(const db::Columns& columns)
     return key;
 }
 
+Outcome overwrite(Id donor, const QString& column, const Value& value)
+{
+    return operation([&] {
+        if (db::update("Person", {{column, value}}, equals("PersonId", donor)) == 0)
+            throw Refusal(noSuchDonor);
+    });
+}
+
 } // namespace donors

@@ -5,6 +5,8 @@
 /// Finding, naming and registering donors.
 namespace donors {
 
+inline constexpr auto noSuchDonor = "دهشمندی با این شماره وجود ندارد.";
+
 inline const QStringList phoneColumns{"Tell", "HomeTell", "OfficeTell", "Fax"};
 inline const QStringList mobileColumns{"Mobile", "Mobile2"};
 inline const QStringList addressColumns{"Address", "HomeAddr", "OfficeAddr"};
@@ -29,5 +31,7 @@ Sql alike(Likeness likeness, const QString& text, const QString& firstName = {})
 /// Inserts a donor with the stamps and, unless `Title` is given, the usual salutation, and raises "PersonNew".
 /// Returns the key. Throws.
 Id insert(const db::Columns& columns);
+/// Writes one column without a stamp, a log or the copies that `TPerson` makes.
+Outcome overwrite(Id donor, const QString& column, const Value& value);
 
 } // namespace donors

@@ -85,6 +85,8 @@ Outcome mergeDonors(Id main, Id duplicate)
             move(table);
         move("YadAvari", "RefId", equals("AccTypeId", AccType::OnAccount));
         move("LogCall", "TableId", equals("TableName", "Person"));
+        // Left behind, the history would pass to the next donor who is given the duplicate's number.
+        move("LogData", "TableId", equals("TableName", "Person"));
         for (const Link& link : links) {
             dropSharedLinks(link, main, duplicate);
             move(link.table);

@@ -1,6 +1,7 @@
 #include "donors/screens/merge/Edgham.h"
 
 #include "core/Prompts.h"
+#include "donors/records/Donors.h"
 #include "donors/records/Lookups.h"
 #include "donors/records/Merge.h"
 #include "ui/Screens.h"
@@ -15,6 +16,7 @@ struct TEdghamForm::Entry {
     QString caption;
     int length = 0;
     QString alsoFrom = {}; ///< A second column of the duplicate from which it can be filled.
+    VREditType check = VREditType::AllText;
     std::optional<Choices> choices = {};
 };
 
@@ -29,6 +31,12 @@ Entry listed(const QString& column, const QString& caption, const Choices& choic
     return {.column = column, .caption = caption, .choices = choices};
 }
 
+/// Its digits are stored in Latin, whatever the keyboard.
+Entry number(const QString& column, const QString& caption, int length, const QString& alsoFrom = {})
+{
+    return {column, caption, length, alsoFrom, VREditType::Number};
+}
+
 std::vector<Entry> personalData()
 {
     return {
@@ -39,8 +47,8 @@ std::vector<Entry> personalData()
         listed("PostNameId", "پس وند :", lookups::suffixes()),
         listed("Sex", "جنسیت :", {{1, "مذکر"}, {0, "مونث"}}),
         listed("Marrid", "تاهل :", {{1, "متاهل"}, {0, "مجرد"}}),
-        {"NationalCode", "کد ملی :", 10},
-        {"IdCertNo", "ش شناسنامه :", 10},
+        number("NationalCode", "کد ملی :", 10),
+        number("IdCertNo", "ش شناسنامه :", 10),
         {"Job", "زمینه فعالیت :", 50},
         {"BirthDate", "تاریخ تولد :"},
         listed("RateId", "میزان اهمیت :", lookups::rates()),
@@ -50,12 +58,12 @@ std::vector<Entry> personalData()
 std::vector<Entry> contacts()
 {
     return {
-        {"Mobile", "تلفن همراه :", 11},
-        {"Mobile2", "تلفن همراه 2 :", 11, "Mobile"},
-        {"Tell", "تلفن تماس :", 11},
-        {"HomeTell", "تلفن منزل :", 11, "Tell"},
-        {"OfficeTell", "تلفن کار :", 11, "Tell"},
-        {"Fax", "فاکس :", 11, "Tell"},
+        number("Mobile", "تلفن همراه :", 11),
+        number("Mobile2", "تلفن همراه 2 :", 11, "Mobile"),
+        number("Tell", "تلفن تماس :", 11),
+        number("HomeTell", "تلفن منزل :", 11, "Tell"),
+        number("OfficeTell", "تلفن کار :", 11, "Tell"),
+        number("Fax", "فاکس :", 11, "Tell"),
         {"Address", "آدرس  :", 150},
         {"HomeAddr", "آدرس منزل :", 100, "Address"},
         {"OfficeAddr", "آدرس کار :", 100, "Address"},
@@ -128,7 +136,7 @@ ui::Item TEdghamForm::comparison(const std::vector<Entry>& entries)
 Field& TEdghamForm::addField(Side& side, const Entry& entry)
 {
     const QString name = side.prefix + entry.column;
-    const FieldOptions options{.column = entry.column, .length = entry.length};
+    const FieldOptions options{.column = entry.column, .check = entry.check, .length = entry.length};
     Field* field = nullptr;
     if (entry.choices)
         field = &add<ComboField>(name, entry.caption, *entry.choices, options);
@@ -165,10 +173,10 @@ void TEdghamForm::copy(const QString& source, const QString& target)
         write(main, target, field.value());
 }
 
-/// Without a stamp or a log. What is typed in the side's other fields stays.
+/// What is typed in the side's other fields stays.
 void TEdghamForm::write(Side& side, const QString& column, const Value& value)
 {
-    if (!operation([&] { return db::update("Person", {{column, value}}, equals("PersonId", side.donor)) > 0; }))
+    if (!donors::overwrite(side.donor, column, value))
         return;
     side.row = db::find("Person", "PersonId", side.donor);
     for (Field* field : side.fields) {

@@ -31,9 +31,9 @@ GridColumns mainColumns()
     const GridColumn sex = col::text("SexStr", "جنسیت").from([](const db::Row& donor) {
         return donor.isNull("Sex") ? "نامشخص" : donor.flag("Sex") ? "مذکر" : "مونث";
     });
-    return registerColumns({"PersonId", "Name", "Family"}) + GridColumns{sex} +
-           registerColumns(
-               {"Mobile", "Tell", "Mobile2", "HomeTell", "OfficeTell", "Address", "HomeAddr", "OfficeAddr", "Fax"});
+    return registerColumns({"Name", "Family"}) + GridColumns{sex} +
+           registerColumns({"Mobile", "Tell", "Mobile2", "HomeTell", "OfficeTell", "Address", "HomeAddr", "OfficeAddr",
+                            "Fax", "PersonId"});
 }
 
 RowColours bySexAndBranch(const db::Row& donor)
@@ -67,7 +67,7 @@ private:
     CheckField sameName{this, "NameCheck", "مشابهت نام "};
     CheckField sameFamily{this, "FamilyCheck", "مشابهت نام خانوادگی"};
     CheckField samePhones{this, "PhonesCheck", "مشابهت تلفن ها "};
-    Grid donorList{this, {.columns = mainColumns(), .colours = bySexAndBranch, .name = "MainGrid"}};
+    Grid donorList{this, {.columns = mainColumns(), .key = "PersonId", .colours = bySexAndBranch, .name = "MainGrid"}};
     Grid candidates{this,
                     {.columns = registerColumns({"PersonId", "Name", "Family", "Mobile", "Mobile2", "Tell", "HomeTell",
                                                  "OfficeTell", "Fax", "Address", "HomeAddr", "OfficeAddr"}),
@@ -132,9 +132,7 @@ void TEdghamListForm::showCandidates()
 
 Action& TEdghamListForm::sexAction(const ActionSpec& spec, const Value& sex)
 {
-    const auto set = [sex](const db::Row& donor) {
-        operation([&] { db::update("Person", {{"Sex", sex}}, equals("PersonId", donor["PersonId"])); });
-    };
+    const auto set = [sex](const db::Row& donor) { donors::overwrite(donor.number("PersonId"), "Sex", sex); };
     return rowAction(*this, donorList, spec, set).setScope(&donorList);
 }
 
