@@ -164,6 +164,14 @@ TEST_F(DonorAccount, FiltersTheReceiptsButSumsThemAll)
     EXPECT_EQ(receipts.column("VosoolDate").join(""), "");
     EXPECT_GE(receipts.column("Date").last(), "1405/09/01");
     EXPECT_EQ(user.text("SumBedEdit"), billed);
+
+    user.trigger("aPrintGhabz");
+    reports.takeOne().expectTexts({"لیست قبوض دهشمند 101 محمد حسینی", receipts->footerText("Amount")});
+    const QString file = installation.folder() + "/receipts.xlsx";
+    user.onChoosePath(file);
+    user.trigger("aExportExcel");
+    EXPECT_EQ(prompts.take(), QStringList{"فایل اکسل با موفقیت ساخته شد"});
+    EXPECT_TRUE(QFile::exists(file));
 }
 
 TEST_F(DonorAccount, TheSummaryNamesTheRolesAndIsEmptyForAnUnknownNumber)

@@ -4,6 +4,7 @@
 #include "support/ui/UiTest.h"
 #include "ui/Chips.h"
 
+#include <QPlainTextEdit>
 #include <QTest>
 
 namespace {
@@ -73,6 +74,26 @@ TEST_F(DonorFolder, ARedFieldStopsTheSaveOfBothPagesAndAFailureKeepsWhatWasTyped
     EXPECT_TRUE(prompts.take().value(0).startsWith("اطلاعات ذخیره نشد. شرح خطا: \n"));
     user.press("Ctrl+S");
     EXPECT_EQ(rows("SELECT Name FROM Person WHERE PersonId = 201"), QStringList{"زهرا"});
+}
+
+TEST_F(DonorFolder, ATelephoneMayHoldAnyTextButItsDigitsAreLatin)
+{
+    open(201);
+    user.type("HomeTell", "۲۲۳۳-۴۴۵۵");
+    user.press("Ctrl+S");
+    EXPECT_EQ(rows("SELECT HomeTell FROM Person WHERE PersonId = 201"), QStringList{"2233-4455"});
+}
+
+TEST_F(DonorFolder, ShowsTheWholeOfAMessage)
+{
+    open(101);
+    user.press("F5");
+    const QString message = GridDriver(user)->current().text("Message");
+    user.onDialog("smsShowForm", [&] {
+        EXPECT_EQ(user.widget<QPlainTextEdit>().toPlainText(), message);
+        user.press("Esc");
+    });
+    user.trigger("aShowSMS");
 }
 
 TEST_F(DonorFolder, SwitchesTheState)

@@ -43,6 +43,18 @@ TEST_F(PersonEntry, RegistersWithKeyStampsAndSalutation)
                            "201|1|1405|1|1405/10/05|1|0||حضور محترم سرور گرامی خانم زهرا صدر و خانواده"}));
 }
 
+TEST_F(PersonEntry, ANewDonorIsWelcomedBySms)
+{
+    demo::fill();
+    db::execute("UPDATE SMSAuto SET Active = 1, SMSLine = (SELECT MIN(SMSLine) FROM SMSLine) WHERE Name = 'PersonNew'");
+    db::execute("UPDATE SMSLine SET gsm = 1"); // it waits in the queue
+    user.open<TPersonNewForm>();
+    typeName("رضا", "نادر");
+    user.type("Mobile", "09120000000");
+    user.press("Ctrl+S");
+    EXPECT_EQ(rows("SELECT Mobile, ObjectId FROM SMSSend WHERE PersonId = 4101"), QStringList{"09120000000|4101"});
+}
+
 TEST_F(PersonEntry, SettingsRequireFieldsAndOneOfEachKindOfContact)
 {
     for (const char* setting : {"DonorMobileRequire", "DonorPhoneRequire", "DonorJobRequire"})

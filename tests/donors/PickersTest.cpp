@@ -87,6 +87,15 @@ TEST_F(Pickers, TheContactChooserCorrectsTheDonorAndAnswersOnlyWhatWasChosen)
     EXPECT_EQ(rows("SELECT Phone FROM Eshterak"), QStringList{"77778888"});
 }
 
+TEST_F(Pickers, TheContactChooserSaysWhenItsDonorIsGone)
+{
+    auto& form = user.open<TContactSelectForm>({201});
+    db::remove("Person", "PersonId = 201");
+    user.trigger("aSave");
+    EXPECT_TRUE(prompts.take().value(0).endsWith("دهشمندی با این شماره وجود ندارد."));
+    EXPECT_FALSE(form.result);
+}
+
 TEST_F(Pickers, APaymentOnAccountNeedsAMethodButMayBeZero)
 {
     auto& form = user.open<TPersonAccPayForm>();

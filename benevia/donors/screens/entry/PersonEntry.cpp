@@ -5,8 +5,8 @@
 #include "db/Attempt.h"
 #include "db/ProgramSettings.h"
 #include "donors/records/Lookups.h"
-#include "donors/records/PersonClass.h"
 #include "donors/screens/entry/SameDonor.h"
+#include "donors/screens/shared/DonorChanges.h"
 #include "ui/Screens.h"
 #include "ui/Theme.h"
 
@@ -14,8 +14,6 @@ namespace {
 
 using donors::Likeness;
 using enum VREditType;
-
-constexpr auto noSuchDonor = "دهشمندی با این شماره وجود ندارد.";
 
 bool isOn(const QString& setting)
 {
@@ -138,20 +136,19 @@ void PersonEntryForm::load()
     const db::Row row = donors::read(donor);
     fields().load(row);
     if (!row) {
-        showError(noSuchDonor);
+        showError(donors::noSuchDonor);
         close();
     }
 }
 
-/// Only what the user has touched, so that another computer's changes survive. An emptied list changes nothing.
-db::Columns PersonEntryForm::changes() const
+bool PersonEntryForm::insert(const db::Columns& further)
 {
-    db::Columns columns;
-    for (const Field* field : fields()) {
-        if (field->isModified() && !field->value().isNull())
-            columns.emplace_back(field->column(), field->value());
-    }
-    return columns;
+    Id key = 0;
+    if (!attempt(NotSavedHeading, [&] { key = donors::insert(fields().columns() + further); }))
+        return false;
+    donor = key;
+    inform("دهشمند با شماره زیر ثبت شد\nش دهشمند : " + QString::number(donor));
+    return true;
 }
 
 bool PersonEntryForm::save(const db::Columns& ofNewDonor)
@@ -160,19 +157,8 @@ bool PersonEntryForm::save(const db::Columns& ofNewDonor)
         info().display("اطلاعات ورودي اشكال دارد،اشكالات با رنگ قرمز نمايش داده شده است", theme::red);
         return false;
     }
-
-    Id stored = donor;
-    const auto store = [&] {
-        if (donor == 0)
-            stored = donors::insert(fields().columns() + ofNewDonor);
-        else if (TPerson person(donor); !person.exists() || !person.set(changes()))
-            throw Refusal(noSuchDonor);
-    };
-    if (!attempt(NotSavedHeading, store))
+    if (!(donor == 0 ? insert(ofNewDonor) : saveDonorChanges(donor, fields())))
         return false;
-
-    if (std::exchange(donor, stored) == 0)
-        inform("دهشمند با شماره زیر ثبت شد\nش دهشمند : " + QString::number(donor));
     load();
     info().success("اطلاعات ذخیره شد");
     return true;

@@ -25,7 +25,7 @@ private:
     ui::Item envelope();
     void requireOneOf(const QString& setting, const FieldSet& alternatives);
     void warnOfDuplicates(Field& field, donors::Likeness likeness);
-    db::Columns changes() const;
+    bool insert(const db::Columns& further);
 
     Id donor;
     TextField name;

@@ -7,7 +7,7 @@
 
 ClassificationTab::ClassificationTab(Form* form)
     : form(form), groups(form->shelf(), groupTree, {"PersonGroup"}),
-      tagPicker(form, "TagCombo", "انتخاب کلید واژه ها :", {}, {.length = 50, .stored = false}),
+      tagPicker(form, "TagCombo", "انتخاب کلید واژه ها :", {}, {.length = 100, .stored = false}),
       tags(form->shelf(), "Tags"), properties(form)
 {
 }

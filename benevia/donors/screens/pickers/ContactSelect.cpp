@@ -1,6 +1,7 @@
 #include "donors/screens/pickers/ContactSelect.h"
 
-#include "donors/records/PersonClass.h"
+#include "donors/records/Donors.h"
+#include "donors/screens/shared/DonorChanges.h"
 #include "ui/Catalogue.h"
 
 namespace {
@@ -11,15 +12,16 @@ const Screen<TContactSelectForm> registered("ContactSelectForm", Line::Donors, O
 
 TContactSelectForm::TContactSelectForm(const Input& input) : Form("انتخاب اطلاعات تماس"), donor(input.ContactPersonId)
 {
-    addContact<DigitsField>(mobiles, "Mobile", "تلفن همراه :", 11);
-    addContact<DigitsField>(mobiles, "Mobile2", "تلفن همراه 2:", 11);
-    addContact<DigitsField>(phones, "Tell", "تلفن کلی :", 11);
-    addContact<DigitsField>(phones, "HomeTell", "تلفن منزل :", 11);
-    addContact<DigitsField>(phones, "OfficeTell", "تلفن محل کار :", 11);
-    addContact<DigitsField>(phones, "Fax", "فاکس :", 11);
-    addContact<TextField>(addresses, "Address", "آدرس کلی :", 150);
-    addContact<TextField>(addresses, "OfficeAddr", "آدرس محل کار :", 100);
-    addContact<TextField>(addresses, "HomeAddr", "آدرس منزل :", 100);
+    const FieldOptions number{.check = VREditType::Number, .length = 11, .width = 15};
+    addContact(mobiles, "Mobile", "تلفن همراه :", number);
+    addContact(mobiles, "Mobile2", "تلفن همراه 2:", number);
+    addContact(phones, "Tell", "تلفن کلی :", number);
+    addContact(phones, "HomeTell", "تلفن منزل :", number);
+    addContact(phones, "OfficeTell", "تلفن محل کار :", number);
+    addContact(phones, "Fax", "فاکس :", number);
+    addContact(addresses, "Address", "آدرس کلی :", {.length = 150});
+    addContact(addresses, "OfficeAddr", "آدرس محل کار :", {.length = 100});
+    addContact(addresses, "HomeAddr", "آدرس منزل :", {.length = 100});
     for (const Contact& address : addresses)
         address.field->onChange([this] { offerFilledAddresses(); });
 
@@ -32,10 +34,10 @@ TContactSelectForm::TContactSelectForm(const Input& input) : Form("انتخاب 
         ui::Buttons{action({"aSave", "ذخیره", "Ctrl+S"}, [this] { save(); }), returnAction()}});
 }
 
-template <class Editor>
-void TContactSelectForm::addContact(Kind& kind, const QString& column, const QString& caption, int length)
+void TContactSelectForm::addContact(Kind& kind, const QString& column, const QString& caption,
+                                    const FieldOptions& options)
 {
-    auto& field = add<Editor>(column, caption, {.length = length});
+    auto& field = add<TextField>(column, caption, options);
     auto& chosen = add<CheckField>(column + "Chosen", "انتخاب", {.stored = false});
     chosen.onChange([&kind, &chosen] {
         for (const Contact& other : kind) {
@@ -57,7 +59,7 @@ ui::Item TContactSelectForm::group(const QString& title, const Kind& kind, int c
 
 void TContactSelectForm::opened()
 {
-    fields().load(TPerson(donor).row());
+    fields().load(donors::read(donor));
     offerFilledAddresses();
 }
 
@@ -72,12 +74,7 @@ void TContactSelectForm::offerFilledAddresses()
 
 void TContactSelectForm::save()
 {
-    db::Columns changes;
-    for (const Field* field : fields()) {
-        if (field->isStored() && field->isModified())
-            changes.emplace_back(field->column(), field->value());
-    }
-    if (TPerson person(donor); !person.exists() || !person.set(changes))
+    if (donor == 0 || !saveDonorChanges(donor, fields()))
         return;
 
     const auto choice = [](const Kind& kind) {

@@ -26,8 +26,7 @@ private:
     using Kind = std::vector<Contact>;
 
     void opened() override;
-    template <class Editor>
-    void addContact(Kind& kind, const QString& column, const QString& caption, int length);
+    void addContact(Kind& kind, const QString& column, const QString& caption, const FieldOptions& options);
     static ui::Item group(const QString& title, const Kind& kind, int columns);
     void offerFilledAddresses();
     void save();

@@ -1,9 +1,8 @@
 #include "donors/screens/shared/DonorPages.h"
 
 #include "core/VRVar.h"
-#include "db/Attempt.h"
 #include "donors/records/Lookups.h"
-#include "donors/records/PersonClass.h"
+#include "donors/screens/shared/DonorChanges.h"
 #include "ui/Theme.h"
 
 using enum VREditType;
@@ -11,22 +10,9 @@ using Options = FieldOptions;
 
 namespace {
 
-constexpr auto notSavedText = "اطلاعات ورودي اشكال دارد و ذخيره نمي شود";
-
 bool isRed(const Field* field)
 {
     return field->frame() == Field::Frame::Red;
-}
-
-/// A list that was emptied leaves its column as it is.
-db::Columns changesOn(const std::vector<Field*>& page)
-{
-    db::Columns changes;
-    for (const Field* field : page) {
-        if (!field->isReadOnly() && field->isModified() && !field->value().isNull())
-            changes.emplace_back(field->column(), field->value());
-    }
-    return changes;
 }
 
 } // namespace
@@ -77,11 +63,11 @@ ui::Item DonorPages::contacts()
     };
     const auto number = [this](const QString& column, const QString& caption, VREditType check) -> ui::Item {
         const Options options{.check = check, .length = 11, .width = 16};
-        if (check == AllText)
+        if (check == Number) // takes any text, but with its digits in Latin, as the searches expect
             return add<TextField>(firstPage, column, caption, options);
         return add<DigitsField>(firstPage, column, caption, options);
     };
-    const VREditType phone = extent == Whole ? AllText : Tel;
+    const VREditType phone = extent == Whole ? Number : Tel;
     const ui::Items items{
         address("Address", "آدرس  کلی :", 150),
         number("Tell", "تلفن کلی :", phone),
@@ -113,7 +99,7 @@ ui::Item DonorPages::first(const ActionSpec& save)
     ui::Items notes;
     if (extent == Whole) {
         notes = {ui::Span(2, add<TextField>(firstPage, "Title", "عنوان پاکت نامه :", Options{.length = 200})),
-                 add<TextField>(firstPage, "Shenaseh", "شناسه :", Options{.length = 32})};
+                 add<TextField>(firstPage, "Shenaseh", "شناسه :", Options{.check = Number, .length = 32})};
     }
     notes.push_back(ui::Wide(add<MemoField>(firstPage, "Comment", "توضيحات :", Options{.length = 100, .lines = 2})));
     if (extent == Whole)
@@ -168,7 +154,7 @@ Action& DonorPages::saveAction(const ActionSpec& spec, const Page& page)
 bool DonorPages::maySave(const FieldSet& page) const
 {
     if (donor == 0) {
-        form->info().failure(notSavedText, 4000);
+        form->info().failure("اطلاعات ورودي اشكال دارد و ذخيره نمي شود", 4000);
         return false;
     }
     const bool sound = page.check();
@@ -182,14 +168,7 @@ void DonorPages::save(const Page& page)
 {
     if (Field* registered = FieldSet(page).find("InsertDate"); donor != 0 && registered && registered->isEmpty())
         registered->setValue(TodaySolarDate);
-    if (!maySave(FieldSet(page)))
-        return;
-
-    const bool stored = attempt(NotSavedHeading, [&] {
-        if (TPerson person(donor); !person.exists() || !person.set(changesOn(page)))
-            throw Refusal(notSavedText);
-    });
-    if (stored) {
+    if (maySave(FieldSet(page)) && saveDonorChanges(donor, FieldSet(page))) {
         saved();
         form->info().success("اطلاعات ذخیره شد");
     }
