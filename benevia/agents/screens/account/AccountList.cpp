@@ -99,3 +99,13 @@ LedgerPanel::LedgerPanel(AgentPage& page, AccountListSpec spec, ActionSpec actio
 {
     grid.onEnter(view);
 }
+
+db::Table numbered(const db::Table& rows)
+{
+    return rows.withColumn("Radif", [](const db::Row& row) { return row.index() + 1; });
+}
+
+GridColumn rowNumberColumn()
+{
+    return col::number("Radif", "رديف").count();
+}

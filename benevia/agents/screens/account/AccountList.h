@@ -63,3 +63,7 @@ public:
 
     Action& view;
 };
+
+/// The rows with their places as `Radif`.
+db::Table numbered(const db::Table& rows);
+GridColumn rowNumberColumn();

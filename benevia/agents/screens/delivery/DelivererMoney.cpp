@@ -6,9 +6,9 @@ using enum report::Column::Kind;
 
 GridSpec collectionsGrid()
 {
-    return {.columns = {col::date("Date", "تاریخ").count(), col::money("SumAmount", "جمع مبالغ وصول شده").sum(),
-                        col::text("Babat", "بابت"), col::text("Cmnt", "توضیحات")},
-            .rowNumbers = true,
+    return {.columns = {rowNumberColumn(), col::date("Date", "تاریخ"),
+                        col::money("SumAmount", "جمع مبالغ وصول شده").sum(), col::text("Babat", "بابت"),
+                        col::text("Cmnt", "توضیحات")},
             .name = "Collections"};
 }
 
@@ -62,7 +62,7 @@ DelivererMoney::DelivererMoney(DelivererPage& page)
       collections(page, {.grid = collectionsGrid(),
                          .read =
                              [this](const AgentAccount& account) {
-                                 return db::query(accounts::collections(account, filters.where()));
+                                 return numbered(db::query(accounts::collections(account, filters.where())));
                              }}),
       deposits(page,
                {.columns = depositColumns(),

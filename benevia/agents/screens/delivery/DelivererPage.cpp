@@ -15,7 +15,7 @@ struct DelivererPage::Parts {
 };
 
 DelivererPage::DelivererPage(DelivererSpec given)
-    : AgentPage({.caption = "پرونده مامور تحویل",
+    : AgentPage({.caption = "پرونده مامور تحویل - " + given.lineCaption,
                  .line = given.desk.line.accType,
                  .agentCaption = " مامور تحویل:",
                  .agents = lookups::agentsByName(AgentRole::Deliverer, lookups::All),
@@ -47,7 +47,7 @@ Filter& DelivererPage::addSearch(Filters& filters, const QString& name, const st
 
 report::Report DelivererPage::paper(const report::List& layout, const db::Table& rows, const Filter* dates) const
 {
-    QStringList condition{"مامور تحویل : " + agentText(), "سال : " + year.text()};
+    QStringList condition{spec.lineCaption, "مامور تحویل : " + agentText(), "سال : " + year.text()};
     if (dates && !dates->input(0).isEmpty())
         condition << "از تاریخ : " + dates->input(0).text();
     if (dates && !dates->input(1).isEmpty())

@@ -6,6 +6,7 @@
 /// All that the deliverer's pages of the one-off, order and sacrifice lines differ in.
 struct DelivererSpec {
     const DeliveryDesk& desk;
+    QString lineCaption;
 
     struct Receipts {
         GridColumns columns;

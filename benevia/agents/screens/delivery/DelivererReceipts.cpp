@@ -11,12 +11,12 @@ DelivererReceipts::DelivererReceipts(DelivererPage& page)
                       [this](const AgentAccount& account) {
                           return db::query(deliveries::receipts(desk.line, account, filters.where()));
                       }}),
-      summary(page,
-              {.grid = {.columns = {col::text("StateName", "وضعیت").count(), col::number("COUNT_GhabzId", "تعداد قبوض"),
-                                    col::money("SUM_AmountCreate", "جمع مبلغ کل").sum()},
-                        .key = "StateId",
-                        .name = "Summary"},
-               .read = [this](const AgentAccount& account) { return readSummary(account); }})
+      summary(page, {.grid = {.columns = {col::text("StateName", "وضعیت").width(24).count(),
+                                          col::number("COUNT_GhabzId", "تعداد قبوض"),
+                                          col::money("SUM_AmountCreate", "جمع مبلغ کل").sum()},
+                              .key = "StateId",
+                              .name = "Summary"},
+                     .read = [this](const AgentAccount& account) { return readSummary(account); }})
 {
 }
 

@@ -52,14 +52,15 @@ DelivererSpec oneOffPage()
 {
     const GridColumns columns{
         serial("CashId").count(), printedNumber("CashNo"), donor, issued, purpose, method, quantity.sum()};
-    return {oneOffDesk(), {columns + amountAndState(), receiptsPaper(oneOffLine())}};
+    return {oneOffDesk(), "قبوض موردي", {columns + amountAndState(), receiptsPaper(oneOffLine())}};
 }
 
 DelivererSpec sacrificePage()
 {
     const GridColumns columns{serial("ZebhGhabzId"), printedNumber("ZebhGhabzNo").count(), donor, issued, method,
                               quantity.sum()};
-    return {sacrificeDesk(), {columns + amountAndState() + GridColumns{purpose}, receiptsPaper(sacrificeLine())}};
+    return {
+        sacrificeDesk(), "ذبح", {columns + amountAndState() + GridColumns{purpose}, receiptsPaper(sacrificeLine())}};
 }
 
 report::List ordersPaper()
@@ -104,6 +105,7 @@ DelivererSpec orderPage()
     const GridColumns columns{
         serial("OrderGhabzId"), printedNumber("OrderGhabzNo").count(), donor, issued, method, quantity};
     return {.desk = pricedOrderDesk(),
+            .lineCaption = "تاج گل",
             .receipts = {.columns = columns + amountAndState() + GridColumns{purpose},
                          .paper = ordersPaper(),
                          .payAllAction = "aPaySelectedGhabzs",
@@ -117,7 +119,7 @@ DelivererSpec orderPage()
                        .where = "OrderGhabzId IS NOT NULL",
                        .moreColumns = {col::text("MamorFullName", "مامور")}},
             .money = {.collectionsPrintAction = "aVosoolListPrint",
-                      .certificate = {"رسید پرداخت مامور", "ریال را بصورت", "به حسابداری تحویل داده است."},
+                      .certificate = {"رسید پرداخت مامور", " ریال را بصورت", "به حسابداری تحویل داده است."},
                       .separatesThousands = false}};
 }
 

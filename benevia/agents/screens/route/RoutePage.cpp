@@ -21,16 +21,6 @@ ui::Item RoutePage::innerTabs(const QString& name, const std::vector<Tabs::Tab>&
     return (new Tabs(this, name))->add(pages);
 }
 
-db::Table numbered(const db::Table& rows)
-{
-    return rows.withColumn("Radif", [](const db::Row& row) { return row.index() + 1; });
-}
-
-GridColumn rowNumberColumn()
-{
-    return col::number("Radif", "رديف").count();
-}
-
 report::Report routePaper(report::List layout, const db::Table& rows, const QString& sumLabel)
 {
     layout.sumLabel = sumLabel;

@@ -32,9 +32,5 @@ protected:
     RoutePage(const QString& caption, const RouteDesk& desk, const Input& input);
 };
 
-/// The rows with their places as `Radif`.
-db::Table numbered(const db::Table& rows);
-GridColumn rowNumberColumn();
-
 /// A list whose row of sums stands under that label; none for an empty one.
 report::Report routePaper(report::List layout, const db::Table& rows, const QString& sumLabel = "جمع كل :");

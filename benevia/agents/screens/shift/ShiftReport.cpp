@@ -19,7 +19,7 @@ GridColumns receiptColumns()
             col::text("Ehdakonandeh", "اهداکننده"),
             col::date("Date", "تاریخ"),
             col::text("HesabName", "نام حساب"),
-            col::text("Babat", "بابت"),
+            col::text("Babat", "بابت").width(18),
             col::money("Amount", "مبلغ").sum(),
             col::text("GhabzState", "وضعیت قبض"),
             col::date("VosoolDate", "تاریخ وصول"),

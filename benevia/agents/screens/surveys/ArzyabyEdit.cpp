@@ -19,7 +19,7 @@ constexpr QColor activeTint{208, 199, 193};
 TArzyabyEditForm::TArzyabyEditForm(const Input& input)
     : Form("ثبت و ویرایش ارزیابی مشترکین"), input(input),
       code(this, "EshterakIdEdit", "كد اشتراك :", {.required = true, .length = 9}),
-      lastSurvey(this, "LastArzyabyLabel", {}), status(this, "HazfStr", "وضعیت :"),
+      lastSurvey(this, "LastArzyabyLabel", {}), status(this, "HazfStr", "وضعیت :", {.width = 6}),
       date(this, "Date", "تاریخ تماس :", {.required = true}), amount(this, "Amount", "مبلغ :", {.required = true}),
       periodType(this, "GhabzTypeId", "نوع اشتراک :", lookups::periodTypes(lookups::Active), {.required = true}),
       callResult(question("TamasType", "نتیجه تماس :")), acquaintance(question("AshenaType", "نحوه آشنایی :")),
@@ -68,7 +68,7 @@ ui::Item TArzyabyEditForm::subscriptionPanel()
         return shown(add<ValueLabel>(column, caption));
     };
     using namespace ui;
-    statusBox = Width(150, Group({}, status)).widget();
+    statusBox = Group({}, status).widget();
     return Group(
         {}, Column{
                 Row{code, lastSurvey, Stretch(), statusBox},

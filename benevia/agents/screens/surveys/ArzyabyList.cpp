@@ -30,8 +30,8 @@ report::List paper()
                         {"AshenaTypeValue", "نحوه آشنایی"},
                         {"MorajeeTypeValue", "زمان مراجعه"},
                         {"ChangeAmount", "تغییر ارزش", Money}},
-            .lines = {{"اخلاق : [BarkhordTypeValue]", "اطلاع رسانی : [EtelaresaniTypeValue]",
-                       "نظم دروصول : [NazmTypeValue]", "آراستگی ظاهری : [ArastegiTypeValue]",
+            .lines = {{"اخلاق : [BarkhordTypeValue]  ،  اطلاع رسانی : [EtelaresaniTypeValue]  ،  "
+                       "نظم دروصول : [NazmTypeValue]  ،  آراستگی ظاهری : [ArastegiTypeValue]  ،  "
                        "رضایت : [RezayatTypeValue]"}}};
 }
 
