@@ -2,6 +2,7 @@
 
 #include "core/SolarUtl.h"
 #include "core/VRVar.h"
+#include "db/RequireRow.h"
 #include "donors/records/Lookups.h"
 
 Sql RemarkBook::kinds() const
@@ -30,8 +31,8 @@ Id RemarkBook::save(Id edited, const QString& date, const db::Columns& columns) 
     if (edited == 0)
         key =
             db::insertNumbered(table, keyColumn(), row + db::Columns{{"UserId", CurrentUserId}, {"CreateInfo", stamp}});
-    else if (db::update(table, row, equals(keyColumn(), edited)) == 0)
-        throw Refusal("این ردیف دیگر وجود ندارد.");
+    else
+        db::requireRow(db::update(table, row, equals(keyColumn(), edited)));
     transaction.commit();
     return key;
 }

@@ -1,5 +1,6 @@
 #include "donors/records/Projects.h"
 
+#include "db/RequireRow.h"
 #include "donors/records/Volunteers.h"
 
 namespace projects {
@@ -8,12 +9,6 @@ namespace {
 Sql workIs(Id donor, Id project)
 {
     return Sql("PersonId = ? AND ProjehId = ?", donor, project);
-}
-
-void requireRow(qint64 rowsChanged)
-{
-    if (rowsChanged == 0)
-        throw Refusal("این ردیف دیگر وجود ندارد.");
 }
 
 } // namespace
@@ -32,13 +27,13 @@ Id save(Id edited, const db::Columns& columns)
 {
     if (edited == 0)
         return db::insertNumbered("vo_Projeh", "ProjehId", columns);
-    requireRow(db::update("vo_Projeh", columns, equals("ProjehId", edited)));
+    db::requireRow(db::update("vo_Projeh", columns, equals("ProjehId", edited)));
     return edited;
 }
 
 void remove(Id project)
 {
-    requireRow(db::remove("vo_Projeh", equals("ProjehId", project)));
+    db::requireRow(db::remove("vo_Projeh", equals("ProjehId", project)));
 }
 
 Sql historyOf(Id donor)
@@ -60,12 +55,12 @@ void saveWork(Id donor, Id edited, const db::Columns& columns)
     if (edited == 0)
         db::insert("vo_VolunteerProjeh", db::Columns{{"PersonId", donor}} + columns);
     else
-        requireRow(db::update("vo_VolunteerProjeh", columns, workIs(donor, edited)));
+        db::requireRow(db::update("vo_VolunteerProjeh", columns, workIs(donor, edited)));
 }
 
 void removeWork(Id donor, Id project)
 {
-    requireRow(db::remove("vo_VolunteerProjeh", workIs(donor, project)));
+    db::requireRow(db::remove("vo_VolunteerProjeh", workIs(donor, project)));
 }
 
 } // namespace projects

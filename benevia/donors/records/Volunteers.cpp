@@ -2,6 +2,7 @@
 
 #include "db/Log.h"
 #include "db/Pictures.h"
+#include "db/RequireRow.h"
 
 namespace volunteers {
 namespace {
@@ -120,9 +121,10 @@ Id saveDocument(Id donor, Id edited, Id type, const QByteArray& picture)
     Id document = edited;
     if (edited == 0)
         document = db::insertNumbered("vo_VolunteerPic", "VolunteerPicId", {{"PersonId", donor}, {"PicTypeId", type}});
-    else if (db::update("vo_VolunteerPic", {{"PicTypeId", type}},
-                        Sql("VolunteerPicId = ? AND PersonId = ?", edited, donor)) == 0)
-        throw Refusal("این مدرک دیگر وجود ندارد.");
+    else
+        db::requireRow(db::update("vo_VolunteerPic", {{"PicTypeId", type}},
+                                  Sql("VolunteerPicId = ? AND PersonId = ?", edited, donor)),
+                       "این مدرک دیگر وجود ندارد.");
     storePicture(document, picture);
     transaction.commit();
     return document;

@@ -4,6 +4,7 @@
 #include "core/VRVar.h"
 #include "db/Attempt.h"
 #include "db/ProgramSettings.h"
+#include "db/RequireRow.h"
 #include "orders/records/OrderClass.h"
 #include "orders/records/ReceiptOrders.h"
 #include "receipts/records/DeliveryLine.h"
@@ -41,8 +42,7 @@ QString differences(const db::Row& before, const db::Row& after)
 
 void updateExisting(const QString& table, Id key, const db::Columns& columns)
 {
-    if (db::update(table, columns, equals(table + "Id", key)) == 0)
-        throw Refusal("این ردیف دیگر وجود ندارد.");
+    db::requireRow(db::update(table, columns, equals(table + "Id", key)));
 }
 
 std::optional<Id> save(const QString& table, Id key, const db::Columns& columns, const db::Columns& whenNew = {})

@@ -2,6 +2,7 @@
 
 #include "core/ErrorLog.h"
 #include "db/Attempt.h"
+#include "db/RequireRow.h"
 #include "receipts/records/DeliveryLine.h"
 
 namespace products {
@@ -18,8 +19,7 @@ Sql suits(Id ceremony)
 
 void update(Id product, const db::Columns& columns)
 {
-    if (db::update("Product", columns, equals("ProductId", product)) == 0)
-        throw Refusal("این ردیف دیگر وجود ندارد.");
+    db::requireRow(db::update("Product", columns, equals("ProductId", product)));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "ui/patterns/CodeList.h"
 
+#include "db/RequireRow.h"
+
 namespace {
 
 GridSpec gridOf(const CodeListSpec& spec)
@@ -81,14 +83,14 @@ Id CodeList::insert(const db::Columns& columns)
 
 Id CodeList::update(const db::Row& row, const db::Columns& columns)
 {
-    requireRow(db::update(spec.table, columns + given(spec.onSave), keyIs(row)));
+    db::requireRow(db::update(spec.table, columns + given(spec.onSave), keyIs(row)));
     return row.number(spec.key.column);
 }
 
 void CodeList::remove(const db::Row& row)
 {
     db::requireUnused(spec.usedBy, row[spec.key.column]);
-    requireRow(db::remove(spec.table, keyIs(row)));
+    db::requireRow(db::remove(spec.table, keyIs(row)));
 }
 
 CodeListForm::CodeListForm(const CodeListSpec& spec) : Form(spec.caption), list(this, spec)

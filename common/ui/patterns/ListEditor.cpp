@@ -145,9 +145,3 @@ bool ListEditor::write(const ui::Handler& work, const QString& subject, const QS
         return false;
     }
 }
-
-void ListEditor::requireRow(qint64 rowsChanged)
-{
-    if (rowsChanged == 0)
-        throw Refusal("این ردیف دیگر وجود ندارد.");
-}

@@ -79,8 +79,6 @@ protected:
     virtual Id insert(const db::Columns& columns) = 0;
     virtual Id update(const db::Row& row, const db::Columns& columns) = 0;
     virtual void remove(const db::Row& row) = 0;
-    /// Throws unless an update or a delete has met its row.
-    static void requireRow(qint64 rowsChanged);
 
     Form* const form;
     Action& newAction;

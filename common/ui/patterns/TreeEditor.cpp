@@ -1,5 +1,7 @@
 #include "ui/patterns/TreeEditor.h"
 
+#include "db/RequireRow.h"
+
 TreeEditor::TreeEditor(Form* form, const TreeEditorSpec& spec)
     : ListEditor(form, spec.names, spec.keys, spec.texts), view(form, spec.tree),
       name(form, spec.tree.name, spec.nameCaption, {.required = true, .length = spec.nameLength}),
@@ -35,14 +37,14 @@ Id TreeEditor::update(const db::Row& row, const db::Columns& columns)
 {
     const Id key = row.number(tree.key);
     requireParent(key);
-    requireRow(db::update(tree.table, columns, equals(tree.key, key)));
+    db::requireRow(db::update(tree.table, columns, equals(tree.key, key)));
     return key;
 }
 
 void TreeEditor::remove(const db::Row& row)
 {
     db::requireUnused({tree.table + ".ParentId"}, row[tree.key]);
-    requireRow(db::remove(tree.table, equals(tree.key, row[tree.key])));
+    db::requireRow(db::remove(tree.table, equals(tree.key, row[tree.key])));
 }
 
 TreeEditorForm::TreeEditorForm(const TreeEditorSpec& spec) : Form(spec.caption), editor(this, spec)
