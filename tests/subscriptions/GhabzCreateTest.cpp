@@ -1,4 +1,5 @@
 #include "core/Paths.h"
+#include "db/Connection.h"
 #include "subscriptions/ReceiptOffice.h"
 
 using testing::ElementsAre;
@@ -54,6 +55,40 @@ TEST_F(GhabzCreate, OneSubscriptionMustBeActive)
     run("ACreate3");
     EXPECT_THAT(rows("SELECT MonthTypeId, MamorId, Amount, MatnId FROM EshterakGhabz ORDER BY Radif"),
                 ElementsAre("34|1|1000|0", "90|2|25000|0"));
+}
+
+TEST_F(GhabzCreate, OneThatComesBackGetsAPeriodOfItsOwnTypeAndOfTheClerksChoice)
+{
+    subscribe(1, 1, 1000, 3);
+    subscribe(2, 1, 1000, 2);
+    db::execute("UPDATE Eshterak SET Hazf = 1, ReActiveDate = '1405/10/01'");
+    user.open("GhabzCreateForm");
+    user.turnTo(1, "WayTabs");
+
+    user.type("EshterakEdit", "1");
+    user.onDialog("EshterakForm", [this] { user.press("Ctrl+Del; Esc"); });
+    run("aFolderShow");
+    EXPECT_EQ(user.text("MounthCombo2"), "سه ماهه بهار");
+
+    user.type("EshterakEdit", "2");
+    run("ACreate2", {true});
+    EXPECT_EQ(user.focused(), "MounthCombo2");
+    user.choose("MounthCombo2", 25);
+    run("ACreate2");
+    EXPECT_THAT(rows("SELECT EshterakId, MonthTypeId FROM EshterakGhabz"), ElementsAre("2|25"));
+}
+
+TEST_F(GhabzCreate, ARunCanBeStoppedAfterAFailure)
+{
+    for (const Id subscription : {1, 2, 3})
+        subscribe(subscription, 1, 1000);
+    user.open("GhabzCreateForm");
+    expectDatabaseErrors();
+    db::connection().run("ALTER TABLE EshterakGhabz RENAME COLUMN ShenasehPardakht TO Gone");
+    EXPECT_THAT(run("ACreate", {true, false}), ElementsAre(testing::_, testing::Truly([](const QString& text) {
+                                                               return text.startsWith("اشکال در ساخت قبض اشتراک 1");
+                                                           }),
+                                                           "ساخت قبوض باقی مانده ادامه یابد؟"));
 }
 
 TEST_F(GhabzCreate, PrintsTheListedOpenReceiptsOfActiveStreets)

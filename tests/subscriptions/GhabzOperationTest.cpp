@@ -44,6 +44,25 @@ TEST_F(GhabzOperation, FiltersThatSayMoreThanOneColumn)
     EXPECT_EQ(found(), "4");
 }
 
+TEST_F(GhabzOperation, AReturnedReceiptHasNoDateOfCollection)
+{
+    TEshterakGhabz(receiptOf(4)).ReturnGhabz();
+    user.turnTo(1, "FilterTabs");
+    filterBy("vDate", "كوچكتر");
+    user.type("vDateStartEdit", "14051230");
+    EXPECT_EQ(found(), "3");
+}
+
+TEST_F(GhabzOperation, ADonorWithTwoTickedReceiptsIsTaggedOnce)
+{
+    db::insert("Tag", {{"TagId", 1}, {"TagName", "خوش حساب"}});
+    db::update("Eshterak", {{"PersonId", 101}}, "EshterakId = 2");
+    found();
+    pickInDialog("TagSelectForm", 1);
+    batch("aTagInsert", {receiptOf(1), receiptOf(2), receiptOf(3)});
+    EXPECT_THAT(rows("SELECT PersonId FROM PersonTag ORDER BY 1"), ElementsAre("101", "301"));
+}
+
 TEST_F(GhabzOperation, TextThatIsNoNumberFindsNoRows)
 {
     user.type("SearchEdit", "2");

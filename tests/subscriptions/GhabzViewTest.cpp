@@ -26,6 +26,15 @@ TEST_F(GhabzView, CorrectsARealDateUnlessTheReceiptHasBeenCancelledMeanwhile)
     EXPECT_THAT(run("aSendSMS"), ElementsAre("خطا در انجام عملیات"));
 }
 
+TEST_F(GhabzView, ANewDateLeavesTheCommentOfAPaymentMadeMeanwhile)
+{
+    user.open("GhabzViewForm", issue(1));
+    TEshterakGhabz(receiptOf(1)).PardakhtGhabz({1, "فیش 77", 1, TodaySolarDate});
+    user.type("Date", "14050730");
+    run("aSave");
+    EXPECT_THAT(rows("SELECT Date, Cmnt FROM EshterakGhabz"), ElementsAre("1405/07/30|فیش 77"));
+}
+
 TEST_F(GhabzSms, IsQueuedEvenWhileItsEventIsOff)
 {
     demo::fill();

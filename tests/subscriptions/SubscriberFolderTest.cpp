@@ -121,6 +121,30 @@ TEST_F(SubscriberFolder, PausesAndReactivates)
     EXPECT_FALSE(db::find("Eshterak", "EshterakId", 1).flag("Hazf"));
 }
 
+TEST_F(SubscriberFolder, DoesNotEndWhatAColleagueHasPausedMeanwhile)
+{
+    db::update("Eshterak", {{"Hazf", true}, {"ReActiveDate", "1405/12/01"}}, "EshterakId = 1");
+    in("DalilHazfForm", "Save");
+    user.press("Ctrl+Del");
+    EXPECT_EQ(prompts.take(), QStringList{"این اشتراک قبلا حذف شده است"});
+    EXPECT_EQ(user.text("ReActiveDate"), "1405/12/01");
+}
+
+TEST_F(SubscriberFolder, KeysWalkTheFieldsAndLeadBackToTheNumber)
+{
+    const std::pair<QString, QString> steps[] = {
+        {"Down", "Name"},           {"PgDown", "Family"},
+        {"PgUp", "Name"},           {"PgDown; PgDown; PgDown; PgDown", "GhabzTypeId"},
+        {"Ctrl+PgUp", "Amount"},    {"PgDown; Home", "NumberEdit"},
+        {"Down; Up", "NumberEdit"},
+    };
+    for (const auto& [keys, focused] : steps) {
+        user.press(keys);
+        EXPECT_EQ(user.focused(), focused) << keys.toStdString();
+    }
+    EXPECT_EQ(user.text("NumberEdit"), "1");
+}
+
 TEST_F(SubscriberFolder, APaymentReachesTheAccountTabAndItsPrint)
 {
     user.press("F2");

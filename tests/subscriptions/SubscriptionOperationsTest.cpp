@@ -144,6 +144,20 @@ TEST_F(SubscriptionOperations, EndingIsForGoodAndSkipsTheEnded)
     EXPECT_EQ(rows("SELECT EshterakId FROM Eshterak WHERE Hazf = 1 ORDER BY 1"), QStringList({"15", "16"}));
 }
 
+TEST_F(SubscriptionOperations, AnEnvelopeShowsWhatABatchAndTheFolderHaveChanged)
+{
+    pick("StreetSelectForm", 2);
+    EXPECT_EQ(run("AStreetChange", {1}), QStringList{"خیابان اشتراک های انتخابی تغییر کرد."});
+    GridDriver(user).tick({1});
+    user.onDialog("EshterakForm", [&] {
+        user.type("EhdaKonandeh", "خانواده نوروز");
+        user.press("Ctrl+S; Esc");
+    });
+    user.trigger("AShow");
+    user.trigger("ANamehPrint");
+    reports.takeOne().expectTexts({"خانواده نوروز", db::find("Street", "StreetId", 2).text("StreetName")});
+}
+
 TEST_F(SubscriptionOperations, TheDonorJoinsAGroupWithItsAncestors)
 {
     pick("GroupSelectForm", 2);

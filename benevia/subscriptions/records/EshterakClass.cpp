@@ -203,6 +203,11 @@ Outcome TEshterak::SetHazf(const QString& HazfDate, Id HazfType, Id MamorHazf, c
     });
 }
 
+Outcome TEshterak::endIfActive(const QString& HazfDate, Id HazfType, Id MamorHazf, const QString& ReActiveDate)
+{
+    return operation([&] { return !stored().flag("Hazf") && SetHazf(HazfDate, HazfType, MamorHazf, ReActiveDate); });
+}
+
 Outcome TEshterak::SetActive()
 {
     return operation([&] {

@@ -40,6 +40,8 @@ public:
 
     /// Ends the subscription: until `ReActiveDate`, or for good if that is empty.
     Outcome SetHazf(const QString& HazfDate, Id HazfType, Id MamorHazf, const QString& ReActiveDate);
+    /// The same, but refused without a message for one that has ended already.
+    Outcome endIfActive(const QString& HazfDate, Id HazfType, Id MamorHazf, const QString& ReActiveDate);
     /// Refused, without a message, for a subscription that is active.
     Outcome SetActive();
 

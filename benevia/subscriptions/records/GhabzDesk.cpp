@@ -21,12 +21,13 @@ std::optional<db::Table> countPrints(const Sql& where, PaperShows shows)
     return counted ? std::optional(withAmountTexts(rows)) : std::nullopt;
 }
 
-Outcome correct(Id receipt, const QString& date, const QString& comment)
+Outcome correct(Id receipt, const db::Columns& corrections)
 {
     using enum EshterakGhabzState;
     constexpr ReceiptTable unstamped{TEshterakGhabz::table.name};
     return unstamped.guarded(receipt, {Issued, Printed, Paid, PayLater}, [&](const db::Row&) {
-        unstamped.update(receipt, {{"Date", date}, {"Cmnt", comment}});
+        if (!corrections.empty())
+            unstamped.update(receipt, corrections);
         return true;
     });
 }

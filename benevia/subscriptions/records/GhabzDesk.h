@@ -13,9 +13,9 @@ enum class PaperShows { EarlierPrints, ThisPrint };
 /// Nothing after a failure, which has been shown.
 std::optional<db::Table> countPrints(const Sql& where, PaperShows shows);
 
-/// Corrects the date of issue and the comment. Refused, without a message, while the receipt is declined or
+/// Corrects `Date`, `Cmnt` or both. Refused, without a message, while the receipt is declined or
 /// cancelled: its comment then holds its amount.
-Outcome correct(Id receipt, const QString& date, const QString& comment);
+Outcome correct(Id receipt, const db::Columns& corrections);
 
 /// Tells the donor of the receipt by SMS, even while that event is switched off.
 SmsResult announce(Id receipt, bool sendAtOnce);

@@ -64,7 +64,8 @@ QWidget* Grid::newSearchPanel()
             apply();
     });
 
-    searchPanel = ui::Row{ui::Text("جستجو در لیست :", ui::TextRole::Caption), searchBox, ui::Stretch()}.widget();
+    const QString caption = spec.searched.isEmpty() ? "جستجو در لیست :" : "جستجو :";
+    searchPanel = ui::Row{ui::Text(caption, ui::TextRole::Caption), searchBox, ui::Stretch()}.widget();
     if (spec.search == GridSearch::None)
         searchPanel->hide();
     return searchPanel;

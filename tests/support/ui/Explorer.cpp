@@ -36,8 +36,9 @@ bool fillsLists(const Action& action)
 {
     if (action.name().contains("filter", Qt::CaseInsensitive))
         return action.tone() == Tone::Main;
-    const bool searches = action.name().compare("aSearch", Qt::CaseInsensitive) == 0 ||
-                          (action.name().startsWith("aSearch") && action.tone() == Tone::Main);
+    const bool searches =
+        action.name().compare("aSearch", Qt::CaseInsensitive) == 0 ||
+        ((action.name().startsWith("aSearch") || action.name() == "aRefresh") && action.tone() == Tone::Main);
     return searches && !action.scope();
 }
 

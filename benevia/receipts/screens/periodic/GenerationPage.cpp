@@ -86,8 +86,13 @@ void GenerationPage::issueEach(const db::Table& rows, const std::function<Outcom
     progress->show();
     int issued = 0;
     for (const db::Row& row : rows) {
-        if (issue(row))
+        const Outcome outcome = issue(row);
+        if (outcome)
             ++issued;
+        // With the database gone, each row that is left would bring a message of its own.
+        const bool moreFollow = row.index() + 1 < rows.size();
+        if (outcome == Outcome::Failed && moreFollow && !confirm("ساخت قبوض باقی مانده ادامه یابد؟"))
+            break;
         progress->setValue(row.index() + 1);
         ui::keepPainting();
     }

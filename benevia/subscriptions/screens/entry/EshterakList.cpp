@@ -1,6 +1,7 @@
 #include "donors/records/Lookups.h"
 #include "subscriptions/records/EshterakQueries.h"
 #include "subscriptions/screens/EshterakColumns.h"
+#include "subscriptions/screens/EshterakFilters.h"
 #include "subscriptions/screens/entry/EshterakEdit.h"
 #include "subscriptions/screens/folder/Eshterak.h"
 #include "ui/Screens.h"
@@ -44,14 +45,7 @@ TEshterakListForm::TEshterakListForm()
 
 void TEshterakListForm::addFilters()
 {
-    filters.equal("EshterakId", "ش اشتراك :", "Eshterak.EshterakId");
-    filters.contains("Name", "نام :", {"Person.Name"});
-    filters.contains("Family", "نام خانوادگي :", {"Person.Family"});
-    filters.equal("Comment", "مبلغ :", "Eshterak.Amount", Typed::Money);
-    filters.contains("Phone", "تلفن :", {"Eshterak.Phone"}, Typed::Digits);
-    filters.contains("Mobile", "تلفن همراه :", {"Eshterak.Mobile"}, Typed::Digits);
-    filters.contains("Address", "آدرس :", {"Eshterak.Address"}).wide();
-    filters.lookup("Street", "خيابان :", "Eshterak.StreetId", lookups::streets(AgentRole::Collector, lookups::All));
+    addSubscriberSearch(filters);
 
     Filter& type =
         filters.lookup("GhabzType", "نوع اشتراك :", "Eshterak.GhabzTypeId", {{{0, "همه"}}, lookups::periodTypes()});

@@ -40,6 +40,7 @@ TEshterakForm::TEshterakForm(const Input& input)
     Action& toggle =
         action({"AHazf", "تغییر وضعیت (Ctrl+Del)", "Ctrl+Del", "exchange-positions"}, [this] { toggleState(); });
     toggle.enabledWhen([this] { return recordId() != 0; });
+    setReturnPage({});
     setDialogSize(1180, 640);
     layOut({ui::Grow(donorName), donorBox, year}, {toggle});
 }
@@ -101,8 +102,11 @@ void TEshterakForm::toggleState()
         TEshterak(recordId()).SetActive();
         reload();
     } else if (const auto end = TLib::ShowDialog<TDalilHazfForm>({record().number("MamorId")})) {
-        TEshterak(recordId())
-            .SetHazf(end->HazfDateResult, end->HazfTypeIdResult, end->HazfMamorId, end->ReActiveDateResult);
+        const Outcome ended =
+            TEshterak(recordId())
+                .endIfActive(end->HazfDateResult, end->HazfTypeIdResult, end->HazfMamorId, end->ReActiveDateResult);
+        if (ended == Outcome::Refused)
+            warn("این اشتراک قبلا حذف شده است");
         reload();
     }
     number.focus();

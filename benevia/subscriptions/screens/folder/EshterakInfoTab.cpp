@@ -17,9 +17,12 @@ namespace {
 
 const FieldOptions requiredName{.check = VREditType::TextFarsi, .required = true, .length = 50};
 
+/// Shown family first, but sorted by name.
 Sql everCollectors()
 {
-    return lookups::agents(AgentRole::Collector, lookups::All);
+    return Sql("SELECT Agent.* FROM (?) Agent JOIN Mamor USING (MamorId) ORDER BY ?, ?, Agent.MamorId",
+               lookups::agents(AgentRole::Collector, lookups::All), alphabetical("MamorName"),
+               alphabetical("MamorFamily"));
 }
 
 } // namespace

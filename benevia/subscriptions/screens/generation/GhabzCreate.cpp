@@ -125,11 +125,14 @@ void TGhabzCreateForm::createForRoute()
 
 void TGhabzCreateForm::createSingle()
 {
-    const bool wasDeleted = single.subscription().flag("Hazf");
     offerReactivation();
-    // One that has just come back has yet to bring its own type and periods.
-    if (wasDeleted)
-        single.number.changeTo(single.number.value());
+    // One that has just come back may bring periods of another type, and none of those has been chosen yet.
+    const Value chosen = singlePeriod.period.value();
+    single.refresh();
+    if (singlePeriod.period.value() != chosen) {
+        singlePeriod.period.focus();
+        return info().failure("دوره این اشتراک را انتخاب کنید");
+    }
     if (single.number.isEmpty() || singlePeriod.period.isEmpty())
         return;
     if (const db::Row subscription = requireActive(single)) {

@@ -38,7 +38,7 @@ private:
 
     SubscriberField extra{*this, "2"};
     YearField extraYear{this, "YearEdit3", "سال : "};
-    TextField extraPurpose{this, "BabatEdit", "بابت :"};
+    TextField extraPurpose{this, "BabatEdit", "بابت :", {.length = 100}};
     MoneyField extraAmount{this, "AmountEdit", "مبلغ :"};
     ComboField extraAgent{this, "MamorCombo3", "مامور وصول :", lookups::agents(AgentRole::Collector)};
     ComboField extraText{this, "MatnCombo3", "متن قبض :", lookups::receiptTexts()};

@@ -13,7 +13,7 @@ SubscriberField::SubscriberField(Form& form, const QString& suffix)
         TLib::ShowDialog("EshterakForm", number.number());
         refresh();
     };
-    number.onChange([this] { refresh(); });
+    number.onChange([this] { read(); });
     number.addButton(form.action(
         {.name = "aSearch" + suffix, .caption = "؟", .keys = "Ctrl+F", .hint = "جستجوی دهشمند"}, [this] { search(); }));
     number.addButton(
@@ -23,6 +23,14 @@ SubscriberField::SubscriberField(Form& form, const QString& suffix)
 }
 
 void SubscriberField::refresh()
+{
+    const db::Row before = found;
+    read();
+    if (found["Hazf"] != before["Hazf"] || found["GhabzTypeId"] != before["GhabzTypeId"])
+        number.changeTo(number.value());
+}
+
+void SubscriberField::read()
 {
     found = db::find("Eshterak", "EshterakId", number.number());
     giver.setValue(number.isEmpty() ? QString() : subscriberCaption(found, found.flag("Hazf")));

@@ -10,13 +10,14 @@ public:
 
     /// The subscription's row, also if it is deleted; the missing row when there is none.
     const db::Row& subscription() const { return found; }
-    /// Reads it again.
+    /// Reads it again. If its state or its type has changed, that counts as a change of the number.
     void refresh();
     ui::Item item() { return ui::Row{number, ui::Grow(giver)}; }
 
     NumberField number;
 
 private:
+    void read();
     void search();
 
     ValueLabel giver;

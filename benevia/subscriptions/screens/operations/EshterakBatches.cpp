@@ -45,12 +45,7 @@ Outcome moveToStreet(const db::Row& row, Id street)
 
 Outcome endForGood(const db::Row& row, const TDalilHazfForm::Result& end)
 {
-    return operation([&]() -> Outcome {
-        TEshterak subscription = stored(row);
-        if (subscription["Hazf"].flag())
-            return Outcome::Refused;
-        return subscription.SetHazf(end.HazfDateResult, end.HazfTypeIdResult, end.HazfMamorId, "");
-    });
+    return stored(row).endIfActive(end.HazfDateResult, end.HazfTypeIdResult, end.HazfMamorId, "");
 }
 
 } // namespace

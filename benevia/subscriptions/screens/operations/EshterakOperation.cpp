@@ -4,11 +4,12 @@
 #include "subscriptions/records/EshterakLib.h"
 #include "subscriptions/records/EshterakQueries.h"
 #include "subscriptions/screens/EshterakColumns.h"
+#include "subscriptions/screens/EshterakFilters.h"
 #include "subscriptions/screens/folder/Eshterak.h"
 #include "subscriptions/screens/operations/EshterakBatches.h"
-#include "subscriptions/screens/operations/EshterakFilters.h"
 #include "subscriptions/screens/operations/EshterakSummaries.h"
 #include "ui/Screens.h"
+#include "ui/patterns/ListForm.h"
 #include "ui/patterns/OperationsPage.h"
 
 /// Finds subscriptions, changes the ticked ones, and adds them up by street and by collector.
@@ -76,9 +77,10 @@ TEshterakOperationForm::TEshterakOperationForm() : OperationsPage({.caption = "�
     addView(compared);
     addView(summaryView("خلاصه وضعیت مامور", summaryByCollector(), "aPrintMamor", subscriptions::totalsByCollector));
 
-    Action& show = action({"AShow", "مشاهده پرونده مشترك", {}, "document-open-folder"},
-                          [this] { TLib::ShowDialog<TEshterakForm>({grid.currentKey()}); });
-    grid.onEnter(grid.needsRow(show));
+    // The prints and the export take their rows from the list, so it must follow what the folder changed.
+    Action& show = rowAction(*this, grid, {"AShow", "مشاهده پرونده مشترك", {}, "document-open-folder"},
+                             [](const db::Row& row) { TLib::ShowDialog<TEshterakForm>({row.number("EshterakId")}); });
+    grid.onEnter(show);
 
     const DonorBatches ready(batches);
     layOut({show, ui::Menu("انجام عملیات گروهی", batches.addAll(subscriptionBatches()), "run-build"),

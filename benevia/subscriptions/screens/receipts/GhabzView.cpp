@@ -2,6 +2,7 @@
 
 #include "core/ErrorLog.h"
 #include "core/Prompts.h"
+#include "donors/records/Names.h"
 #include "subscriptions/records/GhabzDesk.h"
 #include "subscriptions/records/GhabzQueries.h"
 #include "ui/Screens.h"
@@ -58,10 +59,9 @@ TGhabzViewForm::TGhabzViewForm(const Input& input) : Form("مشاهده قبض")
 
 void TGhabzViewForm::load()
 {
-    receipt =
-        db::queryRow(Sql("SELECT Receipt.*, MamorStr AS MamorText, Users.Name || ' ' || Users.Family AS VosoolUser"
-                         " FROM (?) Receipt LEFT JOIN Users ON Users.UserId = Receipt.VosoolUserId",
-                         ghabz::list(ghabz::isReceipt(id))));
+    receipt = db::queryRow(Sql("SELECT Receipt.*, MamorStr AS MamorText, ? AS VosoolUser"
+                               " FROM (?) Receipt LEFT JOIN Users ON Users.UserId = Receipt.VosoolUserId",
+                               Sql(nameAndFamily("Users")), ghabz::list(ghabz::isReceipt(id))));
     fields().load(receipt);
 }
 
@@ -71,7 +71,13 @@ void TGhabzViewForm::save()
         date.focus();
         return info().failure("تاریخ ایجاد درست نیست");
     }
-    const Outcome outcome = ghabz::correct(id, date.text(), comment.text());
+    // Only what was changed here: a payment or a transfer may have written its own comment meanwhile.
+    db::Columns corrections;
+    for (const Field* field : FieldSet{&date, &comment}) {
+        if (field->isModified())
+            corrections.emplace_back(field->column(), field->value());
+    }
+    const Outcome outcome = ghabz::correct(id, corrections);
     if (outcome == Outcome::Failed)
         return;
     if (outcome)

@@ -20,5 +20,5 @@ private:
     Id id;
     db::Row receipt;
     DateField date{this, "Date", "تاريخ ايجاد :", {.required = true}};
-    TextField comment{this, "Cmnt", "شرح :"};
+    TextField comment{this, "Cmnt", "شرح :", {.length = 150}};
 };

@@ -1,4 +1,5 @@
-#include "donors/records/Lookups.h"
+#include "subscriptions/records/EshterakQueries.h"
+#include "subscriptions/screens/EshterakFilters.h"
 #include "ui/Screens.h"
 #include "ui/patterns/ListForm.h"
 
@@ -29,14 +30,7 @@ public:
                .searchesAtOnce = false,
                .filterColumns = 4})
     {
-        filters.equal("EEshterak", "ش اشتراك :", "Eshterak.EshterakId");
-        filters.contains("Name", "نام :", {"Person.Name"});
-        filters.contains("Family", "نام خانوادگي :", {"Person.Family"});
-        filters.contains("Phone", "تلفن :", {"Eshterak.Phone"}, Typed::Digits);
-        filters.contains("Mobile", "تلفن همراه :", {"Eshterak.Mobile"}, Typed::Digits);
-        filters.contains("Address", "آدرس :", {"Eshterak.Address"});
-        filters.lookup("Street", "خيابان :", "Eshterak.StreetId", lookups::streets(AgentRole::Collector, lookups::All));
-        filters.equal("Comment", "مبلغ :", "Eshterak.Amount", Typed::Money);
+        addSubscriberSearch(filters);
 
         Action& folder = grid.needsRow(action({"aEshterakFolder", "پرونده مشترک", {}, "folder-open"},
                                               [this] { TLib::ShowDialog("EshterakForm", grid.currentKey()); }));
@@ -46,14 +40,7 @@ public:
     }
 
 private:
-    Sql statement(const Sql& where) const override
-    {
-        return Sql("SELECT Eshterak.PersonId, EshterakId, Person.Name, Person.Family, Person.FatherName, EhdaKonandeh,"
-                   " StreetName, Eshterak.Phone, Eshterak.Mobile, Eshterak.Comment"
-                   " FROM Eshterak JOIN Person USING (PersonId) LEFT JOIN Street ON Street.StreetId = Eshterak.StreetId"
-                   " WHERE ? ORDER BY EshterakId",
-                   where);
-    }
+    Sql statement(const Sql& where) const override { return subscriptions::list(where); }
 };
 
 const Screen<TEshterakSearchForm> registered("EshterakSearchForm", Line::Subscriptions, Opens::AsDialog);

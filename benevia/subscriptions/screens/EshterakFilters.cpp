@@ -1,4 +1,4 @@
-#include "subscriptions/screens/operations/EshterakFilters.h"
+#include "subscriptions/screens/EshterakFilters.h"
 
 #include "donors/records/Lookups.h"
 #include "donors/screens/shared/DonorFilters.h"
@@ -60,4 +60,16 @@ void addSubscriptionYardstick(Filters& filters)
     addChoices(filters, {});
     addNumbers(filters);
     addComparisons(filters);
+}
+
+void addSubscriberSearch(Filters& filters)
+{
+    filters.equal("EEshterak", "ش اشتراك :", "Eshterak.EshterakId");
+    filters.contains("Name", "نام :", {"Person.Name"});
+    filters.contains("Family", "نام خانوادگي :", {"Person.Family"});
+    filters.contains("Phone", "تلفن :", {"Eshterak.Phone"}, Typed::Digits);
+    filters.contains("Mobile", "تلفن همراه :", {"Eshterak.Mobile"}, Typed::Digits);
+    filters.contains("Address", "آدرس :", {"Eshterak.Address"});
+    filters.lookup("Street", "خيابان :", "Eshterak.StreetId", lookups::streets(AgentRole::Collector, lookups::All));
+    filters.equal("Comment", "مبلغ :", "Eshterak.Amount", Typed::Money);
 }
