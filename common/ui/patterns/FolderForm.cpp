@@ -8,7 +8,9 @@ void addSteppingKeys(NumberField& box, const Stepping& stepping)
         if (!key.isNull())
             box.changeTo(key);
     };
-    const auto stepBy = [&box](Id step) {
+    const auto stepBy = [&box, stepping](Id step) {
+        if (box.isEmpty() && !stepping.stepsFromEmpty)
+            return;
         if (Id next = 0; !qAddOverflow(box.number(), step, &next) && next >= 0)
             box.changeTo(next);
     };

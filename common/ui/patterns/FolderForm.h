@@ -8,8 +8,9 @@
 struct Stepping {
     QString table;
     QString key;
-    Id step = 1;   ///< Left subtracts it and Right adds it: 100 where keys end in the branch code.
-    Value up = {}; ///< What Up puts into the box.
+    Id step = 1;                ///< Left subtracts it and Right adds it: 100 where keys end in the branch code.
+    Value up = {};              ///< What Up puts into the box.
+    bool stepsFromEmpty = true; ///< Left and Right take an empty box for 0.
 };
 
 /// Gives a number box Left, Right and Up, and Home and End for the smallest and the largest key.

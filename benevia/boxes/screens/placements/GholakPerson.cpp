@@ -107,12 +107,8 @@ void TGholakPersonForm::save()
 
 void TGholakPersonForm::chooseContacts()
 {
-    if (const auto chosen = TLib::ShowDialog<TContactSelectForm>({placement.number("PersonId")})) {
-        db::Columns contacts{
-            {"Mobile", chosen->ContactMobile}, {"Phone", chosen->ContactPhone}, {"Address", chosen->ContactAddress}};
-        std::erase_if(contacts, [](const auto& contact) { return contact.second.isNull(); });
-        TGholakPerson::byKey(key).set(contacts);
-    }
+    if (const auto chosen = TLib::ShowDialog<TContactSelectForm>({placement.number("PersonId")}))
+        TGholakPerson::byKey(key).set(chosen->columns("Phone"));
     load(Typing::Kept);
 }
 

@@ -84,3 +84,10 @@ void TContactSelectForm::save()
     result = {choice(mobiles), choice(phones), choice(addresses)};
     accept();
 }
+
+db::Columns TContactSelectForm::Result::columns(const QString& phoneColumn) const
+{
+    db::Columns chosen{{"Mobile", ContactMobile}, {phoneColumn, ContactPhone}, {"Address", ContactAddress}};
+    std::erase_if(chosen, [](const auto& contact) { return contact.second.isNull(); });
+    return chosen;
+}

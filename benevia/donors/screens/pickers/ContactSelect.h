@@ -13,6 +13,9 @@ public:
         std::optional<QString> ContactMobile;
         std::optional<QString> ContactPhone;
         std::optional<QString> ContactAddress;
+
+        /// Those that were chosen, as `Mobile`, `phoneColumn` and `Address`.
+        db::Columns columns(const QString& phoneColumn) const;
     };
     std::optional<Result> result;
 

@@ -2,6 +2,7 @@
 
 #include "core/Prompts.h"
 #include "receipts/screens/periodic/PrintChecks.h"
+#include "report/windows/Output.h"
 #include "ui/Overlays.h"
 
 #include <QProgressBar>
@@ -51,6 +52,11 @@ void GenerationPage::layOut(const std::vector<Way>& ways, const ui::Items& range
 Action& GenerationPage::attemptAction(const ActionSpec& spec, const ui::Handler& work)
 {
     return action(spec, [work] { tryTo(work); });
+}
+
+Action& GenerationPage::designerAction(const QString& name, const QString& caption, const QString& file)
+{
+    return action({name, caption, {}, "document-edit-sign"}, [file] { report::design(file); });
 }
 
 void GenerationPage::offerReactivation(const std::vector<Id>& due, const std::function<Outcome(Id)>& reactivate)

@@ -38,6 +38,7 @@ protected:
                 const ui::Items& buttons);
     /// An action whose failure is shown under "عملیات انجام نشد".
     Action& attemptAction(const ActionSpec& action, const ui::Handler& work);
+    Action& designerAction(const QString& name, const QString& caption, const QString& file);
     /// The list of the tab in view.
     Grid& shownList() { return tabs.currentIndex() == 0 ? made : printed; }
 

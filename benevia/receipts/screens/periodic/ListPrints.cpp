@@ -1,6 +1,9 @@
 #include "receipts/screens/periodic/ListPrints.h"
 
+#include "core/Prompts.h"
+#include "core/VRVar.h"
 #include "frame/screens/dialogs/ReportOption.h"
+#include "receipts/screens/periodic/PrintChecks.h"
 #include "report/windows/Output.h"
 #include "ui/Screens.h"
 #include "ui/patterns/Filters.h"
@@ -11,6 +14,17 @@ bool previewUnder(const QString& proposedTitle, const QString& proposedFooter, r
     if (heading)
         report::preview(report.title(heading->ReportTitle).footer(heading->ReportFooter));
     return heading.has_value();
+}
+
+void previewHandOver(const QString& file, const QString& title, const db::Table& sums)
+{
+    if (sums.isEmpty())
+        return warn(NothingToHandOverText);
+    report::preview(report::Report::file(file)
+                        .data("TahvilDBDataset", sums)
+                        .title(title)
+                        .set("CompanyNameText", OrganizationName)
+                        .set("DateMemo", TodaySolarDate));
 }
 
 QString conditionLine(Filters& filters, const QString& agentCaption)

@@ -11,5 +11,8 @@ inline const QStringList HandOverClosing{
 /// Lets the user word the title and the footer first. False when that is cancelled.
 bool previewUnder(const QString& proposedTitle, const QString& proposedFooter, report::Report report);
 
+/// Shows the sums of what the agents are handed in a line's template, or warns that there is nothing.
+void previewHandOver(const QString& file, const QString& title, const db::Table& sums);
+
 /// What is chosen in the filters "Street", "GhabzState", "GhabzType" and "Mamor".
 QString conditionLine(Filters& filters, const QString& agentCaption);

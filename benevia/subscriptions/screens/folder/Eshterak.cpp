@@ -3,7 +3,7 @@
 #include "core/Prompts.h"
 #include "donors/records/Donors.h"
 #include "donors/screens/entry/PersonEdit.h"
-#include "donors/screens/pickers/DonorSearch.h"
+#include "donors/screens/shared/DonorButtons.h"
 #include "subscriptions/records/EshterakClass.h"
 #include "subscriptions/records/EshterakLib.h"
 #include "subscriptions/records/EshterakQueries.h"
@@ -65,20 +65,14 @@ void TEshterakForm::display()
 
 void TEshterakForm::addDonorButtons()
 {
-    Action& search = action({"aSearchDonor", "جستجوی دهشمند", "Ctrl+F"}, [this] {
-        if (const auto found = TLib::ShowDialog<TDonorSearchForm>())
-            showSubscriptionOf(*found);
-    });
-    Action& edit = recordAction({"aEditDonor", "ویرایش دهشمند", "Ctrl+E"},
-                                [this] { TLib::ShowDialog<TPersonEditForm>({donorId()}); });
-    Action& account = action({"aDonorAcc", "مشاهده خلاصه حساب دهشمند", "Ctrl+Enter", "view-financial-account"},
-                             [this] { TLib::ShowDialog("DonorAccForm", donorBox.number()); });
-    account.enabledWhen([this] { return !donorBox.isEmpty(); });
-
-    for (Action* button : {&search, &edit, &account}) {
-        donorBox.addButton(*button);
-        button->setScope(nullptr);
-    }
+    ::addDonorButtons(*this, donorBox,
+                      {.found = [this](Id donor) { showSubscriptionOf(donor); },
+                       .edit =
+                           [this] {
+                               TLib::ShowDialog<TPersonEditForm>({donorId()});
+                               reload();
+                           },
+                       .mayEdit = [this] { return recordId() != 0; }});
     donorBox.onEnter([this] { showSubscriptionOf(donorBox.number()); });
 }
 

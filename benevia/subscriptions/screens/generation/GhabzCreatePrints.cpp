@@ -2,6 +2,7 @@
 
 #include "core/Prompts.h"
 #include "core/VRVar.h"
+#include "receipts/screens/periodic/ListPrints.h"
 #include "receipts/screens/periodic/PrintChecks.h"
 #include "report/windows/Output.h"
 #include "subscriptions/records/EshterakGhabzClass.h"
@@ -21,15 +22,12 @@ ui::Items TGhabzCreateForm::printTools()
     const auto overList = [this](const ActionSpec& spec, const ui::Handler& work) -> Action& {
         return printed.needsRow(attemptAction(spec, work));
     };
-    const auto designer = [this](const QString& name, const QString& caption, const QString& file) -> Action& {
-        return action({name, caption, {}, "document-edit-sign"}, [file] { report::design(file); });
-    };
     return {overList({"ACHAP", "چاپ قبوض", "Ctrl+P", "document-print"}, [this] { printRange(); }),
             overList({"ATAHVILPRINT", "رسید تحویل", {}, "document-print"}, [this] { printHandOver(); }),
             overList({"aSendCreateSMS", "ارسال پیامک ایجاد", {}, "mail-send"}, [this] { announceRange(); }),
             ui::Separator(),
-            designer("aChapEdit", "ویرایش چاپ قبوض", ReceiptTemplate),
-            designer("aTahvilPrintEdit", "ویرایش رسید تحویل", HandOverTemplate)};
+            designerAction("aChapEdit", "ویرایش چاپ قبوض", ReceiptTemplate),
+            designerAction("aTahvilPrintEdit", "ویرایش رسید تحویل", HandOverTemplate)};
 }
 
 void TGhabzCreateForm::showRange()
@@ -55,13 +53,7 @@ void TGhabzCreateForm::printRange()
 void TGhabzCreateForm::printHandOver()
 {
     const db::Table rows = db::query(ghabz::handOver(allOf({listedRange, ghabz::isPrintable()}), ghabz::States::Apart));
-    if (rows.isEmpty())
-        return warn(NothingToHandOverText);
-    report::preview(report::Report::file(HandOverTemplate)
-                        .data("TahvilDBDataset", rows)
-                        .title(HandOverTitle)
-                        .set("CompanyNameText", OrganizationName)
-                        .set("DateMemo", TodaySolarDate));
+    previewHandOver(HandOverTemplate, HandOverTitle, rows);
 }
 
 void TGhabzCreateForm::announceRange()

@@ -4,7 +4,6 @@
 #include "donors/screens/pickers/AgentPickers.h"
 #include "donors/screens/pickers/StreetPickers.h"
 #include "subscriptions/records/EshterakClass.h"
-#include "subscriptions/screens/dialogs/DalilHazf.h"
 #include "subscriptions/screens/dialogs/EshterakPickers.h"
 #include "ui/Messages.h"
 #include "ui/Screens.h"
@@ -63,21 +62,33 @@ std::optional<Rials> askNewAmount()
 
 std::vector<Batch> subscriptionBatches()
 {
+    return subscriptionBatches(
+        {.changeType = changingTerm("GhabzTypeId", [] { return TLib::ShowDialog<TEshterakTypeSelectForm>(); }),
+         .changeAmount = changingTerm("Amount", askNewAmount),
+         .streetRole = AgentRole::Collector,
+         .moveToStreet = moveToStreet,
+         .reactivate = [](const db::Row& row) { return stored(row).SetActive(); },
+         .end = endForGood});
+}
+
+std::vector<Batch> subscriptionBatches(const SubscriptionChanges& line)
+{
+    const auto pickStreet = [role = line.streetRole] { return TLib::ShowDialog<TStreetSelectForm>({role}); };
     std::vector<Batch> all{
         {.action = {"AEshterakTypeChange", "تغيير نوع اشتراك", {}, "view-calendar"},
-         .prepare = changingTerm("GhabzTypeId", [] { return TLib::ShowDialog<TEshterakTypeSelectForm>(); }),
+         .prepare = line.changeType,
          .done = "نوع اشتراک های انتخابی تغییر کرد."},
         {.action = {"AAmountChange", "تغيير مبلغ اشتراك", {}, "document-edit"},
-         .prepare = changingTerm("Amount", askNewAmount),
+         .prepare = line.changeAmount,
          .done = "مبلغ اشتراک ها انتخابی تغییر کرد."},
         {.action = {"AStreetChange", "تغيير خيابان", {}, "mark-location"},
-         .prepare = picking([] { return TLib::ShowDialog<TStreetSelectForm>({AgentRole::Collector}); }, moveToStreet),
+         .prepare = picking(pickStreet, line.moveToStreet),
          .done = "خیابان اشتراک های انتخابی تغییر کرد."},
         {.action = {"AActive", "فعال كردن", {}, "dialog-ok-apply"},
-         .step = [](const db::Row& row) { return stored(row).SetActive(); },
+         .step = line.reactivate,
          .done = "اشتراک های انتخابی فعال شدند."},
         {.action = {"AHazf", "حذف كردن", {}, "edit-delete"},
-         .prepare = picking([] { return TLib::ShowDialog<TDalilHazfForm>(); }, endForGood),
+         .prepare = picking([] { return TLib::ShowDialog<TDalilHazfForm>(); }, line.end),
          .done = "اشتراک های انتخابی غیرفعال شدند."},
     };
     for (Batch& batch : all)
