@@ -14,6 +14,11 @@ GridColumn knownFlag(const QString& flag, const QString& caption, const QString&
 
 } // namespace
 
+GridColumn receiveMethodColumn(const QString& meat)
+{
+    return knownFlag("IsLive", "شیوه دریافت", meat, "وجه نقد");
+}
+
 GridColumns zebhColumns(const QStringList& names)
 {
     static const GridColumns all{
@@ -47,7 +52,7 @@ GridColumns zebhColumns(const QStringList& names)
         col::number("ZebhNumber", "تعداد دام"),
         col::money("ZebhPrice", "قیمت دام"),
         col::number("Weight", "وزن"),
-        knownFlag("IsLive", "شیوه دریافت", "زنده", "وجه نقد"),
+        receiveMethodColumn("زنده"),
         knownFlag("IsComplete", "شیوه مشارکت", "کامل", "مشارکتي"),
         col::flag("ZebhFory", "ذبح فوری", "بله", "خير").named("ZebhForyStr").sortBy("ZebhFory"),
         col::flag("ZebhInPlace", "ذبح در محل", "بله", "خير").named("ZebhInPlaceStr").sortBy("ZebhInPlace"),
