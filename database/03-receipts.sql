@@ -76,7 +76,8 @@ CREATE TABLE Etebary (
     BedOrBes       SMALLINT NOT NULL DEFAULT 0, -- 0 money in, 1 a receipt paid
     Babat          TEXT,
     AccTypeId      BIGINT REFERENCES AccType,   -- 7 for money in, else the line of the receipt
-    ID             BIGINT,                      -- the printed number of the receipt, not its key
+    ID             BIGINT,                      -- the printed number of the receipt, which two branches may share
+    GhabzId        BIGINT,                      -- the key of the receipt
     GroupID        BIGINT,
     Date           TEXT,
     Cmnt           TEXT,
@@ -86,6 +87,7 @@ CREATE TABLE Etebary (
     EditInfo       TEXT
 );
 CREATE INDEX Etebary_Person ON Etebary (PersonId);
+CREATE INDEX Etebary_Receipt ON Etebary (GhabzId);
 
 -- Money that an agent has handed in.
 CREATE TABLE Variz (

@@ -50,6 +50,7 @@ void giveCredit()
     move(101, 8, -receipt.number("Amount"),
          {{"AccTypeId", AccType::Cash},
           {"ID", receipt["CashNo"]},
+          {"GhabzId", receipt["CashId"]},
           {"Babat", "پرداخت قبض موردی"},
           {"PardakhtTypeId", 1}});
     db::update("Cash", {{"PardakhtCmnt", "پرداخت از حساب اعتباری"}}, "CashId = 301");

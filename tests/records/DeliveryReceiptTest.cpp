@@ -73,10 +73,11 @@ protected:
             .join('\n');
     }
 
-    void debitCredit(Id owner, AccType kind, Id number) const
+    void debitCredit(AccType kind, Id key, Id number) const
     {
-        db::insertNumbered("Etebary", "EtebaryId",
-                           {{"PersonId", owner}, {"Amount", -1}, {"AccTypeId", kind}, {"ID", number}});
+        db::insertNumbered(
+            "Etebary", "EtebaryId",
+            {{"PersonId", donor}, {"Amount", -1}, {"AccTypeId", kind}, {"ID", number}, {"GhabzId", key}});
     }
 };
 
@@ -113,7 +114,7 @@ TEST_P(DeliveryReceiptTest, EachOperationIsAllOrNothing)
     const Id id = fresh->id();
     expectAllOrNothing([&] { return receipt(id).LockGhabz(); });
     expectAllOrNothing([&] { return pay(id); });
-    debitCredit(donor, line().accType, fresh->GhabzNo);
+    debitCredit(line().accType, fresh->id(), fresh->GhabzNo);
     expectAllOrNothing([&] { return receipt(id).ReturnGhabz(); });
     ASSERT_TRUE(pay(id));
     expectAllOrNothing([&] { return receipt(id).remove(); });
@@ -174,15 +175,15 @@ TEST_P(DeliveryReceiptTest, UndoingAPaymentTakesOnlyItsOwnRowsAndItsCreditDebit)
         ASSERT_TRUE(record.PaidGhabz(payment));
         db::insertAtBranch("PersonAcc", "PersonAccId",
                            {{"PersonId", donor}, {"AccTypeId", AccType::Eshterak}, {"ID", record.id()}});
-        debitCredit(donor, line().accType, record.GhabzNo);
-        debitCredit(donor, AccType::Eshterak, record.GhabzNo);
-        debitCredit(otherDonor, line().accType, record.GhabzNo);
+        debitCredit(line().accType, record.id(), record.GhabzNo);
+        debitCredit(AccType::Eshterak, record.id(), record.GhabzNo);
+        debitCredit(line().accType, record.id() + 1, record.GhabzNo); // the same number at the next branch
 
         ASSERT_TRUE((record.*undo)());
     }
     EXPECT_EQ(rows("SELECT AccTypeId FROM PersonAcc"), QStringList({"1", "1"}));
     EXPECT_EQ(db::count("Etebary"), 4);
-    EXPECT_FALSE(db::exists("Etebary", Sql("PersonId = ? AND AccTypeId = ?", donor, line().accType)));
+    EXPECT_FALSE(db::exists("Etebary", Sql("GhabzId % 100 = 1 AND AccTypeId = ?", line().accType)));
 }
 
 TEST_P(DeliveryReceiptTest, AnEntryLeftOpenUndoesNothingDoneElsewhere)

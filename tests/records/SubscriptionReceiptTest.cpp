@@ -66,8 +66,9 @@ TEST_F(SubscriptionReceipt, IssuingPayingAndReturningAreAllOrNothing)
     EXPECT_EQ(stored("VosoolDate, PardakhtTypeId, VosoolUserId, Cmnt"), "1405/10/01|1|1|نقد");
 
     // The second debit is for a one-off receipt that happens to have the same number.
-    db::execute(Sql("INSERT INTO Etebary (EtebaryId, PersonId, AccTypeId, ID) VALUES (1, 101, 1, ?), (2, 101, 4, ?)",
-                    first, first));
+    db::execute(
+        Sql("INSERT INTO Etebary (EtebaryId, PersonId, AccTypeId, GhabzId) VALUES (1, 101, 1, ?), (2, 101, 4, ?)",
+            first, first));
     expectAllOrNothing([&] { return receipt.ReturnGhabz(); });
     EXPECT_THAT(ledgerRows(line.line, first), testing::IsEmpty());
     EXPECT_EQ(rows("SELECT EtebaryId FROM Etebary"), QStringList{"2"});

@@ -104,6 +104,7 @@ Outcome pay(const Charge& charge, const std::function<Outcome()>& payReceipt)
                 {"Babat", debitText(charge.line)},
                 {"AccTypeId", charge.line},
                 {"ID", receipt["GhabzNo"]},
+                {"GhabzId", charge.receipt},
                 {"Date", TodaySolarDate},
                 {"Cmnt", charge.comment},
                 {"PardakhtTypeId", creditMethod}});

@@ -175,7 +175,7 @@ Outcome DeliveryReceipt::ReturnGhabz()
         if (stateOf(current) != Paid)
             return refuse("فقط قبوض وصول شده را می توان به درحال وصول برگرداند");
         moveTo(InCollection, {{"PardakhtTypeId", Value()}, {"PardakhtCmnt", ""}, {"VosoolDate", ""}});
-        undoPostings(current);
+        removeFromLedgers(line_->accType, id());
         return Outcome::Done;
     });
 }
@@ -204,18 +204,11 @@ Outcome DeliveryReceipt::EnteghalGhabz(Id agent)
 
 Outcome DeliveryReceipt::remove()
 {
-    return act([&](const db::Row& current) {
-        undoPostings(current);
+    return act([&](const db::Row&) {
+        removeFromLedgers(line_->accType, id());
         if (!line_->itemTable.isEmpty())
             db::remove(line_->itemTable, equals(line_->keyColumn(), id()));
         erase();
         return Outcome::Done;
     });
-}
-
-void DeliveryReceipt::undoPostings(const db::Row& current) const
-{
-    removeFromLedgers(line_->accType, id());
-    if (stateOf(current) == Paid) // else a debit under this number is that of another branch's receipt
-        removeCreditDebit(line_->accType, current.number(line_->numberColumn()), current.number("PersonId"));
 }

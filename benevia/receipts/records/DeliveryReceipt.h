@@ -91,7 +91,6 @@ private:
     void readFields();
     db::Columns fieldColumns(Id number) const;
     void moveTo(DeliveryState state, const db::Columns& columns = {}) const;
-    void undoPostings(const db::Row& current) const;
 
     const DeliveryLine* line_;
 };

@@ -32,16 +32,11 @@ void removeFromLedgers(AccType line, Id receipt)
 {
     for (const char* ledger : {"PersonAcc", "MamorAcc"})
         db::remove(ledger, Sql("ID = ? AND AccTypeId = ?", receipt, line));
+    db::remove("Etebary", Sql("GhabzId = ? AND AccTypeId = ?", receipt, line));
 }
 
 void moveDonorLedger(AccType line, Id group, Id from, Id to)
 {
     db::update("PersonAcc", {{"PersonId", to}},
                Sql("GroupID = ? AND AccTypeId = ? AND PersonId = ?", group, line, from));
-}
-
-void removeCreditDebit(AccType line, Id number, std::optional<Id> donor)
-{
-    db::remove("Etebary",
-               allOf({Sql("ID = ? AND AccTypeId = ?", number, line), donor ? equals("PersonId", donor) : Sql()}));
 }

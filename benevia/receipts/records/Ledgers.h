@@ -22,11 +22,8 @@ struct LedgerEntry {
 };
 
 void postToLedgers(const LedgerEntry& entry);
+/// Also gives back the credit with which the receipt was paid, if it was.
 void removeFromLedgers(AccType line, Id receipt);
 
 /// Hands what `from` has paid for one subscription or box over to the donor `to`.
 void moveDonorLedger(AccType line, Id group, Id from, Id to);
-
-/// Gives the credit back with which a receipt was paid, if it was. A debit names its receipt by the printed
-/// `number`, so where that is not unique the `donor` must narrow it.
-void removeCreditDebit(AccType line, Id number, std::optional<Id> donor);

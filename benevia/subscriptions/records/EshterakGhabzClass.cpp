@@ -153,8 +153,6 @@ Outcome TEshterakGhabz::ReturnGhabz() const
                    back("برگشت از حالت ابطال قبض ", {{"Amount", amount}, {"VosoolDate", "0"}, {"Del", false}});
         case Paid:
             removeFromLedgers(AccType::Eshterak, GhabzId);
-            // Whoever paid: the subscription may have changed hands since, and the number is unique.
-            removeCreditDebit(AccType::Eshterak, GhabzId, std::nullopt);
             return back("بازگشت از حالت پرداخت شده", {{"VosoolDate", "0"}, {"PardakhtTypeId", Value()}});
         }
         return false;
