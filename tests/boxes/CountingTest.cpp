@@ -1,5 +1,6 @@
 #include "BoxOffice.h"
 #include "boxes/records/CountingBatch.h"
+#include "boxes/records/GholakPersonClass.h"
 #include "boxes/screens/counting/ShomareshEdit.h"
 
 namespace {
@@ -54,10 +55,13 @@ TEST_F(Counting, ACountMadeElsewhereWhileTheDialogIsOpenStands)
     user.open("ShomareshForm");
     user.type("1");
     GridDriver(user).select(emptied);
-    willCount("5", [] { TGholakGhabz(emptied).Shomaresh(700'000, "1405/10/05", ""); });
-    user.press("F1");
-    EXPECT_EQ(money(emptied), "7|700000|700000|700000");
-    EXPECT_EQ(prompts.take(), QStringList{"فقط قبوض صادر شده و يا چاپ شده مي توانند پرداخت شوند"});
+    // In place of the first count, and then in place of the correction of a count of nothing.
+    for (const Rials elsewhere : {0, 700'000}) {
+        willCount("5", [=] { TGholakGhabz(emptied).Shomaresh(elsewhere, "1405/10/05", ""); });
+        user.press("F1");
+        EXPECT_EQ(money(emptied), QString("7|%1|%1|%1").arg(elsewhere));
+        EXPECT_EQ(prompts.take(), QStringList{"فقط قبوض صادر شده و يا چاپ شده مي توانند پرداخت شوند"});
+    }
 }
 
 TEST_F(Counting, TheDeskTakesABoxOnlyFromItsPresentHolder)
@@ -71,6 +75,14 @@ TEST_F(Counting, TheDeskTakesABoxOnlyFromItsPresentHolder)
     EXPECT_EQ(prompts.take(), QStringList({"قلک از تحویل گیرنده گرفته شد!!!", "قلک تحویل گیرنده فعال ندارد."}));
     EXPECT_EQ(rows("SELECT GholakStateId FROM Gholak WHERE GholakNo IN (1, 10) ORDER BY GholakNo"),
               QStringList({"0", "2"}));
+
+    user.type("GholakNoEdit", "2");
+    user.onDialog("GholakDalilHazfForm", [this] {
+        TGholakPerson::activeOf(212).remove({"1405/10/01"}); // on another computer
+        user.trigger("Save");
+    });
+    user.trigger("aHazf");
+    EXPECT_EQ(prompts.take(), QStringList{"قلک تحویل گیرنده فعال ندارد."});
 }
 
 TEST_F(Counting, ABatchGoesFromScanningToTheLedgers)

@@ -16,6 +16,21 @@ namespace {
 const ReceiptTable::States openStates{Issued, Printed, EmptyLater};
 const ReceiptTable::States countableStates{Issued, Printed, Emptied, EmptyLater};
 
+void postCount(const db::Row& receipt, Rials amount, const QString& date, const QString& comment)
+{
+    postToLedgers({.line = AccType::Gholak,
+                   .receipt = receipt.number("GholakGhabzId"),
+                   .group = receipt.number("GholakId"),
+                   .donor = receipt.number("PersonId"),
+                   .agent = receipt.number("MamorId"),
+                   .amount = amount,
+                   .date = date,
+                   .year = solarYearOf(date),
+                   .babat = "تخلیه قلک",
+                   .comment = comment,
+                   .editInfo = TLib::UserInfo()});
+}
+
 } // namespace
 
 TGholakGhabz::TGholakGhabz(Id id)
@@ -68,40 +83,32 @@ Outcome TGholakGhabz::Cancel() const
 Outcome TGholakGhabz::Shomaresh(Rials Amount, const QString& Date, const QString& Cmnt) const
 {
     const bool recount = fGholakGhabzStateId == Counted;
-    return table.guarded(fGhabzId, recount ? ReceiptTable::States{Counted} : countableStates,
-                         [&](const db::Row& stored) {
-                             if (!isSolarDate(Date))
-                                 throw Refusal("تاریخ شمارش معتبر نیست");
+    const ReceiptTable::States from = recount ? ReceiptTable::States{Counted} : countableStates;
+    return table.guarded(fGhabzId, from, [&](const db::Row& stored) {
+        if (!isSolarDate(Date))
+            throw Refusal("تاریخ شمارش معتبر نیست");
+        if (recount && stored.number("Amount") != fAmount)
+            return false;
 
-                             db::Columns count{{"GholakGhabzStateId", Counted},
-                                               {"Amount", Amount},
-                                               {"ShomareshDate", Date},
-                                               {"VosoolUserId", CurrentUserId},
-                                               {"Cmnt", Cmnt}};
-                             if (!recount && stored.text("TakhliehDate").isEmpty())
-                                 count.emplace_back("TakhliehDate", Date);
-                             table.update(fGhabzId, count);
+        db::Columns count{{"GholakGhabzStateId", Counted},
+                          {"Amount", Amount},
+                          {"ShomareshDate", Date},
+                          {"VosoolUserId", CurrentUserId},
+                          {"Cmnt", Cmnt}};
+        if (!recount && stored.text("TakhliehDate").isEmpty())
+            count.emplace_back("TakhliehDate", Date);
+        table.update(fGhabzId, count);
 
-                             if (!recount || Amount != stored.number("Amount")) {
-                                 if (recount)
-                                     removeFromLedgers(AccType::Gholak, fGhabzId);
-                                 postToLedgers({.line = AccType::Gholak,
-                                                .receipt = fGhabzId,
-                                                .group = fGholakId,
-                                                .donor = stored.number("PersonId"),
-                                                .agent = stored.number("MamorId"),
-                                                .amount = Amount,
-                                                .date = Date,
-                                                .year = solarYearOf(Date),
-                                                .babat = "تخلیه قلک",
-                                                .comment = Cmnt,
-                                                .editInfo = TLib::UserInfo()});
-                             }
-                             raiseSmsEvent("GholakGhabzAmount", fGhabzId);
-                             if (!recount)
-                                 retireIfSingleUse(fGholakId);
-                             return true;
-                         });
+        if (!recount) {
+            postCount(stored, Amount, Date, Cmnt);
+            retireIfSingleUse(fGholakId);
+        } else if (Amount != fAmount) {
+            removeFromLedgers(AccType::Gholak, fGhabzId);
+            postCount(stored, Amount, Date, Cmnt);
+        }
+        raiseSmsEvent("GholakGhabzAmount", fGhabzId);
+        return true;
+    });
 }
 
 void TGholakGhabz::retireIfSingleUse(Id box)

@@ -1,5 +1,7 @@
 #include "boxes/screens/pickers/GholakDalilHazf.h"
 
+#include "boxes/records/GholakClass.h"
+#include "core/Prompts.h"
 #include "ui/Screens.h"
 
 const Screen<TGholakDalilHazfForm> registered("GholakDalilHazfForm", Line::Boxes, Opens::AsDialog, {1});
@@ -25,5 +27,10 @@ void TGholakDalilHazfForm::save()
 Outcome askAndRemove(TGholakPerson placement, Id proposedAgent)
 {
     const auto removal = TLib::ShowDialog<TGholakDalilHazfForm>({proposedAgent});
-    return removal ? placement.remove(*removal) : Outcome::Refused;
+    if (!removal)
+        return Outcome::Refused;
+    const Outcome outcome = placement.remove(*removal);
+    if (outcome == Outcome::Refused)
+        showError(NoHolderText);
+    return outcome;
 }

@@ -18,5 +18,5 @@ private:
     void save() override;
 };
 
-/// Asks that, and removes the placement. Refused, without a message, when the user cancels.
+/// Asks that, and removes the placement. Explains a refusal, and is refused without a message when the user cancels.
 Outcome askAndRemove(TGholakPerson placement, Id proposedAgent = 0);
