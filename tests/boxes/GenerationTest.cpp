@@ -6,12 +6,11 @@ class BoxGeneration : public BoxOffice {
 protected:
     BoxGeneration() { user.open("GholakGhabzCreateForm"); }
 
-    void showWholeYear()
+    void typeWholeYear()
     {
         user.turnTo(1);
         user.type("RadifAEdit", "1");
         user.type("RadifBEdit", "999");
-        user.press("Enter");
     }
 };
 
@@ -21,7 +20,6 @@ TEST_F(BoxGeneration, ARouteIsMadeOnceAndStandsReadyToPrint)
         "UPDATE GholakPerson SET StreetId = 1, StreetRadif = 100 - GholakId / 100 WHERE GholakId IN (111, 212, 1111)");
     const Id first = TGholakGhabz::NewGholakGhabzRadif(1405);
     user.choose("MamorCombo", demo::sampleAgent);
-    user.tick("StreetCheck");
     user.choose("StreetCombo", demo::sampleStreet);
     user.choose("MonthCombo", 11);
     db::execute("UPDATE GholakPerson SET StreetId = NULL WHERE GholakId NOT IN (111, 212, 1111)");
@@ -57,6 +55,7 @@ TEST_F(BoxGeneration, TheChosenStateGoesToTheReissuedReceipt)
     user.type("personIdEdit", "3101");
     EXPECT_EQ(user.text("GholakEdit"), "6");
     user.choose("MonthCombo2", 9);
+    user.field("personIdEdit").changeTo(3101); // found once more: the period stays
     user.choose("GholakGhabzStateCombo", 2);
     user.trigger("aCreate2");
     EXPECT_EQ(prompts.take(), QStringList{"وضعیت انتخابی برای قبض جدید قابل ثبت نیست"});
@@ -93,7 +92,8 @@ TEST_F(BoxGeneration, AOneOffReceiptClearsItsInputsOnlyWhenItWasMade)
 
 TEST_F(BoxGeneration, ARangePrintKeepsTheCountedAndLeavesOutTheVoided)
 {
-    showWholeYear();
+    typeWholeYear();
+    user.press("Enter");
     prompts.answer(false);
     agree();
     user.trigger("aPrint");
@@ -110,7 +110,7 @@ TEST_F(BoxGeneration, EachAgentSignsAPageInHisOwnName)
 {
     db::update("GholakGhabz", {{"MamorId", 1}}, "1 = 1");
     db::update("GholakGhabz", {{"MamorId", 2}}, equals("GholakGhabzId", issued));
-    showWholeYear();
+    typeWholeYear();
     user.trigger("aTahvil");
     reports.takeOne().expectTexts(
         rows("SELECT 'قبوض تحویل شده به ' || MamorName || ' ' || MamorFamily FROM Mamor WHERE MamorId <= 2"));

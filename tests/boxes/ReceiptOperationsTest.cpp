@@ -43,6 +43,38 @@ TEST_F(BoxReceiptOperations, EachReceiptIsChangedOrRefusedOnItsOwn)
     }
 }
 
+TEST_F(BoxReceiptOperations, OnePickMovesEveryReceiptThatMayMove)
+{
+    db::update("GholakGhabz", {{"MamorId", 0}, {"StreetId", Value()}}, "1 = 1");
+    const auto willPick = [this](const QString& picker, Id key) {
+        user.onDialog(picker, [=, this] {
+            user.choose("Combo", key);
+            user.trigger("aSelect");
+        });
+    };
+    willPick("GholakMamorSelectForm", demo::sampleAgent);
+    EXPECT_EQ(run("aTranseferGhabz", {counted, printed, issued}),
+              QStringList{"فقط قبوض صادر شده و يا چاپ شده مي توانند منتقل شوند"});
+    EXPECT_EQ(db::count("GholakGhabz", equals("MamorId", demo::sampleAgent)), 2);
+
+    willPick("StreetSelectForm", demo::sampleStreet);
+    EXPECT_EQ(run("aChangeStreet", {counted, issued}), QStringList{});
+    EXPECT_EQ(db::count("GholakGhabz", equals("StreetId", demo::sampleStreet)), 2);
+}
+
+TEST_F(BoxReceiptOperations, AnSmsGoesToTheDonorBehindEachReceipt)
+{
+    db::execute("DELETE FROM SMSSend");
+    GridDriver(user).tick({counted, printed});
+    user.onDialog("SMSMessageForm", [this] {
+        user.type("سلام");
+        user.trigger("aRequestSend");
+    });
+    user.trigger("aSMS");
+    EXPECT_EQ(prompts.take().size(), 2);
+    EXPECT_EQ(rows("SELECT PersonId FROM SMSSend ORDER BY 1"), QStringList({"101", "3101"}));
+}
+
 TEST_F(BoxReceiptOperations, OnlyAdministratorsCountAgain)
 {
     CurrentGroupUserId = demo::clerkGroup;

@@ -89,8 +89,10 @@ TGholakGhabzCreateForm::TGholakGhabzCreateForm()
                       .hint = "ابتدا فيلتر دلخواه خود را تنظيم نموده سپس ابتدا اقدام به ايجاد قبوض نماييد."})
 {
     printed.setColumns(columnsAround({"Date", "GholakTakhliehTypeName"}));
-    for (ComboField* list : {&routeText, &singleText, &singleAgent, &singleState, &extraText, &extraAgent})
+    for (ComboField* list : {&routeAgent, &routeText, &singleText, &singleAgent, &singleState, &extraText, &extraAgent})
         list->selectFirst();
+    routeAgent.setClearable(false).onChange([this] { offerStreets(); });
+    offerStreets();
     extraDate.setValue(TodaySolarDate);
     extraPurpose.setValue("تخلیه قلک");
     extraYear.setRange(1390, 5000);
@@ -127,8 +129,7 @@ std::vector<GenerationPage::Way> TGholakGhabzCreateForm::ways()
     using namespace ui;
     return {
         {"قبوض گروهی",
-         Fields(3,
-                {route.agent, routePeriod.type, routePeriod.period, route.streetItem(), routePeriod.year, routeText}),
+         Fields(3, {routeAgent, routePeriod.type, routePeriod.period, routeStreet, routePeriod.year, routeText}),
          {create("aCreate", [this] { createForRoute(); })}},
         {"قبوض فردی",
          Fields(4, {single.item(), donor, singlePeriod.type, singlePeriod.period, singlePeriod.year, singleAgent,
@@ -139,6 +140,17 @@ std::vector<GenerationPage::Way> TGholakGhabzCreateForm::ways()
                     Wide(extra.holderItem())}),
          {create("aCreate3", [this] { createMiscellaneous(); })}},
     };
+}
+
+void TGholakGhabzCreateForm::offerStreets()
+{
+    routeStreet.setChoices({{{0, "همه"}}, TGholakLib::CreateMamorStreetList(routeAgent.id())});
+    routeStreet.selectFirst();
+}
+
+Sql TGholakGhabzCreateForm::onChosenStreet() const
+{
+    return routeStreet.id() == 0 ? Sql() : equals("Street.StreetId", routeStreet.id());
 }
 
 void TGholakGhabzCreateForm::linkSingleFields()
@@ -177,8 +189,7 @@ void TGholakGhabzCreateForm::listMade()
     case ForRoute:
         return list({ofPeriod(routePeriod.year.number(), routePeriod.period.id()),
                      equals("GholakGhabz.GholakTakhliehTypeId", routePeriod.type.id()),
-                     equals("GholakGhabz.MamorId", route.agent.id()), "Street.Active = 1",
-                     route.onStreet("Street.StreetId")});
+                     equals("GholakGhabz.MamorId", routeAgent.id()), "Street.Active = 1", onChosenStreet()});
     case Single:
         return list(
             {ofPeriod(singlePeriod.year.number(), singlePeriod.period.id()), equals("Gholak.GholakId", single.id())});
@@ -189,13 +200,12 @@ void TGholakGhabzCreateForm::listMade()
 
 void TGholakGhabzCreateForm::createForRoute()
 {
-    if (anyEmpty({&route.agent, &routePeriod.type, &routePeriod.period}))
+    if (anyEmpty({&routeAgent, &routePeriod.type, &routePeriod.period}))
         return;
     listMade();
     if (!confirmDespite(made.size()))
         return;
-    const db::Table boxes =
-        placements::onRoute(route.agent.id(), routePeriod.type.id(), route.onStreet("Street.StreetId"));
+    const db::Table boxes = placements::onRoute(routeAgent.id(), routePeriod.type.id(), onChosenStreet());
     if (boxes.isEmpty())
         return inform(NoReceiptText);
 
@@ -205,7 +215,7 @@ void TGholakGhabzCreateForm::createForRoute()
                     "قبوض ساخته شده از شماره ردیف " + QString::number(first) + " تا " +
                     QString::number(first + boxes.size() - 1) + " می باشد."))
         return;
-    issueEach(boxes, [this](const db::Row& box) { return issue(box, routePeriod, routeText.id(), route.agent.id()); });
+    issueEach(boxes, [this](const db::Row& box) { return issue(box, routePeriod, routeText.id(), routeAgent.id()); });
     proposeRange(year, first, boxes.size());
     listMade();
 }

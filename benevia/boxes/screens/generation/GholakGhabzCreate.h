@@ -13,6 +13,9 @@ public:
 
 private:
     std::vector<Way> ways();
+    void offerStreets();
+    /// Empty while no street is chosen.
+    Sql onChosenStreet() const;
     void linkSingleFields();
     /// The receipts that the inputs of the way in view describe.
     void listMade();
@@ -30,7 +33,8 @@ private:
 
     static PeriodChoiceSpec schedules(const QString& suffix, const QString& yearName);
 
-    RouteChoice route{this, AgentRole::Emptier, "مامور تخلیه :"};
+    ComboField routeAgent{this, "MamorCombo", "مامور تخلیه :", TGholakLib::CreateMamorList()};
+    ComboField routeStreet{this, "StreetCombo", "خيابان :"};
     PeriodChoice routePeriod{this, schedules("", "YearEdit")};
     ComboField routeText{this, "MatnCombo", "متن قبض :", TGholakLib::CreateMatnList()};
 

@@ -21,7 +21,10 @@ ui::Items TGholakGhabzCreateForm::printTools()
     };
     return {overRange({"aPrint", "چاپ قبوض", "Ctrl+P"}, [this] { printRange(); }),
             overRange({"aPrint2", "چاپ رسید"}, acknowledge),
-            overRange({"aTahvil", "رسيد مامور", {}, "document-print"}, [this] { previewBoxHandOver(range()); })};
+            attemptAction({"aTahvil", "رسيد مامور", {}, "document-print"}, [this] {
+                if (showRange())
+                    previewBoxHandOver(range());
+            })};
 }
 
 Sql TGholakGhabzCreateForm::range() const

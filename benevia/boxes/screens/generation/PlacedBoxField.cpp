@@ -35,11 +35,13 @@ PlacedBoxField::PlacedBoxField(Form& form, const QString& suffix)
 void PlacedBoxField::chooseHeldBy(Id donor)
 {
     const db::Table held = placed("GholakPerson.PersonId", donor);
+    if (!held.isEmpty() && held[0].number("GholakId") == id())
+        return;
     if (held.isEmpty()) {
         clear();
         holder.setValue("دهشمند انتخابی دارای قلک نمی باشد");
         holder.setColour(theme::red);
-    } else if (held[0].number("GholakId") != id()) {
+    } else {
         if (held.size() > 1)
             inform("!!!دهشمند انتخابی بیش از یک قلک تحویل گرفته است");
         number.setValue(held[0]["GholakNo"]);
