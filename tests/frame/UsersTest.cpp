@@ -1,9 +1,14 @@
 #include "frame/records/Users.h"
+#include "db/Connection.h"
 #include "db/Permissions.h"
 #include "demo/Demo.h"
 #include "frame/Office.h"
 #include "frame/records/PermissionTree.h"
 #include "frame/screens/users/UserEdit.h"
+#include "support/ui/GridDriver.h"
+
+#include <QSqlDatabase>
+#include <QSqlRecord>
 
 using testing::ElementsAre;
 
@@ -80,6 +85,48 @@ TEST_F(Users, TheAdministratorsCannotBeTakenAway)
     EXPECT_THROW(users::removeGroup(1), Refusal);
     EXPECT_THROW(users::saveGroup({9, "مدیران"}, 1), Refusal);
     EXPECT_THROW(users::saveFirst({9, "الف", "ب", "intruder", 1, "x"}), Refusal);
+
+    db::execute("UPDATE Users SET GroupUserId = 1 WHERE UserId = 4");
+    users::save({1, "الف", "ب", "admin", 2, ""}, 1);
+    EXPECT_THROW(users::save({4, "الف", "ب", "sadeghi", 2, ""}, 4), Refusal);
+    users::save({9, "الف", "ب", "last", 1, "x"}, 0);
+    users::save({4, "الف", "ب", "sadeghi", 2, ""}, 4);
+    EXPECT_THROW(users::remove(9), Refusal);
+}
+
+TEST_F(Users, ANewNumberTakesAllTheUsersWorkAlong)
+{
+    std::vector<std::pair<QString, QString>> references;
+    const QSqlDatabase database = db::connection().handle();
+    for (const QString& table : database.tables()) {
+        for (const char* column : {"UserId", "VosoolUserId"}) {
+            if (database.record(table).contains(column) && !table.toLower().endsWith("users") &&
+                table.toLower() != "smssecurity") {
+                db::update(table, {{column, 2}}, "1 = 1");
+                references.emplace_back(table, column);
+            }
+        }
+    }
+    ASSERT_FALSE(references.empty());
+
+    users::save({9, "زهرا", "کریمی", "karimi", 2, ""}, 2);
+    for (const auto& [table, column] : references)
+        EXPECT_FALSE(db::exists(table, Sql(column + " <> 9"))) << qPrintable(table + '.' + column);
+}
+
+TEST_F(Users, WhoHasCollectedMoneyIsNotDeleted)
+{
+    users::save({8, "رضا", "نوری", "nouri", 2, "x"}, 0);
+    users::save({9, "علی", "نادری", "ali", 2, "x"}, 0);
+    ASSERT_GT(db::update("Cash", {{"VosoolUserId", 8}}, "CashStateId = 2"), 0);
+    user.open("UserForm");
+    for (const Id leaving : {8, 9}) {
+        GridDriver(user).select(leaving);
+        prompts.answer(true);
+        user.trigger("aDelete");
+    }
+    EXPECT_THAT(prompts.take(), ElementsAre(testing::_, mentions("وصول کرده است"), testing::_));
+    EXPECT_THAT(rows("SELECT UserId FROM Users WHERE UserId > 7"), ElementsAre("8"));
 }
 
 using PermissionTree = DatabaseTest;

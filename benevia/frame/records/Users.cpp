@@ -8,6 +8,31 @@
 namespace users {
 namespace {
 
+/// Where a paid receipt names the user who took the money. These columns may hold 0, so they have no foreign key.
+const QStringList collectorColumns{"EshterakGhabz.VosoolUserId", "GholakGhabz.VosoolUserId", "ZebhGhabz.VosoolUserId",
+                                   "OrderGhabz.VosoolUserId", "Cash.VosoolUserId"};
+/// The tables whose `UserId` has no foreign key either.
+const QStringList tablesNamingUser{
+    "Log",       "LogData",    "Person", "YadAvari", "LogCall",  "GholakGroup", "GholakRequest", "GholakRequestChange",
+    "ZebhGhabz", "OrderGhabz", "Cash",   "Arzyaby",  "Tashvigh", "Takhalof"};
+
+/// Left under the old number, a user's work would pass to whoever gets that number next.
+void moveWork(Id from, Id to)
+{
+    for (const QString& column : collectorColumns)
+        db::update(column.section('.', 0, 0), {{"VosoolUserId", to}}, equals(column, from));
+    for (const QString& table : tablesNamingUser)
+        db::update(table, {{"UserId", to}}, equals("UserId", from));
+}
+
+/// Without an administrator nobody could give a right back, and without any user anybody could make himself one.
+void keepLastAdministrator(Id user)
+{
+    const Sql administrators("SELECT UserId FROM Users WHERE GroupUserId = ?", permissions::administrators);
+    if (db::query(administrators).numbers("UserId") == std::vector{user})
+        throw Refusal("دست کم یک کاربر باید در گروه مدیران سیستم بماند.");
+}
+
 void store(const QString& table, const QString& key, Id edited, const db::Columns& columns)
 {
     Transaction transaction;
@@ -19,7 +44,7 @@ void store(const QString& table, const QString& key, Id edited, const db::Column
 }
 
 /// The administrators are known by the number of their group.
-void keepAdministrators(Id group)
+void keepAdministratorsGroup(Id group)
 {
     if (group == permissions::administrators)
         throw Refusal("گروه مدیران سیستم حذف نمی شود و کد آن تغییر نمی کند.");
@@ -93,9 +118,30 @@ void save(const User& user, Id edited)
                         {"GroupUserId", user.GroupUserId}};
     if (edited == 0 || !user.password.isEmpty())
         columns.emplace_back("Password", passwordDigest(user.password));
+
+    const bool renumbered = edited != 0 && edited != user.UserId;
+    Transaction transaction;
+    if (user.GroupUserId != permissions::administrators)
+        keepLastAdministrator(edited);
     store("Users", "UserId", edited, columns);
-    if (edited != 0 && edited == CurrentUserId)
+    if (renumbered)
+        moveWork(edited, user.UserId);
+    transaction.commit();
+    if (renumbered && edited == CurrentUserId)
         CurrentUserId = user.UserId;
+}
+
+void remove(Id user)
+{
+    Transaction transaction;
+    keepLastAdministrator(user);
+    const auto namesUser = [user](const QString& column) {
+        return db::exists(column.section('.', 0, 0), equals(column, user));
+    };
+    if (std::ranges::any_of(collectorColumns, namesUser))
+        throw Refusal("این کاربر قبض وصول کرده است و حذف نمی شود. برای بستن دسترسی او، کلمه عبورش را تغییر دهید.");
+    db::remove("Users", equals("UserId", user));
+    transaction.commit();
 }
 
 void saveFirst(const User& user)
@@ -115,7 +161,7 @@ bool isNameTaken(const QString& userName, Id edited)
 void saveGroup(const Group& group, Id edited)
 {
     if (group.GroupUserId != edited)
-        keepAdministrators(edited);
+        keepAdministratorsGroup(edited);
     store("GroupUser", "GroupUserId", edited,
           {{"GroupUserId", group.GroupUserId}, {"GroupName", group.GroupName}, {"Comment", group.Comment}});
     // Its permissions have moved with it, and a number without any would be denied nothing.
@@ -125,7 +171,7 @@ void saveGroup(const Group& group, Id edited)
 
 void removeGroup(Id group)
 {
-    keepAdministrators(group);
+    keepAdministratorsGroup(group);
     db::remove("GroupUser", equals("GroupUserId", group));
 }
 

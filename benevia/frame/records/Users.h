@@ -25,8 +25,10 @@ struct User {
     Id GroupUserId = 0;
     QString password; ///< As typed. Empty keeps the stored one.
 };
-/// Stores the user in the place of `edited`, or as a new one for 0.
+/// Stores the user in the place of `edited`, or as a new one for 0. A new number takes the user's work along.
 void save(const User& user, Id edited);
+/// Refuses the last administrator, and a user who has collected a receipt.
+void remove(Id user);
 /// Refuses when somebody else has been quicker.
 void saveFirst(const User& user);
 bool isNameTaken(const QString& userName, Id edited);

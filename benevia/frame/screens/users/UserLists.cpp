@@ -69,7 +69,10 @@ public:
 private:
     void opened() override { grid.load(users::listOf(group.id())); }
     std::optional<Id> edit(Id key) override { return TLib::ShowDialog<TUserEditForm>({key, group.id()}); }
-    void remove(Id key) override { TLib::ExecSql(Sql("DELETE FROM Users WHERE UserId = ?", key)); }
+    void remove(Id key) override
+    {
+        operation([&] { users::remove(key); });
+    }
 
     ComboField group{this, "GroupCombo", "گروه کاربری :", permissions::userGroups(), {.width = 26}};
 };
