@@ -71,6 +71,14 @@ TEST_F(CodeListsTest, APaymentMethodNeedsOneCodeAndAnAccountAllThree)
     EXPECT_EQ(GridDriver(user).lines(), QStringList{"1||3|2|1"});
 }
 
+TEST_F(CodeListsTest, TheMethodOfCreditPaymentsIsNotDeleted)
+{
+    user.open("PardakhtTypeForm");
+    user.trigger("ADelete");
+    EXPECT_TRUE(prompts.take().value(0).contains("اعتباری"));
+    EXPECT_EQ(db::count("PardakhtType"), 1);
+}
+
 TEST_F(CodeListsTest, BuiltInAndUsedAccountsAreNotDeleted)
 {
     expectDatabaseErrors();

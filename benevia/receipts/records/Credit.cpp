@@ -2,13 +2,12 @@
 
 #include "core/VRVar.h"
 #include "db/Database.h"
+#include "frame/records/PaymentMethods.h"
 #include "receipts/records/DeliveryLine.h"
 
 namespace credit {
 
 namespace {
-
-constexpr Id creditMethod = 1;
 
 QString debitText(AccType line)
 {
