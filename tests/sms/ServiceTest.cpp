@@ -1,4 +1,5 @@
 #include "core/Clock.h"
+#include "core/Http.h"
 #include "core/SettingIni.h"
 #include "core/VRVar.h"
 #include "db/Connection.h"
@@ -150,6 +151,19 @@ TEST_F(SmsTest, TheTimerSendsTodaysLatestRowsThatHaveALine)
     expectDatabaseErrors();
     failStatement(1);
     EXPECT_FALSE(sendUnsent());
+}
+
+TEST_F(SmsTest, TheTimerDoesNotWaitForASilentProviderRowAfterRow)
+{
+    addLine();
+    for (int i = 0; i < 3; ++i)
+        queue();
+    http::patience = std::chrono::milliseconds(300);
+    provider.handler = [](const auto&) { return HttpServer::Answer{.delivery = HttpServer::Answer::Delivery::Never}; };
+
+    EXPECT_TRUE(Tprojehsms::sendUnsent());
+    EXPECT_EQ(installation.errorLog().count("در زمان مقرر"), 1);
+    EXPECT_EQ(states(), QStringList(3, waiting));
 }
 
 TEST_F(SmsTest, ARowLeftInMidSendWaitsForAPerson)

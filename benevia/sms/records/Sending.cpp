@@ -1,6 +1,7 @@
 #include "sms/records/Projehsms.h"
 
 #include "core/ErrorLog.h"
+#include "core/Http.h"
 #include "core/SolarUtl.h"
 #include "core/VRVar.h"
 #include "db/Connection.h"
@@ -9,6 +10,7 @@
 #include "sms/records/SmsQueue.h"
 #include "sms/records/gateways/RestfulGateway.h"
 
+#include <QDeadlineTimer>
 #include <QSqlDatabase>
 
 using smsqueue::Stage;
@@ -98,8 +100,11 @@ bool Tprojehsms::sendUnsent()
             db::connection().reconnect();
         if (db::connection().inTransaction())
             return true;
+        // A provider that does not answer would hold the clerk's window for one time-out after the other.
+        const QDeadlineTimer turn(http::patience / 2);
         for (const Id SMSId : dueForTimer().numbers("SMSId"))
-            DirectSend(SMSId, DefaultSmsLine, false);
+            if (DirectSend(SMSId, DefaultSmsLine, false) == SmsResult::Failed && turn.hasExpired())
+                break;
         return true;
     } catch (const std::exception& error) {
         TLib::ErrorRecorder(error);
