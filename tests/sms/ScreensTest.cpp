@@ -230,6 +230,43 @@ TEST_F(SmsScreens, TheOutboxFiltersThinsOutAndRejects)
     EXPECT_EQ(rows("SELECT SMSId FROM SMSSend ORDER BY SMSId"), QStringList({"201", "401"}));
 }
 
+TEST_F(SmsScreens, TheObjectFilterOffersTheObjectsOfTheChosenPart)
+{
+    for (int i = 0; i < 2; ++i)
+        queue();
+    db::execute("UPDATE SMSSend SET PartName = 'Eshterak', "
+                "ObjectName = CASE SMSId WHEN 101 THEN 'Eshterak' ELSE 'EshterakGhabz' END");
+    user.open("SMSSendForm");
+    const auto listed = [&] {
+        user.trigger("aFilter");
+        return GridDriver(user).column("SMSId");
+    };
+
+    user.tick("ObjectCheck");
+    user.choose("ObjectCombo", "ش قبض اشتراک");
+    EXPECT_EQ(listed(), QStringList{"201"});
+    user.tick("PartCheck");
+    EXPECT_EQ(listed(), QStringList{});
+    user.choose("PartCombo", "امور مشترکین");
+    EXPECT_EQ(listed(), QStringList{"101"});
+}
+
+TEST_F(SmsScreens, TheOutboxFollowsUpASentMessageAndShowsItsRequestedTime)
+{
+    addLine();
+    Tprojehsms::sendsms("سلام", AnyDonor, 101, line, {1405, 11, 2, 9, 30});
+    user.open("SMSSendForm");
+    user.turnTo(1);
+    provider.play({R"({"errCode":"0","result":{"status":"delivered"}})"});
+    user.trigger("SelectAllSent");
+    prompts.answer(true);
+    user.trigger("aCheckState");
+
+    EXPECT_EQ(lastMessage(), "وضعیت پیامک های انتخابی بررسی و بروز شد");
+    EXPECT_EQ(GridDriver(user).column("State"), QStringList{"وضعیت : delivered"});
+    EXPECT_EQ(GridDriver(user).column("SendTimeStr"), QStringList{"آینده: 9:30-1405/11/2"});
+}
+
 TEST_F(SmsScreens, BirthdayGreetingsNeedATextAndReportProblems)
 {
     addLine();

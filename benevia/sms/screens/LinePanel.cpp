@@ -2,6 +2,7 @@
 
 #include "core/platform/Computer.h"
 #include "sms/records/Projehsms.h"
+#include "ui/Overlays.h"
 #include "ui/Theme.h"
 
 Choices smsLineChoices()
@@ -36,6 +37,7 @@ void LinePanel::refresh()
 
     credit.clear();
     if (online && !lines.isEmpty()) {
+        const TPleasewaitForm wait;
         const std::optional<QString> amount = Tprojehsms::checkmojody(line());
         credit.setValue("موجودی: " + (amount ? *amount + " ریال" : "نامشخص"));
     }

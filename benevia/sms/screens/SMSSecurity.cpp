@@ -19,7 +19,7 @@ TSMSSecurityForm::TSMSSecurityForm(const Input& input)
     if (!input.SmsSecurityEditNewMode)
         edited = {input.SmsSecurityEditUserId, input.SmsSecurityEditLine};
     setContent(ui::Column{
-        ui::Fields(1, {user, line, allowSend}),
+        ui::Group({}, ui::Fields(1, {user, line, allowSend})),
         ui::Buttons{action({"aSave", "ذخیره", "Ctrl+S"}, [this] { save(); }), returnAction()},
     });
     setDialogSize(420);

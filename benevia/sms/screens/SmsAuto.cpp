@@ -58,8 +58,8 @@ private:
     void addTab(const Domain& domain)
     {
         auto* grid = new Grid(this, {.columns = {col::number("SMSAutoId", "شماره"), col::text("Cmnt", "زمان اجرا"),
-                                                 switchColumn("Active"), col::number("SMSLine", "خط"),
-                                                 smsObjectColumn(domain.ownObjects), col::text("Message", "متن پیام")},
+                                                 col::text("Message", "متن پیام"), col::number("SMSLine", "خط"),
+                                                 switchColumn("Active"), smsObjectColumn(domain.ownObjects)},
                                      .colours = colouredBySwitch("Active"),
                                      .name = domain.PartName});
         grid->onEnter(textAction);

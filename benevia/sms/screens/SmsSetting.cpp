@@ -11,7 +11,7 @@ public:
     {
         greeting.addButton(action({"aBirthdayText", "اصلاح "}, [this] { editGreeting(); }));
         setContent(ui::Column{
-            ui::Fields(1, {signature, greeting, portal}),
+            ui::Group({}, ui::Fields(1, {signature, greeting, portal})),
             ui::Buttons{action({"aSave", "ذخیره", "Ctrl+S"}, [this] { save(); }), returnAction()},
         });
         setDialogSize(600);

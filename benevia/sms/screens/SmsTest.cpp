@@ -12,7 +12,8 @@ public:
     TsmsTestForm() : Form("تست ارسال پیامک")
     {
         panel.onChange([this] { applyPermission(); });
-        setContent(ui::Column{mobile, message.item(), panel.item(), ui::Buttons{sendAction, returnAction()}});
+        setContent(ui::Column{ui::Grow(ui::Group({}, ui::Column{mobile, message.item()})), panel.item(),
+                              ui::Buttons{sendAction, returnAction()}});
         setDialogSize(520, 420);
     }
 
