@@ -30,6 +30,24 @@ TEST_F(BackupForm, ReportsWhatWentWrongAndNoSuccess)
     }
 }
 
+TEST_F(BackupForm, AsksForAnotherFolderWhileTheUnpackedArchiveDoesNotFit)
+{
+    if (freeBytes(installation.folder()) > 1LL << 40)
+        GTEST_SKIP() << "This disk has room for the archive.";
+    // One entry that says it unpacks to 2^40 bytes.
+    writeFile(
+        programPath("huge.zip"),
+        QByteArray::fromBase64("UEsDBC0AAAAIAAAAIQAAAAAAAgAAAAAAAAAFAAAAYS5iYWsDAFBLAQItAC0AAAAIAAAAIQAAAAAAAgAAAP//"
+                               "//8FAAwAAAAAAAAAAAAAAAAAAABhLmJhawEACAAAAAAAAAEAAFBLBQYAAAAAAQABAD8AAAAlAAAAAAA="));
+    user.open("BackUpRestoreForm");
+    prompts.answer(true);
+    for (const QString& path : {programPath("huge.zip"), installation.folder(), QString()})
+        user.onChoosePath(path);
+    user.trigger("aRestore");
+    EXPECT_THAT(prompts.take(), ElementsAre(_, mentions("فضای کافی"), mentions("فضای کافی")));
+    EXPECT_TRUE(BackupOnClose);
+}
+
 TEST_F(BackupForm, NeverOverwritesTheCopyOnAFlashDrive)
 {
     const QString flash = programPath("flash");

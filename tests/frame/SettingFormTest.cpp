@@ -27,6 +27,17 @@ TEST_F(SettingForm, SavesAllOptionsOrNone)
     EXPECT_EQ(settings::text("DonorSexRequire"), "0");
 }
 
+TEST_F(SettingForm, StaysUsableWhenTheAccountingPasswordCannotBeRead)
+{
+    accounting::store({"here", "sa", "secret"});
+    settings::set("Parsian_Password", settings::text("Parsian_Password").chopped(8));
+    user.open("SettingForm");
+    EXPECT_EQ(prompts.take().size(), 1);
+    EXPECT_EQ(user.text("Parsian_UserName"), "sa");
+    user.trigger("aSave");
+    EXPECT_THAT(prompts.take(), ElementsAre("اطلاعات ذخیره شد"));
+}
+
 TEST_F(SettingForm, StoresTheAccountingLoginOnceItHasConnected)
 {
     const Sql stored = "SELECT SettingId FROM Setting WHERE SettingName LIKE 'Parsian%' ORDER BY 1";

@@ -56,9 +56,11 @@ std::vector<StoredEntry> checkedEntries(zip_t* archive)
         zip_stat_t stat;
         zip_uint8_t system = 0;
         zip_uint32_t attributes = 0;
-        if (zip_stat_index(archive, index, 0, &stat) != 0 || stat.size > largestFile ||
+        if (zip_stat_index(archive, index, 0, &stat) != 0 ||
             zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0)
             throw unreadable(zip_strerror(archive));
+        if (stat.size > largestFile)
+            throw unreadable(stat.name);
         entries.push_back({index, QString(stat.name).replace('\\', '/'), qint64(stat.size),
                            system == ZIP_OPSYS_UNIX ? attributes >> 16 : 0});
         if (!isSafe(entries.back()))
