@@ -1,7 +1,27 @@
+#include "db/Pictures.h"
 #include "demo/Chapters.h"
 #include "demo/Rows.h"
 
+#include <QBuffer>
+#include <QImage>
+
 namespace demo {
+namespace {
+
+/// A sheet with grey bars for its lines of writing.
+QByteArray scannedLetter()
+{
+    QImage sheet(210, 297, QImage::Format_Grayscale8);
+    sheet.fill(240);
+    for (int y = 40; y < 260; ++y)
+        if (y % 20 < 6)
+            std::fill(sheet.scanLine(y) + 24 + y / 20 % 4 * 18, sheet.scanLine(y) + 186, 150);
+    QBuffer file;
+    sheet.save(&file, "JPEG");
+    return file.data();
+}
+
+} // namespace
 
 void fillVolunteers()
 {
@@ -50,6 +70,7 @@ void fillVolunteers()
     insertRows("vo_VolunteerProjeh", {"PersonId", "ProjehId", "ActivityId", "QualityTypeId", "MajmoeSaat", "MajmoeDay"},
                {{101, 1, 3, 1, 24, 6}, {101, 2, 2, 2, 10, 2}, {801, 1, 2, 1, 16, 4}, {1201, 2, 5, 2, 12, 3}});
     insertRows("vo_VolunteerPic", {"VolunteerPicId", "PersonId", "PicTypeId"}, {{1, 101, 1}, {2, 801, 3}});
+    TLib::SavePic(scannedLetter(), "vo_VolunteerPic", "Pic", "VolunteerPicId", 2);
 }
 
 } // namespace demo

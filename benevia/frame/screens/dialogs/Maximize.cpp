@@ -7,7 +7,8 @@
 
 namespace {
 
-const Screen<TMaximizeForm> registered("MaximizeForm", Line::Common, Opens::AsDialog, {"Users", "Pic", "UserId", 1});
+const Screen<TMaximizeForm> registered("MaximizeForm", Line::Common, Opens::AsDialog,
+                                       {"vo_VolunteerPic", "Pic", "VolunteerPicId", 2});
 
 /// One A4 page, filled by the picture.
 report::Report pageOf(const QImage& image)
