@@ -35,6 +35,9 @@ void fillAgents()
                    {6, "کاظم", "دهقان", "رحیم", "09002000006", 1390, 0, 1, 0, 0, "خیابان فردوسی، کوچه امید"},
                });
 
+    db::execute("UPDATE Mamor SET IdCertNo = CAST(200 + 37 * MamorId AS TEXT), NationalCode = '124000000' || MamorId,"
+                " Phone = '0210002000' || MamorId, CodePosti = '111112000' || MamorId");
+
     for (const Street& each : streets)
         db::insert("Street", {{"StreetId", each.id},
                               {"StreetName", each.name},
