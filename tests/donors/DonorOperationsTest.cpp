@@ -65,9 +65,12 @@ TEST_F(DonorOperations, TagsAndGroupsInBothPositionsOfTheSwitch)
 TEST_F(DonorOperations, AGroupIsAddedOnceAndShownWithItsPath)
 {
     db::update("Groups", {{"GroupName", "الف-ب"}}, "GroupId = 2");
-    addTerms("Group", true, {2, 2});
+    db::insert("Groups", {{"GroupId", 99}, {"GroupName", "ج"}, {"ParentId", 2}});
+    user.open("PersonOperationForm");
+    addTerms("Group", true, {2, 2, 99});
     EXPECT_EQ(prompts.take(), QStringList{"این گزینه قبلا اضافه شده است"});
     EXPECT_EQ(user.widget<Chips>("GroupPanel").item(0)->text(), "اصناف -> الف-ب");
+    EXPECT_EQ(user.widget<Chips>("GroupPanel").item(1)->text(), "اصناف ->الف-ب -> ج");
 }
 
 TEST_F(DonorOperations, TwoValuesOfOnePropertyCountOnce)
@@ -117,6 +120,95 @@ TEST_F(DonorOperations, MarksOutliveTheFilterAndBatchesTakeOnlyThoseWithinIt)
     EXPECT_EQ(rows("SELECT PersonId FROM Person WHERE Accept = 0 ORDER BY 1"), QStringList({"301", "3301", "3801"}));
     user.trigger("UnSelectAll");
     EXPECT_EQ(marked(), QStringList{"101"});
+}
+
+TEST_F(DonorOperations, ADonorWithoutABirthDateWasNotBornBeforeAnyDay)
+{
+    db::execute("UPDATE Person SET BirthDate = '' WHERE PersonId <> 101");
+    user.tick("BirthCheck");
+    user.choose("BirthCombo", "كوچكتر");
+    user.type("BirthStartEdit", "13500101");
+    EXPECT_EQ(found(), QStringList{"101"});
+}
+
+TEST_F(DonorOperations, AnEmptyListHasNothingToExportButItsTemplatesCanBeEdited)
+{
+    user.turnTo(1);
+    EXPECT_FALSE(user.canTrigger("AExport"));
+    user.trigger("ANamehPrintEdit");
+    EXPECT_EQ(reports.takeOne().way, ReportTray::Designed);
+}
+
+class FlaggedDonors : public DonorOperations {
+protected:
+    FlaggedDonors()
+    {
+        user.trigger("AFilter");
+        db::execute("UPDATE Person SET Selected = 1 WHERE PersonId IN (101, 201)"); // on another computer
+    }
+
+    void sendSms()
+    {
+        user.onDialog("SMSMessageForm", [&] {
+            user.type("سلام");
+            user.trigger("aRequestSend");
+        });
+        user.trigger("aSMS");
+    }
+};
+
+TEST_F(FlaggedDonors, AreReadAfreshAndChangedWithoutAQuestionOrALog)
+{
+    db::execute("UPDATE Person SET Accept = NULL, Sex = NULL");
+    const qint64 logged = db::count("LogData");
+    user.trigger("AHazf");
+    user.trigger("aMozakar");
+    EXPECT_EQ(rows("SELECT PersonId, Accept, Sex FROM Person WHERE Accept IS NOT NULL OR Sex IS NOT NULL ORDER BY 1"),
+              QStringList({"101|0|1", "201|0|1"}));
+    EXPECT_EQ(db::count("LogData"), logged);
+    EXPECT_EQ(prompts.take(), QStringList{});
+}
+
+TEST_F(FlaggedDonors, GetAnSmsAndTheFaultyAreCountedEvenWhenAlone)
+{
+    db::execute("UPDATE Person SET Mobile = '', Mobile2 = '' WHERE PersonId = 201");
+    sendSms();
+    EXPECT_EQ(prompts.take().value(0), "تعداد پیامک های نیازمند تایید : 1\nتعداد پیامک های دارای اشکال : 1");
+
+    db::execute("UPDATE Person SET Selected = 0 WHERE PersonId = 101");
+    sendSms();
+    EXPECT_EQ(prompts.take(), QStringList{"تعداد پیامک های ارسال شده : 0\nتعداد پیامک های دارای اشکال : 1"});
+}
+
+TEST_F(FlaggedDonors, GetTheirSmsInTheOrderShown)
+{
+    GridDriver list(user);
+    list.clickTitle("PersonId");
+    list.clickTitle("PersonId");
+    sendSms();
+    EXPECT_EQ(rows("SELECT PersonId FROM SMSSend ORDER BY SMSId DESC LIMIT 2"), QStringList({"101", "201"}));
+}
+
+TEST_F(FlaggedDonors, ArePrintedUnderTheirTitleAndExported)
+{
+    for (const char* list : {"APrintList", "APrintSmall"}) {
+        user.onDialog("ReportOptionForm", [&] { user.trigger("aPrint"); });
+        user.trigger(list);
+        reports.takeOne().expectTexts({"لیست دهشمندان", "فاطمه موسوی", "50,080,000", "تاریخ چاپ : 1405/10/05"});
+    }
+    user.onDialog("ReportOptionForm", [&] { user.press("Esc"); });
+    user.trigger("APrintListEdit");
+    EXPECT_TRUE(reports.take().empty());
+
+    user.trigger("ANamehPrint");
+    reports.takeOne().expectTexts({"جناب آقای محمد حسینی", "سرکار خانم فاطمه موسوی"});
+    user.trigger("ANamehPrintEdit");
+    EXPECT_EQ(reports.takeOne().way, ReportTray::Designed);
+
+    const QString file = installation.folder() + "/donors.xlsx";
+    user.onChoosePath(file);
+    user.trigger("AExport");
+    EXPECT_TRUE(QFile::exists(file));
 }
 
 } // namespace

@@ -84,7 +84,7 @@ TEST_F(Routes, AnyColumnThatNamesAnAgentKeepsHimFromBeingDeleted)
     }
 }
 
-TEST_F(Routes, AssigningAsksOnlyWhereThereIsAnotherAgent)
+TEST_F(Routes, AssigningAsksOnlyWhereThereIsAnAgent)
 {
     db::execute("UPDATE Street SET MamorVosoolId = CASE WHEN StreetId > 2 THEN 2 END");
     user.open("MamorStreetListForm");
@@ -97,6 +97,16 @@ TEST_F(Routes, AssigningAsksOnlyWhereThereIsAnotherAgent)
     runOnTicked("aMamorVosool", {1, 2, 3, 4});
     EXPECT_EQ(rows("SELECT MamorVosoolId FROM Street WHERE StreetId <= 4 ORDER BY StreetId"),
               QStringList({"1", "1", "2", "1"}));
+}
+
+TEST_F(Routes, ABatchTellsOfAStreetThatIsGoneAndGoesOn)
+{
+    user.open("MamorStreetListForm");
+    db::execute("DELETE FROM Street WHERE StreetId = 8");
+    prompts.answer(true);
+    runOnTicked("aInactive", {8, 1});
+    EXPECT_EQ(prompts.take().last(), "خیابان انتخابی دیگر وجود ندارد.");
+    EXPECT_FALSE(db::find("Street", "StreetId", 1).flag("Active"));
 }
 
 TEST_F(Routes, TheDifficultyLiesBetweenZeroAndTwo)
@@ -125,6 +135,12 @@ TEST_F(Routes, AStreetIsAddedAndDeletedWithoutAQuestionUnlessInUse)
     EXPECT_EQ(rows(added), QStringList{"1"});
     user.trigger("aDelete");
     EXPECT_EQ(rows(added), QStringList{});
+
+    db::execute("INSERT INTO Street (StreetId, StreetName) VALUES (20, 'آب'), (21, 'یاس')");
+    user.open("MamorStreetListForm");
+    GridDriver(user).select(20);
+    user.trigger("aDelete");
+    EXPECT_EQ(GridDriver(user)->currentKey(), 21);
 
     expectDatabaseErrors();
     GridDriver(user).select(demo::sampleStreet);

@@ -1,8 +1,6 @@
-#include "demo/Demo.h"
 #include "donors/screens/shared/CallsTab.h"
 #include "donors/screens/shared/DonorBatches.h"
 #include "donors/screens/shared/DonorField.h"
-#include "donors/screens/shared/PersonBatches.h"
 #include "support/ui/GridDriver.h"
 #include "support/ui/UiTest.h"
 
@@ -177,83 +175,6 @@ TEST_F(Classifying, AFailedGroupStopsTheBatchAndKeepsTheTicks)
     EXPECT_EQ(prompts.take().last(), "خطایی رخ داده است !!!");
     EXPECT_EQ(rows("SELECT * FROM PersonGroup"), QStringList{"101|1"});
     EXPECT_EQ(GridDriver(user)->tickedCount(), 4);
-}
-
-struct FlaggedForm : Form {
-    FlaggedForm() : Form("دهشمندان")
-    {
-        grid.storeTicks("Selected", [](const db::Table&, bool) { ADD_FAILURE() << "A batch has changed the flags"; });
-        setContent(ui::Column{ui::Toolbar(addPersonBatches(batches)), grid});
-        grid.load("SELECT Person.*, 2500 AS SumAmount FROM Person ORDER BY PersonId");
-    }
-
-    Grid grid{this, {.columns = {col::number("PersonId", "ش")}, .ticks = true}};
-    Batches batches{this, grid};
-};
-
-class FlaggedDonors : public UiTest {
-protected:
-    FlaggedDonors()
-    {
-        demo::fill();
-        db::execute("UPDATE Person SET Selected = 0");
-        user.open<FlaggedForm>();
-        db::execute("UPDATE Person SET Selected = 1 WHERE PersonId IN (101, 201)"); // on another computer
-    }
-
-    void sendSms()
-    {
-        user.onDialog("SMSMessageForm", [&] {
-            user.type("سلام");
-            user.trigger("aRequestSend");
-        });
-        user.trigger("aSMS");
-    }
-};
-
-TEST_F(FlaggedDonors, AreReadAfreshAndChangedWithoutAQuestionOrALog)
-{
-    db::execute("UPDATE Person SET Accept = NULL, Sex = NULL");
-    const qint64 logged = db::count("LogData");
-    user.trigger("AHazf");
-    user.trigger("aMozakar");
-    EXPECT_EQ(rows("SELECT PersonId, Accept, Sex FROM Person WHERE Accept IS NOT NULL OR Sex IS NOT NULL ORDER BY 1"),
-              QStringList({"101|0|1", "201|0|1"}));
-    EXPECT_EQ(db::count("LogData"), logged);
-    EXPECT_EQ(prompts.take(), QStringList{});
-}
-
-TEST_F(FlaggedDonors, GetAnSmsAndTheFaultyAreCountedEvenWhenAlone)
-{
-    db::execute("UPDATE Person SET Mobile = '', Mobile2 = '' WHERE PersonId = 201");
-    sendSms();
-    EXPECT_EQ(prompts.take().value(0), "تعداد پیامک های نیازمند تایید : 1\nتعداد پیامک های دارای اشکال : 1");
-
-    db::execute("UPDATE Person SET Selected = 0 WHERE PersonId = 101");
-    sendSms();
-    EXPECT_EQ(prompts.take(), QStringList{"تعداد پیامک های ارسال شده : 0\nتعداد پیامک های دارای اشکال : 1"});
-}
-
-TEST_F(FlaggedDonors, ArePrintedUnderTheirTitleAndExported)
-{
-    for (const char* list : {"APrintList", "APrintSmall"}) {
-        user.onDialog("ReportOptionForm", [&] { user.trigger("aPrint"); });
-        user.trigger(list);
-        reports.takeOne().expectTexts({"لیست دهشمندان", "فاطمه موسوی", "5,000", "تاریخ چاپ : 1405/10/05"});
-    }
-    user.onDialog("ReportOptionForm", [&] { user.press("Esc"); });
-    user.trigger("APrintListEdit");
-    EXPECT_TRUE(reports.take().empty());
-
-    user.trigger("ANamehPrint");
-    reports.takeOne().expectTexts({"جناب آقای محمد حسینی", "سرکار خانم فاطمه موسوی"});
-    user.trigger("ANamehPrintEdit");
-    EXPECT_EQ(reports.takeOne().way, ReportTray::Designed);
-
-    const QString file = installation.folder() + "/donors.xlsx";
-    user.onChoosePath(file);
-    user.trigger("AExport");
-    EXPECT_TRUE(QFile::exists(file));
 }
 
 } // namespace

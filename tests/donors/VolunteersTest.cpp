@@ -36,10 +36,10 @@ protected:
         user.trigger(action);
     }
 
-    QString newPicture(const QString& name) const
+    QString newPicture(const QString& name, const QColor& colour = Qt::blue) const
     {
         QImage image(8, 8, QImage::Format_RGB32);
-        image.fill(Qt::blue);
+        image.fill(colour);
         const QString file = installation.folder() + '/' + name;
         EXPECT_TRUE(image.save(file));
         return file;
@@ -156,6 +156,19 @@ TEST_F(Volunteers, TheFolderKeepsNothingOfTheVolunteerBefore)
     EXPECT_EQ(user.text("CmntEdit"), "همکاری در اردوهای درمانی");
 }
 
+TEST_F(Volunteers, OneWhoWasRemovedElsewhereTakesNoTickAndLeavesTheFolder)
+{
+    user.open<TVolunteerFolderForm>({101});
+    user.press("F4");
+    volunteers::remove(101);
+    user.widget<CheckTree>("vo_SkillTree").toggle(4);
+    EXPECT_EQ(prompts.take(), QStringList{NoVolunteerText});
+    EXPECT_EQ(rowCounts(101), QList<qint64>({0, 0, 0, 0, 0}));
+
+    user.press("F6");
+    EXPECT_FALSE(user.canTrigger("Action1"));
+}
+
 TEST_F(Volunteers, ADocumentIsAJpegFileThatGoesOnlyWithItsRow)
 {
     user.open<TVolunteerFolderForm>({1201});
@@ -176,6 +189,12 @@ TEST_F(Volunteers, ADocumentIsAJpegFileThatGoesOnlyWithItsRow)
     EXPECT_EQ(rows("SELECT PicTypeId, Pic FROM vo_VolunteerPic WHERE PersonId = 1201"), QStringList{"2|3"});
     EXPECT_EQ(readFile(scanOf(3)), readFile(file));
     EXPECT_EQ(user.widget<PictureBox>().bytes(), readFile(file));
+
+    const QString better = newPicture("better.jpg", Qt::red);
+    user.trigger("aPicEdit");
+    user.onChoosePath(better);
+    user.trigger("aPicSave");
+    EXPECT_EQ(user.widget<PictureBox>().bytes(), readFile(better));
 
     {
         Transaction neverCommitted;
@@ -234,6 +253,37 @@ TEST_F(Volunteers, TheSearchTellsTheActiveFromTheRest)
     user.type("VolunteerEdit", "101");
     user.press("Enter");
     EXPECT_TRUE(found->isEmpty());
+}
+
+TEST_F(Volunteers, TheBatchesReachTheDonorsBehindTheTicked)
+{
+    db::execute("DELETE FROM PersonGroup");
+    user.open("VolunteerOperationForm");
+    user.trigger("AFilter");
+    GridDriver list(user);
+    list.tick({801});
+    prompts.answer(true);
+    user.onDialog("GroupSelectForm", [&] {
+        user.choose("Combo", 2);
+        user.trigger("aSelect");
+    });
+    user.trigger("aGroupInsert");
+    EXPECT_EQ(rows("SELECT PersonId, GroupId FROM PersonGroup ORDER BY 2"), QStringList({"801|1", "801|2"}));
+
+    list.tick({1201});
+    user.onDialog("SMSMessageForm", [&] {
+        user.type("سلام");
+        user.trigger("aRequestSend");
+    });
+    user.trigger("aSMS");
+    EXPECT_EQ(rows("SELECT PersonId FROM SMSSend ORDER BY SMSId DESC LIMIT 1"), QStringList{"1201"});
+
+    list.tick({101});
+    const QString file = installation.folder() + "/volunteers.xlsx";
+    user.onChoosePath(file);
+    user.trigger("AExport");
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_EQ(list->tickedCount(), 0);
 }
 
 TEST_F(Volunteers, TheProjectFiltersMeetInOneProjectAndThePrintTakesTheTicked)

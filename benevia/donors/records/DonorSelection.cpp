@@ -6,12 +6,15 @@ namespace selection {
 
 Sql donorList(const Sql& where)
 {
-    return Sql("SELECT Person.*, BranchName, RateName, PostNameText, PreNameText, " + totalGiven +
-                   " AS SumAmount FROM Person LEFT JOIN Rate ON Rate.RateId = Person.RateId"
-                   " LEFT JOIN PostNames ON PostNames.PostNameId = Person.PostNameId"
-                   " LEFT JOIN PreNames ON PreNames.PreNameId = Person.PreNameId"
-                   " LEFT JOIN Branch ON Branch.BranchId = Person.BranchId WHERE ? ORDER BY Person.PersonId",
-               where);
+    return Sql(
+        "SELECT Person.PersonId, PreNameText, Name, Family, PostNameText, " + totalGiven +
+            " AS SumAmount, BranchName, FatherName, InsertDate, NationalCode, IdCertNo, BirthDate, Job, RateName,"
+            " Mobile, Mobile2, Person.Tell, Person.Address, HomeTell, HomeAddr, OfficeTell, Fax, OfficeAddr, Person.Comment, Title,"
+            " Sex, Marrid, Accept, Selected FROM Person LEFT JOIN Rate ON Rate.RateId = Person.RateId"
+            " LEFT JOIN PostNames ON PostNames.PostNameId = Person.PostNameId"
+            " LEFT JOIN PreNames ON PreNames.PreNameId = Person.PreNameId"
+            " LEFT JOIN Branch ON Branch.BranchId = Person.BranchId WHERE ? ORDER BY Person.PersonId",
+        where);
 }
 
 Sql linked(const QString& table, const QString& key, const Sql& match, int least)
@@ -38,6 +41,11 @@ void mark(const std::vector<Id>& donors, bool marked)
         first = last;
     }
     transaction.commit();
+}
+
+Outcome setFlag(Id donor, const QString& column, bool value)
+{
+    return operation([&] { db::update("Person", {{column, value}}, equals("PersonId", donor)); });
 }
 
 Outcome settleLineFlags()

@@ -39,6 +39,11 @@ db::Table pendingFor(Id user)
                          withNames(), user));
 }
 
+Outcome add(const db::Columns& columns)
+{
+    return operation([&] { db::insertNumbered("YadAvari", "YadAvariId", columns + db::Columns{{"Active", true}}); });
+}
+
 Outcome setPending(Id reminder, bool pending)
 {
     return operation([&] { return db::update("YadAvari", {{"Active", pending}}, equals("YadAvariId", reminder)) > 0; });

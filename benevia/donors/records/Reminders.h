@@ -14,6 +14,8 @@ Sql list(const Sql& where);
 /// Those that wait for one user or for all, with the donor's `Name`, `Family` and `Mobile`.
 db::Table pendingFor(Id user);
 
+/// Enters a pending one.
+Outcome add(const db::Columns& columns);
 Outcome setPending(Id reminder, bool pending);
 
 } // namespace reminders

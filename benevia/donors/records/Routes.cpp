@@ -1,6 +1,21 @@
 #include "donors/records/Routes.h"
 
+#include "db/RequireRow.h"
 #include "donors/records/Lookups.h"
+
+namespace {
+
+constexpr auto noSuchStreet = "خیابان انتخابی دیگر وجود ندارد.";
+
+} // namespace
+
+Id saveAgent(Id edited, const db::Columns& columns)
+{
+    if (edited == 0)
+        return db::insertNumbered("Mamor", "MamorId", columns + db::Columns{{"Active", true}});
+    db::requireRow(db::update("Mamor", columns, equals("MamorId", edited)), "این مامور دیگر وجود ندارد.");
+    return edited;
+}
 
 void removeAgent(Id agent)
 {
@@ -37,13 +52,20 @@ void removeAgent(Id agent)
     transaction.commit();
 }
 
+Outcome setOnStreet(Id street, const QString& column, const Value& value)
+{
+    return operation([&] {
+        db::requireRow(db::update("Street", {{column, value}}, equals("StreetId", street)), noSuchStreet);
+    });
+}
+
 void mergeStreets(Id duplicate, Id kept)
 {
     Transaction transaction;
     const db::Row from = db::find("Street", "StreetId", duplicate);
     const db::Row into = db::find("Street", "StreetId", kept);
     if (!from || !into || duplicate == kept)
-        throw Refusal("خیابان انتخابی دیگر وجود ندارد.");
+        throw Refusal(noSuchStreet);
 
     for (const char* table :
          {"Eshterak", "EshterakGhabz", "GholakPerson", "GholakGhabz", "GholakRequest", "ZebhEshterak", "ZebhGhabz"})

@@ -2,9 +2,12 @@
 
 #include "db/Database.h"
 
+/// Changes the agent `edited`, or for 0 enters an active one, and answers his key. Throws.
+Id saveAgent(Id edited, const db::Columns& columns);
 /// Deletes an agent to whom nothing refers. Throws.
 void removeAgent(Id agent);
 
+Outcome setOnStreet(Id street, const QString& column, const Value& value);
 /// Moves everything on the duplicate street to the kept one, which also takes the agents that it lacks, and deletes
 /// the duplicate. Throws.
 void mergeStreets(Id duplicate, Id kept);

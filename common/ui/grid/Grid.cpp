@@ -242,7 +242,8 @@ db::Table Grid::tickedRows() const
 
 db::Table Grid::tickedRowsInTurn() const
 {
-    return picked(model->tickedInTurn());
+    // Stored ticks were set by anybody at any time, and have no turn.
+    return tickStore ? tickedRows() : picked(model->tickedInTurn());
 }
 
 db::Table Grid::inWords(db::Table rows) const

@@ -134,6 +134,8 @@ void CheckTree::toggleCurrent()
     };
 
     operation([&] {
+        if (links.requireOwner)
+            links.requireOwner(owner);
         if (isTicked(keyOf(currentItem())))
             return unlink(currentItem());
         for (const QTreeWidgetItem* node = currentItem(); node->parent(); node = node->parent()) {

@@ -46,6 +46,8 @@ public:
     struct Links {
         QString table; ///< Holds the tree's key column and `owner`.
         QString owner = "PersonId";
+        /// Runs in the transaction of each tick, and throws if the owner may no longer have links.
+        std::function<void(Id)> requireOwner = {};
     };
 
     CheckTree(QWidget* parent, TreeTable tree, Links links);

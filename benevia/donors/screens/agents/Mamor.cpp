@@ -1,4 +1,3 @@
-#include "core/Prompts.h"
 #include "donors/records/Routes.h"
 #include "ui/Screens.h"
 #include "ui/Theme.h"
@@ -47,14 +46,8 @@ private:
 
     void save()
     {
-        Id stored = agent;
-        const Outcome saved = operation([&] {
-            if (agent == 0)
-                stored = db::insertNumbered("Mamor", "MamorId", fields().columns() + db::Columns{{"Active", true}});
-            else if (db::update("Mamor", fields().columns(), equals("MamorId", agent)) == 0)
-                throw Refusal("این مامور دیگر وجود ندارد.");
-        });
-        if (saved) {
+        Id stored = 0;
+        if (operation([&] { stored = saveAgent(agent, fields().columns()); })) {
             result = stored;
             accept();
         }
@@ -83,9 +76,7 @@ public:
         Action& erase = deleteAction(*this, grid, {"aDelete", "حذف", "Ctrl+Del"},
                                      [](const db::Row& agent) { removeAgent(agent.number("MamorId")); });
         Action& toggle = rowAction({"aChangeActive", "تغییر وضعیت", {}, "view-refresh"}, [](const db::Row& agent) {
-            operation([&] {
-                db::update("Mamor", {{"Active", !agent.flag("Active")}}, equals("MamorId", agent["MamorId"]));
-            });
+            operation([&] { saveAgent(agent.number("MamorId"), {{"Active", !agent.flag("Active")}}); });
         });
         grid.onInsert(add).onEnter(change);
         layOut({}, {add, change, erase, toggle});

@@ -1,16 +1,13 @@
-#include "donors/screens/shared/PersonBatches.h"
+#include "donors/screens/operations/PersonBatches.h"
 
+#include "donors/records/DonorSelection.h"
 #include "donors/screens/shared/DonorBatches.h"
 
 namespace {
 
-/// Without a stamp or a log, unlike an edit of the donor.
 Batch setting(const ActionSpec& action, const QString& column, bool value)
 {
-    return {
-        action, [=](const db::Row& donor) {
-            return operation([&] { db::update("Person", {{column, value}}, equals("PersonId", donor["PersonId"])); });
-        }};
+    return {action, [=](const db::Row& donor) { return selection::setFlag(donor.number("PersonId"), column, value); }};
 }
 
 } // namespace
@@ -40,5 +37,5 @@ ui::Items addPersonBatches(Batches& batches)
     addPrint({{"ANamehPrint", "چاپ پاكت"}, "Person/Report_Person_Pakat.fr3"}, "ANamehPrintEdit", "ویرایش چاپ پاکت ");
 
     return {ui::Menu("انجام عملیات گروهی", changes, "run-build"), ui::Menu("چاپ", prints, "document-print"),
-            ready.add(smsBatch({"Person", "Person"})), ready.excel()};
+            ready.add(smsBatch({"Person", "Person"})), batches.grid().needsRow(ready.excel())};
 }

@@ -2,9 +2,9 @@
 #include "donors/records/Donors.h"
 #include "donors/records/Lookups.h"
 #include "donors/screens/folder/PersonDoc.h"
+#include "donors/screens/operations/PersonBatches.h"
 #include "donors/screens/operations/TermBoxes.h"
 #include "donors/screens/shared/DonorColumns.h"
-#include "donors/screens/shared/PersonBatches.h"
 #include "ui/Screens.h"
 #include "ui/patterns/ListForm.h"
 
@@ -38,8 +38,9 @@ void addRegisterFilters(Filters& filters)
     addThreeWayFilter(filters, "Married", "وضعیت تاهل :", "Person.Marrid", "متاهل", "مجرد");
     filters.compare("Price", "مبلغ :", selection::totalGiven, Typed::Money);
     filters.between("Number", "از ش دهشمند :", "Person.PersonId", Typed::Number);
-    filters.compare("Date", "تاريخ ثبت :", "Person.InsertDate", Typed::Date);
-    filters.compare("Birth", "تاريخ تولد :", "Person.BirthDate", Typed::Date);
+    // A date that was left empty would sort before every day.
+    filters.compare("Date", "تاريخ ثبت :", "Person.InsertDate", Typed::Date).also("Person.InsertDate <> ''");
+    filters.compare("Birth", "تاريخ تولد :", "Person.BirthDate", Typed::Date).also("Person.BirthDate <> ''");
     filters.lookup("Rate", "میزان اهمیت :", "Person.RateId", lookups::rates());
     filters.contains("Job", "زمینه فعالیت :", {"Person.Job"}).alwaysOn();
     filters.contains("Name", "نام :", {"Person.Name"}).alwaysOn();

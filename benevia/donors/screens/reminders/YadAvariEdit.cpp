@@ -33,8 +33,7 @@ void TYadAvariEditForm::save()
         return showError("اطلاعات ورودی اشکال دارد اشکالات با رنگ قرمز مشخص شده اند");
     const db::Columns subject{{"AccTypeId", input.YadAvariAccTypeId},
                               {"RefId", input.YadAvariRefId},
-                              {"PersonId", nullIfZero(input.YadAvariPersonId)},
-                              {"Active", true}};
-    if (operation([&] { db::insertNumbered("YadAvari", "YadAvariId", subject + fields().columns()); }))
+                              {"PersonId", nullIfZero(input.YadAvariPersonId)}};
+    if (reminders::add(subject + fields().columns()))
         accept();
 }

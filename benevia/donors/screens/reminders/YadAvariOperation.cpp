@@ -2,7 +2,7 @@
 #include "donors/screens/shared/DonorBatches.h"
 #include "frame/records/Users.h"
 #include "ui/Catalogue.h"
-#include "ui/Theme.h"
+#include "ui/patterns/NoMatch.h"
 #include "ui/patterns/OperationsPage.h"
 
 #include <QLabel>
@@ -46,12 +46,10 @@ public:
     {
         filters.lookup("User", "کاربر :", "YadAvari.UserId", users::names());
         filters.yesNo("Active", "وضعیت:", "YadAvari.Active", "فعال", "غیر فعال");
-        filters.lookup("Type", "نوع :", "YadAvari.YadAvariTypeId", reminders::types());
+        filters.lookup("Type", "نوع :", "YadAvari.YadAvariTypeId", reminders::types()).keepsInput();
         filters.lookup("AccType", "بخش :", "YadAvari.AccTypeId", reminders::recordKinds());
 
-        grid.onRowsChange([this] {
-            info().display(grid.isEmpty() ? "هیچ مورد منطبقی یافت نشد" : "", theme::red, 0, /*blink*/ grid.isEmpty());
-        });
+        tellWhenNothingMatches(*this, grid, /*blink*/ true);
         tickedLabel()->setObjectName("SelectLabel");
 
         const ui::Items changes =

@@ -9,13 +9,11 @@ namespace {
 
 const Screen<TCallEditForm> registered("CallEditForm", Line::Donors, Opens::AsDialog, {101, "Person", 101});
 
-constexpr auto noSuchCall = "این تماس دیگر وجود ندارد.";
-
 } // namespace
 
 TCallEditForm::TCallEditForm(const Input& input)
-    : Form("ثبت و ویرایش تماس"), input(input),
-      date(this, "Date", "تاریخ :", {.check = VREditType::Date, .required = true}),
+    : Form("ثبت و ویرایش تماس"), calls{input.CallPersonId, input.CallTableName, input.CallTableId},
+      edited(input.CallLogId), date(this, "Date", "تاریخ :", {.check = VREditType::Date, .required = true}),
       time(this, "Time", "ساعت :", {.required = true, .length = 8, .width = 10}),
       caller(this, "CallUser", "تماس گیرنده :", {.required = true, .length = 100})
 {
@@ -26,23 +24,18 @@ TCallEditForm::TCallEditForm(const Input& input)
                           ui::Buttons{action({"aSave", "ذخیره", "Ctrl+S"}, [this] { save(); }), returnAction()}});
 }
 
-Sql TCallEditForm::thisCall() const
-{
-    return Sql("LogCallId = ? AND TableId = ?", input.CallLogId, input.CallTableId);
-}
-
 void TCallEditForm::opened()
 {
-    if (input.CallPersonId == 0 || input.CallTableName.isEmpty() || input.CallTableId == 0) {
+    if (!calls.isComplete()) {
         close();
-    } else if (input.CallLogId == 0) {
+    } else if (edited == 0) {
         date.setValue(TodaySolarDate);
         time.setValue(currentTimeText());
         caller.setValue(QString(CurrentUserFirstName + ' ' + CurrentUserFamily));
-    } else if (const db::Row call = db::queryRow(Sql("SELECT * FROM LogCall WHERE ?", thisCall()))) {
+    } else if (const db::Row call = calls.read(edited)) {
         fields().load(call);
     } else {
-        showError(noSuchCall);
+        showError(NoSuchCallText);
         close();
     }
 }
@@ -52,18 +45,6 @@ void TCallEditForm::save()
     if (!fields().check())
         return showError("اطلاعات ورودی اشکال دارد اشکالات با رنگ قرمز مشخص شده اند");
 
-    const Outcome saved = operation([this] {
-        if (input.CallLogId == 0) {
-            db::insertNumbered("LogCall", "LogCallId",
-                               fields().columns() + db::Columns{{"BranchId", CurrentBranchId},
-                                                                {"PersonId", input.CallPersonId},
-                                                                {"TableName", input.CallTableName},
-                                                                {"TableId", input.CallTableId},
-                                                                {"UserId", CurrentUserId}});
-        } else if (db::update("LogCall", fields().columns(), thisCall()) == 0) {
-            throw Refusal(noSuchCall);
-        }
-    });
-    if (saved)
+    if (operation([this] { calls.save(edited, fields().columns()); }))
         accept();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "donors/records/Calls.h"
 #include "ui/Form.h"
 
 /// Enters or edits a telephone call about a record.
@@ -16,10 +17,10 @@ public:
 
 private:
     void opened() override;
-    Sql thisCall() const;
     void save();
 
-    Input input;
+    CallLog calls;
+    Id edited;
     DateField date;
     TextField time;
     TextField caller;

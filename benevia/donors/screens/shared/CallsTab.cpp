@@ -6,7 +6,7 @@
 #include "ui/patterns/ListForm.h"
 
 CallsTab::CallsTab(Form* form, const QString& table)
-    : table(table),
+    : calls{.table = table},
       grid(form, {.columns = {col::number("LogCallId", "شماره"), col::date("Date", "تاریخ"), col::date("Time", "زمان"),
                               col::text("CallUser", "تماس گیرنده"), col::text("Comment", "شرح").width(70)},
                   .emptyText = "تماسی ثبت نشده است",
@@ -16,23 +16,22 @@ CallsTab::CallsTab(Form* form, const QString& table)
         edit(0);
         grid.reload();
     });
-    newCall.enabledWhen([this] { return record != 0 && donor != 0; });
+    newCall.enabledWhen([this] { return calls.isComplete(); });
     Action& editCall = rowAction(*form, grid, {"aEditCall", "ویرایش"},
                                  [this](const db::Row& call) { edit(call.number("LogCallId")); });
-    Action& deleteCall = rowAction(*form, grid, {"aDeleteCall", "حذف"}, [](const db::Row& call) {
+    Action& deleteCall = rowAction(*form, grid, {"aDeleteCall", "حذف"}, [this](const db::Row& call) {
         if (confirm("آیا از حذف اطمینان دارید؟"))
-            operation([&] { db::remove("LogCall", equals("LogCallId", call["LogCallId"])); });
+            operation([&] { calls.remove(call.number("LogCallId")); });
     });
     grid.onInsert(newCall).onEnter(editCall).onDelete(deleteCall);
     tools = {newCall, editCall, deleteCall};
 }
 
-void CallsTab::load(Id shownRecord, Id itsDonor)
+void CallsTab::load(Id record, Id donor)
 {
-    record = shownRecord;
-    donor = itsDonor;
-    grid.load(Sql("SELECT * FROM LogCall WHERE TableName = ? AND TableId = ? AND PersonId = ? ORDER BY LogCallId",
-                  table, record, donor));
+    calls.record = record;
+    calls.donor = donor;
+    grid.load(calls.list());
 }
 
 ui::Item CallsTab::item(const ui::Items& moreTools)
@@ -43,5 +42,5 @@ ui::Item CallsTab::item(const ui::Items& moreTools)
 
 void CallsTab::edit(Id call)
 {
-    TLib::ShowDialog<TCallEditForm>({donor, table, record, call});
+    TLib::ShowDialog<TCallEditForm>({calls.donor, calls.table, calls.record, call});
 }

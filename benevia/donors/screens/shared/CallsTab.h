@@ -1,5 +1,6 @@
 #pragma once
 
+#include "donors/records/Calls.h"
 #include "ui/Form.h"
 #include "ui/grid/Grid.h"
 
@@ -20,9 +21,7 @@ public:
 private:
     void edit(Id call);
 
-    QString table;
-    Id record = 0;
-    Id donor = 0;
+    CallLog calls;
     Grid grid;
     ui::Items tools;
 };

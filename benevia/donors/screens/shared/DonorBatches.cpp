@@ -64,10 +64,10 @@ Action& DonorBatches::overTicked(const ActionSpec& action, const QString& whenEm
 {
     if (ticks == Ticks::InGrid)
         return batches.addOverTicked(action, std::move(work), whenEmpty);
-    return batches.grid().needsRow(batches.form().action(action, [ready = *this, work] {
+    return batches.form().action(action, [ready = *this, work] {
         ready.readTicks();
         work(ready.batches.grid().tickedRows());
-    }));
+    });
 }
 
 ui::Items DonorBatches::classification(const ClassifySpec& spec) const

@@ -38,7 +38,7 @@ CodeListSpec streetList(CodeListSpec::Guard mayDelete)
 
 Outcome set(const db::Row& street, const QString& column, const Value& value)
 {
-    return operation([&] { db::update("Street", {{column, value}}, equals("StreetId", street["StreetId"])); });
+    return setOnStreet(street.number("StreetId"), column, value);
 }
 
 Batch assigning(const ActionSpec& action, AgentRole role, const QString& asWhat)
@@ -46,9 +46,8 @@ Batch assigning(const ActionSpec& action, AgentRole role, const QString& asWhat)
     const auto assign = [=](const db::Row& listed, Id agent) -> Outcome {
         const QString column = streetAgentColumn(role);
         const db::Row street = db::find("Street", "StreetId", listed["StreetId"]);
-        if (!street.isNull(column) && street.number(column) != agent &&
-            !confirm(names::agent(street[column]) + asWhat + street.text("StreetName") +
-                     " میباشد.آیا قصد تغییرآن را دارید؟"))
+        if (!street.isNull(column) && !confirm(names::agent(street[column]) + asWhat + street.text("StreetName") +
+                                               " میباشد.آیا قصد تغییرآن را دارید؟"))
             return Outcome::Refused;
         return set(listed, column, agent);
     };

@@ -27,7 +27,8 @@ TVolunteerFolderForm::TVolunteerFolderForm(const Input& input)
                 reload();
                 number.focus();
             }),
-      skills(this, skillTree, {"vo_VolunteerSkill"}), activities(this, activityTree, {"vo_VolunteerActivity"})
+      skills(this, skillTree, {.table = "vo_VolunteerSkill", .requireOwner = volunteers::require}),
+      activities(this, activityTree, {.table = "vo_VolunteerActivity", .requireOwner = volunteers::require})
 {
     equipNumberBoxes();
     const auto loadTrees = [this] {
@@ -43,7 +44,7 @@ TVolunteerFolderForm::TVolunteerFolderForm(const Input& input)
         {"F6 اصل مدارک", documents.item(), [this] { documents.load(recordId()); }},
     });
     tabs.onChange([this] {
-        readRecord();
+        reload();
         warnUnlessVolunteer();
     });
 

@@ -6,15 +6,16 @@
 
 namespace {
 
-/// What the list and the search share: each row leads to the volunteer's folder.
+/// What the list and the search share: each row leads to the volunteer's folder, and an empty list to an empty one.
 class VolunteersForm : public ListForm {
 protected:
     using ListForm::ListForm;
 
     void layOutWithFolder(const QString& actionName)
     {
-        Action& view = rowAction({actionName, "مشاهده پرونده", {}, "document-open-folder"}, [](const db::Row& row) {
-            TLib::ShowDialog<TVolunteerFolderForm>({row.number("PersonId")});
+        Action& view = action({actionName, "مشاهده پرونده", {}, "document-open-folder"}, [this] {
+            TLib::ShowDialog<TVolunteerFolderForm>({grid.currentKey()});
+            grid.reload();
         });
         grid.onEnter(view);
         layOut({view});

@@ -1,0 +1,41 @@
+#include "donors/records/Calls.h"
+
+#include "core/VRVar.h"
+#include "db/RequireRow.h"
+
+namespace {
+
+Sql callIs(Id call, Id record)
+{
+    return Sql("LogCallId = ? AND TableId = ?", call, record);
+}
+
+} // namespace
+
+Sql CallLog::list() const
+{
+    return Sql("SELECT * FROM LogCall WHERE TableName = ? AND TableId = ? AND PersonId = ? ORDER BY LogCallId", table,
+               record, donor);
+}
+
+db::Row CallLog::read(Id call) const
+{
+    return db::queryRow(Sql("SELECT * FROM LogCall WHERE ?", callIs(call, record)));
+}
+
+void CallLog::save(Id edited, const db::Columns& columns) const
+{
+    if (edited != 0)
+        return db::requireRow(db::update("LogCall", columns, callIs(edited, record)), NoSuchCallText);
+    db::insertNumbered("LogCall", "LogCallId",
+                       columns + db::Columns{{"BranchId", CurrentBranchId},
+                                             {"PersonId", donor},
+                                             {"TableName", table},
+                                             {"TableId", record},
+                                             {"UserId", CurrentUserId}});
+}
+
+void CallLog::remove(Id call) const
+{
+    db::remove("LogCall", callIs(call, record));
+}
