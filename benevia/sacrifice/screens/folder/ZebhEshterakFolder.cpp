@@ -73,6 +73,7 @@ void TZebhEshterakFolderForm::display()
         set->load(shown);
     terms.load(shown);
     terms.all.setEnabled(bool(shown));
+    endingCard->setVisible(shown && (!active || !ended.isEmpty()));
 }
 
 void TZebhEshterakFolderForm::findByDonor()
@@ -113,11 +114,12 @@ ui::Item TZebhEshterakFolderForm::detailsTab()
         contact->addButton(select);
 
     using namespace ui;
+    endingCard = Group({}, Fields(4, {ended, reason, endedBy, reactivation})).widget();
     return Column{
         Group({}, Fields(3, {name, family, father, terms.giver, phone, mobile, Span(2, address), terms.street})),
         terms.sacrificeCard(),
         Group({}, Fields(3, {terms.date, registeredBy, deliverer, Wide(terms.comment)})),
-        Group({}, Fields(4, {ended, reason, endedBy, reactivation})),
+        endingCard,
         Stretch(),
         Row{Stretch(), onRecord({"aSave", "ذخیره", "Ctrl+S"}, [this] { save(); })},
     };

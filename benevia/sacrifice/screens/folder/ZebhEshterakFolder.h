@@ -57,4 +57,5 @@ private:
     const FieldSet names{&name, &family, &father};
     const FieldSet contacts{&phone, &mobile, &address};
     const FieldSet history{&deliverer, &registeredBy, &ended, &reason, &endedBy, &reactivation};
+    QWidget* endingCard = nullptr;
 };

@@ -53,6 +53,8 @@ std::vector<GenerationPage::Way> TZebhEshterakGhabzCreateForm::ways()
 void TZebhEshterakGhabzCreateForm::createForRoute()
 {
     offerReactivation(zebh::dueForReactivation(), [](Id id) { return TZebhEshterak(id).set("EshterakState", true); });
+    if (!singlePeriod.type.isEnabled())
+        showSubscriber(); // who may just have come back
     if (routePeriod.period.isEmpty() || route.agent.isEmpty())
         return showError("اطلاعات درخواستی بدرستی وارد نشده است");
 

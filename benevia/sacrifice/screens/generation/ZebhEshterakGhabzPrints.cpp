@@ -23,7 +23,7 @@ Sql periodicAmong(const Sql& range)
 
 ui::Items TZebhEshterakGhabzCreateForm::rangeLine()
 {
-    Action& show = action({"aShow", "نمایش", "Ctrl+F", "view-filter", Tone::Main}, [this] { showRange(); });
+    Action& show = action({"aFilter", "نمایش", "Ctrl+F", "view-filter", Tone::Main}, [this] { showRange(); });
     rangeEnd.onEnter([&show] { show.trigger(); });
     tellWhenNoData(*this, printed);
     return {rangeStart, rangeEnd, show};

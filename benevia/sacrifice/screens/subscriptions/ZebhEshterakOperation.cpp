@@ -7,6 +7,7 @@
 #include "subscriptions/screens/dialogs/EshterakPickers.h"
 #include "subscriptions/screens/operations/EshterakBatches.h"
 #include "ui/Screens.h"
+#include "ui/patterns/ListForm.h"
 #include "ui/patterns/OperationsPage.h"
 
 /// Finds sacrifice subscriptions, and changes the ticked ones.
@@ -81,9 +82,10 @@ TZebhEshterakOperationForm::TZebhEshterakOperationForm()
     addSearch({{"ش اشتراک", {"ZebhEshterakId"}, Typed::Number}, {"اهداکننده", {"ZebhEshterak.Ehdakonandeh"}}});
     fields().find("SearchEdit")->onEnter([this] { runFilter(); });
 
-    Action& show = action({"AShow", "پرونده مشترك", {}, "document-open-folder"},
-                          [this] { TLib::ShowDialog("ZebhEshterakFolderForm", grid.currentKey()); });
-    grid.onEnter(grid.needsRow(show));
+    // The prints and the export take their rows from the list, so it must follow what the folder changed.
+    Action& show = rowAction(*this, grid, {"AShow", "پرونده مشترك", {}, "document-open-folder"},
+                             [](const db::Row& row) { TLib::ShowDialog("ZebhEshterakFolderForm", keyOf(row)); });
+    grid.onEnter(show);
 
     const DonorBatches ready(batches);
     layOut({show, ui::Menu("انجام عملیات گروهی", batches.addAll(subscriptionBatches(changes())), "run-build"),
