@@ -10,6 +10,33 @@ namespace {
 /// Thousands of ticked rows must not hold the user in thousands of message boxes.
 constexpr int messagesBeforeAsking = 20;
 
+/// While it lives, it counts the messages that the user has to dismiss, whoever shows them.
+class MessageCounter : public Prompts {
+public:
+    MessageCounter() : usual(install(this)) {}
+    ~MessageCounter() override { install(usual); }
+    Q_DISABLE_COPY_MOVE(MessageCounter)
+
+    bool message(const QString& text, VRMsgType type, VRMsgButton buttons) override
+    {
+        count += buttons == VRMsgButton::Ok;
+        return usual->message(text, type, buttons);
+    }
+
+    /// Asks the user once there have been many, and counts afresh.
+    bool hasHadEnough()
+    {
+        if (count < messagesBeforeAsking)
+            return false;
+        count = 0;
+        return !confirm("عملیات برای سطرهای باقی مانده ادامه یابد؟");
+    }
+
+private:
+    Prompts* const usual;
+    int count = 0;
+};
+
 QString filledIn(QString text, const QString& value)
 {
     return text.replace("%1", value);
@@ -96,25 +123,20 @@ Batch::Counts Batches::walk(const Batch& batch, const Batch::Step& step)
 {
     const db::Table rows = grid_.tickedRowsInTurn();
     Batch::Counts counts;
-    int messages = 0;
+    MessageCounter messages;
     showProgress(0, rows.size());
     for (const db::Row& row : rows) {
         Outcome outcome = Outcome::Failed;
         ui::guarded([&] { outcome = step(row); });
         showProgress(row.index() + 1, rows.size());
-        if (outcome) {
-            ++counts.done;
-            continue;
-        }
-
-        const bool failed = outcome == Outcome::Failed;
-        ++(failed ? counts.failed : counts.refused);
+        const bool refused = outcome == Outcome::Refused;
+        ++(outcome ? counts.done : refused ? counts.refused : counts.failed);
         // A failure has been explained already, and the reason for a refusal would be the wrong one.
-        if (!failed && !batch.refused.isEmpty())
+        if (refused && !batch.refused.isEmpty())
             TLib::Message(filledIn(batch.refused, row.text(grid_.keyColumn())), batch.refusedAs);
-        const bool askNow = (failed || !batch.refused.isEmpty()) && ++messages % messagesBeforeAsking == 0 &&
-                            row.index() + 1 < rows.size();
-        counts.stopped = batch.stopsAtRefusal || (askNow && !confirm("عملیات برای سطرهای باقی مانده ادامه یابد؟"));
+
+        const bool rowsRemain = row.index() + 1 < rows.size();
+        counts.stopped = (!outcome && batch.stopsAtRefusal) || (rowsRemain && messages.hasHadEnough());
         if (counts.stopped)
             break;
     }
