@@ -77,3 +77,25 @@ TEST_F(OrderCatalogue, AnOptionThatIsSwitchedOffKeepsItsFee)
     EXPECT_FALSE(user.field("ZebhForyCheck").isEnabled());
     EXPECT_TRUE(user.field("ZebhInPlaceCheck").isEnabled());
 }
+
+TEST_F(OrderCatalogue, APriceKeepsAPurposeAndAnAnimalThatWereSwitchedOff)
+{
+    db::execute("UPDATE ZebhBabat SET ZebhBabatActive = 0 WHERE ZebhBabatId = 0");
+    db::execute("UPDATE AnimalType SET AnimalTypeActive = 0 WHERE AnimalTypeId = 1");
+    EXPECT_EQ(reprice("120", {false, false}), "10 90 120 150 100");
+}
+
+TEST_F(OrderCatalogue, FeesAreNotStoredWhenOneIsAbsurdOrItsRowIsGone)
+{
+    user.open("ZOrderSettingForm");
+    user.type("ZebhInPlacePriceEdit", "5");
+    user.type("ZebhForyPriceEdit", "999999999999999999");
+    user.trigger("aSave");
+    EXPECT_EQ(user.redFields(), QStringList{"ZebhForyPriceEdit"});
+
+    db::execute("DELETE FROM Setting WHERE SettingName = 'ZebhForyPrice'");
+    user.type("ZebhForyPriceEdit", "7");
+    user.trigger("aSave");
+    EXPECT_EQ(lastMessage(), "این ردیف دیگر وجود ندارد.");
+    EXPECT_EQ(settings::text("ZebhInPlacePrice"), "0");
+}

@@ -18,7 +18,7 @@ TEST_F(OrderEntry, TakesAnOrderWithFeesFromDraftToPaidAndDone)
         user.tick("ZebhInPlaceCheck");
         user.type("NumberEdit", "3"); // after the ticks
         EXPECT_EQ(user.text("ZebhForyPriceLabel"), "450,000");
-        user.type("ZebhTimeEdit", "09:30");
+        user.type("ZebhTimeEdit", "۰۹:۳۰");
         user.tick("DonorAddressCheck");
         user.press("Ctrl+S");
     });
@@ -109,11 +109,12 @@ TEST_F(OrderEntry, StoresNothingOfAnOrderThatIsRefusedOrFails)
     EXPECT_EQ(stored(next, "Date, Year"), "1406/01/05|1406");
 }
 
-TEST_F(OrderEntry, AnEditKeepsTheContactsAndDropsAnOptionThatWasSwitchedOff)
+TEST_F(OrderEntry, AnEditKeepsTheContactsAndThePurposeAndDropsAnOptionThatWasSwitchedOff)
 {
     db::execute("UPDATE Person SET HomeTell = '22334455' WHERE PersonId = 101");
     db::execute("UPDATE ZebhGhabz SET Tell = '22334455' WHERE ZebhGhabzId = 201");
     db::execute("UPDATE ZebhOrder SET ZebhFory = 1, ZebhPrice = 20000000 WHERE ZebhOrderId = 201");
+    db::execute("UPDATE ZebhBabat SET ZebhBabatActive = 0 WHERE ZebhBabatId = 2");
     settings::set("ZebhFory", false);
 
     user.open<TZOrderEditForm>({demo::draftSacrificeReceipt});
@@ -123,4 +124,31 @@ TEST_F(OrderEntry, AnEditKeepsTheContactsAndDropsAnOptionThatWasSwitchedOff)
     EXPECT_EQ(lastMessage(), "اطلاعات با موفقیت ویرایش شد");
     EXPECT_EQ(stored(201, "Tell, ZebhFory, Amount, Year, Babat"),
               "22334455|0|20000000|1405|نذر 5 عدد مرغ به صورت کامل");
+}
+
+TEST_F(OrderEntry, TheDetailsActOnTheReceiptShownWhateverIsTyped)
+{
+    const auto state = [](Id receipt) { return stored(receipt, "ZebhGhabzStateId, Amount, MamorId"); };
+    const QString other = state(101);
+    user.open("ZOrderGhabzDetailsForm", Id(301));
+    user.type("GhabzIdEdit", "101");
+    prompts.answer(true);
+    user.trigger("aReturnGhabz");
+    EXPECT_FALSE(db::exists("PersonAcc", "AccTypeId = 6 AND ID = 301"));
+
+    db::execute("UPDATE Mamor SET MOrderCash = 1, Active = 1 WHERE MamorId = 1");
+    user.onDialog("ZebhMamorSelectForm", [&] {
+        user.press("Down");
+        user.trigger("aSelect");
+    });
+    user.trigger("aEnteghalGhabz");
+    EXPECT_EQ(state(301), "1|240000000|1");
+
+    user.type("GhabzIdEdit", "101");
+    prompts.answer(true);
+    user.trigger("aEbtalGhabz");
+    EXPECT_EQ(state(301), "3|0|1");
+    EXPECT_EQ(state(101), other);
+    user.trigger("aPrint");
+    EXPECT_EQ(lastMessage(), "فقط قبوض درحال وصول یا وصول شده را می توان چاپ کرد");
 }

@@ -99,3 +99,66 @@ TEST_F(OrderLists, TheSearchKeepsWhatWasTypedAndLeavesOutWhatMakesNoSense)
     EXPECT_EQ(found(), "");
     EXPECT_EQ(user.info(), "هیچ مورد منطبقی یافت نشد");
 }
+
+TEST_F(OrderLists, ThePeriodAndTheTimeFilterWorkByThemselves)
+{
+    user.open("ZOrderGhabzOperationForm");
+    user.tick("MonthTypeCheck");
+    user.choose("MonthTypeCombo", 10);
+    user.trigger("aSearch");
+    EXPECT_EQ(GridDriver(user).column("ZebhGhabzId").join(' '), "801 1001 1101");
+
+    user.tick("MonthTypeCheck", false);
+    user.tick("ZebhTimeCheck");
+    user.type("ZebhTimeEdit", "۰۹:۳۰");
+    user.trigger("aSearch");
+    EXPECT_EQ(GridDriver(user).column("ZebhGhabzId"), QStringList{"101"});
+}
+
+TEST_F(OrderLists, APaymentPassesOverWhatIsPaidAndTheIssueMessageCountsItsFailures)
+{
+    user.open("ZOrderGhabzOperationForm");
+    user.trigger("aSearch");
+    GridDriver list(user);
+    list.tick({101, 201, 301});
+    prompts.answer(true);
+    willPay();
+    user.trigger("aPaidGhabz");
+    EXPECT_EQ(prompts.take().mid(1),
+              QStringList({"فقط قبوض درحال وصول را می توان پرداخت کرد", "وضعیت قبوض به پرداخت شده تغییر کرد"}));
+    EXPECT_EQ(rows("SELECT ID FROM PersonAcc WHERE AccTypeId = 6 AND ID <= 301 ORDER BY ID").join(' '), "101 201 301");
+
+    db::execute("UPDATE Person SET Mobile = '' WHERE PersonId = 401");
+    list.tick({101, 301});
+    prompts.answer(true);
+    user.trigger("aSendCreateSMS");
+    EXPECT_EQ(lastMessage(), "تعداد پیامک های ارسال شده : 1\nتعداد پیامک های دارای اشکال : 1");
+}
+
+TEST_F(OrderLists, ABatchOfRefusalsCanBeStopped)
+{
+    for (Id receipt = next; receipt < next + 3000; receipt += 100)
+        db::insert("ZebhGhabz", {{"ZebhGhabzId", receipt}, {"PersonId", 101}, {"ZebhGhabzStateId", 2}});
+    user.open("ZOrderGhabzOperationForm");
+    user.tick("StateCheck");
+    user.choose("StateCombo", 2);
+    user.trigger("aSearch");
+    GridDriver(user)->tickAll();
+    willAnswer({true, false});
+    user.trigger("aEbtalGhabz");
+    const QStringList told = prompts.take();
+    EXPECT_EQ(told.count("قبوض وصول شده را نمی توان باطل کرد"), 20);
+    EXPECT_EQ(told.last(), "عملیات برای سطرهای باقی مانده ادامه یابد؟");
+}
+
+TEST_F(OrderLists, TheWorkListSaysNothingOfAListThatIsOutOfView)
+{
+    db::execute("UPDATE ZebhOrder SET ZebhState = 1");
+    user.open("ZOrderListForm");
+    user.turnTo(1);
+    user.turnTo(1, "OrderTabs");
+    user.turnTo(0);
+    EXPECT_EQ(user.info(), "");
+    user.turnTo(1);
+    EXPECT_EQ(user.info(), "هیچ مورد منطبقی یافت نشد"); // of those in progress
+}

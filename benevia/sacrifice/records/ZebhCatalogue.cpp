@@ -2,6 +2,7 @@
 
 #include "db/Database.h"
 #include "db/ProgramSettings.h"
+#include "db/RequireRow.h"
 
 namespace zebh {
 namespace {
@@ -23,12 +24,27 @@ Sql animals(lookups::Rows rows)
     return namesIn("AnimalType", rows == lookups::Active ? "AnimalTypeActive = 1" : Sql());
 }
 
+Sql purposesWith(Id kept)
+{
+    return namesIn("ZebhBabat", Sql("ZebhBabatActive = 1 OR ZebhBabatId = ?", kept));
+}
+
+Sql animalsWith(Id kept)
+{
+    return namesIn("AnimalType", Sql("AnimalTypeActive = 1 OR AnimalTypeId = ?", kept));
+}
+
 Sql animalsFor(Id purpose, Id kept)
 {
     const Sql priced(
         "AnimalTypeActive = 1 AND AnimalTypeId IN (SELECT AnimalTypeId FROM BabatAnimal WHERE ZebhBabatId = ?)",
         purpose);
     return namesIn("AnimalType", anyOf({priced, equals("AnimalTypeId", kept)}));
+}
+
+void setOffered(const QString& table, Id key, bool offered)
+{
+    db::requireRow(db::update(table, {{table + "Active", offered}}, equals(table + "Id", key)));
 }
 
 Value unitPrice(Id purpose, Id animal)
@@ -51,7 +67,7 @@ Rials Option::fee() const
 void Option::store(bool offered, const Value& fee) const
 {
     const auto write = [](const QString& setting, const QString& text) {
-        db::update("Setting", {{"SettingValue", text}}, equals("SettingName", setting));
+        db::requireRow(db::update("Setting", {{"SettingValue", text}}, equals("SettingName", setting)));
     };
     write(name, offered ? "1" : "0");
     if (offered)

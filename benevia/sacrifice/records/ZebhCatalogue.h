@@ -16,11 +16,20 @@ constexpr bool isTraditional(Id animal)
     return animal >= 1 && animal <= 3;
 }
 
+/// No price or fee of one animal reaches it, so that no count of animals overflows an amount.
+inline constexpr Rials PriceCeiling = 100'000'000'000'000;
+
 // For lists to choose from.
 Sql purposes(lookups::Rows rows = lookups::Active);
 Sql animals(lookups::Rows rows = lookups::Active);
+/// The active ones, and `kept` in any case: a stored row keeps what has been switched off since.
+Sql purposesWith(Id kept);
+Sql animalsWith(Id kept);
 /// The active animals that have a price for the purpose, and `kept` in any case.
 Sql animalsFor(Id purpose, Id kept = 0);
+
+/// Switches a row of `ZebhBabat` or `AnimalType` on or off. Throws.
+void setOffered(const QString& table, Id key, bool offered);
 
 /// Of one animal; NULL when the pair has none.
 Value unitPrice(Id purpose, Id animal);

@@ -13,6 +13,7 @@ public:
         : option(option), offered(form, option.name + "Check", caption),
           fee(form, option.feeName() + "Edit", feeCaption)
     {
+        fee.addRule([this] { return fee.amount() < zebh::PriceCeiling; });
         offered.onChange([this] { fee.setEnabled(offered.isChecked()); });
         FieldSet{&offered, &fee}.onChange([form] { form->info().display({}, {}); });
         form->onOpened([this] { load(); });
@@ -52,6 +53,8 @@ public:
 private:
     void save()
     {
+        if (!fields().check())
+            return info().failure("اطلاعات ورودی اشکال دارد");
         const Outcome saved = operation([this] {
             onSite.store();
             urgent.store();

@@ -21,9 +21,7 @@ protected:
     explicit SwitchedListForm(const Spec& spec) : Form(spec.caption), list(this, listOf(spec))
     {
         list.addTool({"aState", "تغییر وضعیت", "", "view-refresh"}, [table = spec.table](const db::Row& row) {
-            const QString key = table + "Id";
-            const QString active = table + "Active";
-            db::update(table, {{active, !row.flag(active)}}, equals(key, row[key]));
+            zebh::setOffered(table, row.number(table + "Id"), !row.flag(table + "Active"));
         });
         setDialogSize(520, 500);
         setContent(ui::Column{ui::Grow(list.item()), ui::Buttons{returnAction()}});

@@ -13,6 +13,7 @@ TZebhPriceEditForm::TZebhPriceEditForm(const Input& input)
       animal(this, "AnimalCombo", "دام :", zebh::animals(), {.column = "AnimalTypeId", .required = true})
 {
     FieldSet{&purpose, &animal}.onChange([this] { refuseUnfitAnimal(); });
+    price.addRule([this] { return price.amount() < zebh::PriceCeiling; });
 
     using namespace ui;
     setDialogSize(380);
@@ -26,10 +27,15 @@ TZebhPriceEditForm::TZebhPriceEditForm(const Input& input)
 
 void TZebhPriceEditForm::opened()
 {
-    if (priceId != 0)
-        return fields().load(db::find("BabatAnimal", "BabatAnimalId", priceId));
-    purpose.selectFirst();
-    animal.selectFirst();
+    if (priceId == 0) {
+        purpose.selectFirst();
+        animal.selectFirst();
+        return;
+    }
+    const db::Row stored = db::find("BabatAnimal", "BabatAnimalId", priceId);
+    purpose.setChoices(zebh::purposesWith(stored.number("ZebhBabatId")));
+    animal.setChoices(zebh::animalsWith(stored.number("AnimalTypeId")));
+    fields().load(stored);
 }
 
 void TZebhPriceEditForm::refuseUnfitAnimal()

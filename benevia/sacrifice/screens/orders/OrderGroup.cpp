@@ -59,6 +59,7 @@ void OrderGroup::print() const
                                           {"ZebhPrice", "مبلغ پرداختی", Money},
                                           {"Babat", "بابت"},
                                           {"ZebhNumber", "تعداد دام", Number}},
-                              .totals = {"مجموع مبلغ : [SUM(ZebhPrice)]", "مجموع تعداد دام : [SUM(ZebhNumber)]"}},
+                              .totals = {"مجموع مبلغ : [SUM(ZebhPrice)]", "مجموع تعداد دام : [SUM(ZebhNumber)]"},
+                              .landscape = true},
                              grid.shownRows()));
 }

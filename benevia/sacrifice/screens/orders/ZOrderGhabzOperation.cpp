@@ -2,6 +2,7 @@
 #include "donors/screens/shared/DonorBatches.h"
 #include "donors/screens/shared/DonorFilters.h"
 #include "receipts/records/PeriodValues.h"
+#include "receipts/records/Periods.h"
 #include "receipts/records/ReceiptLookups.h"
 #include "receipts/screens/delivery/ReceiptFilters.h"
 #include "receipts/screens/delivery/ReceiptOperations.h"
@@ -10,6 +11,7 @@
 #include "sacrifice/records/ZebhQueries.h"
 #include "sacrifice/screens/ZebhColumns.h"
 #include "sacrifice/screens/ZebhDesk.h"
+#include "sacrifice/screens/orders/OrderFilters.h"
 #include "sms/records/Projehsms.h"
 #include "ui/Catalogue.h"
 
@@ -61,9 +63,13 @@ Batch issueSmsBatch()
                                                          /*templateactive*/ true, DirectSMSAutoSend);
         return result == SmsResult::Sent || result == SmsResult::Queued;
     };
-    return {.action = {"aSendCreateSMS", "ارسال پیامک ایجاد"},
-            .step = send,
-            .done = "پیامک ایجاد قبض جدید برای دهشمندان ارسال شد"};
+    const auto tell = [](const Batch::Counts& counts) {
+        if (const int faulty = counts.refused + counts.failed; faulty > 0 || counts.stopped)
+            reportSent(counts.done, faulty);
+        else
+            inform("پیامک ایجاد قبض جدید برای دهشمندان ارسال شد");
+    };
+    return {.action = {"aSendCreateSMS", "ارسال پیامک ایجاد"}, .step = send, .after = tell};
 }
 
 PrintSpec listPrint(const ActionSpec& action, const QString& file, const QString& dataset)
@@ -144,7 +150,7 @@ void TZOrderGhabzOperationForm::addReceiptFilters(ReceiptFilters& usual)
     usual.donor();
     Filter& type = filters.lookup("GhabzType", "نوع قبض:", "ZebhGhabz.GhabzTypeId", lookups::periodTypes());
     filters.lookup("MonthType", "دوره قبض:", "ZebhGhabz.MonthTypeId").follows(type, [](const Value& chosen) {
-        return lookups::periods(chosen, lookups::Active);
+        return lookups::periods(chosen.isNull() ? Value(PeriodType::Monthly) : chosen, lookups::Active);
     });
     usual.agent();
     filters.lookup("Street", "خیابان :", "ZebhGhabz.StreetId", lookups::streets(AgentRole::Deliverer));
@@ -166,7 +172,7 @@ void TZOrderGhabzOperationForm::addOrderFilters(ReceiptFilters& usual)
     filters.lookup("ZebhBabat", "نوع ذبح :", "ZebhOrder.ZebhBabatId", zebh::purposes());
     filters.lookup("Animal", "نوع دام :", "ZebhOrder.AnimalTypeId", zebh::animals());
     usual.days("ZebhDate", "تاریخ ذبح از", "ZebhDate");
-    filters.equal("ZebhTime", "زمان ذبح :", "ZebhTime", Typed::Text);
+    addSacrificeTimeFilter(filters);
     filters.yesNo("ZebhInPlace", "ذبح در محل :", "ZebhInPlace");
     filters.yesNo("ZebhFory", "ذبح فوری :", "ZebhFory");
     filters.yesNo("ZebhState", "وضعیت ذبح :", "ZebhState", "انجام شده", "انجام نشده");

@@ -81,8 +81,8 @@ TZOrderListForm::TZOrderListForm() : Form("لیست سفارشات ذبح")
     for (Grid* grid : {&receipts, &inProgress.grid, &done.grid})
         tellWhenNothingMatches(*this, grid->onEnter(details));
 
-    tabs.add({{"قبوض ثبت شده", receiptsTab(), [this] { loadReceipts(); }}, {"سفارشات ذبح", ordersTab()}});
-    tabs.onChange([this] { groups.setCurrentIndex(0); });
+    tabs.add({{"قبوض ثبت شده", receiptsTab(), [this] { loadReceipts(); }},
+              {"سفارشات ذبح", ordersTab(), [this] { groups.setCurrentIndex(0); }}});
     setContent(ui::Column{ui::Grow(tabs), ui::Buttons{take, details, returnAction()}});
     setFirstFocus(&receipts);
 }
@@ -155,11 +155,11 @@ void TZOrderListForm::loadOrders()
 void TZOrderListForm::takeOrder()
 {
     const auto saved = TLib::ShowDialog<TZOrderEditForm>();
-    if (!saved)
-        return;
-    sacrificeDesk().showDetails(*saved);
+    if (saved)
+        sacrificeDesk().showDetails(*saved);
     listInView().reload();
-    receipts.locate(*saved);
+    if (saved)
+        receipts.locate(*saved);
 }
 
 void TZOrderListForm::showDetails()

@@ -3,6 +3,7 @@
 #include "sacrifice/records/ZebhQueries.h"
 #include "sacrifice/screens/ZebhColumns.h"
 #include "sacrifice/screens/ZebhDesk.h"
+#include "sacrifice/screens/orders/OrderFilters.h"
 #include "ui/Catalogue.h"
 #include "ui/patterns/ListForm.h"
 #include "ui/patterns/NoMatch.h"
@@ -54,7 +55,7 @@ private:
         addEither("ZebhInPlace", "ذبح در محل :", {{1, "بله"}, {0, "خیر"}});
         addEither("ZebhFory", "ذبح فوری :", {{1, "بله"}, {0, "خیر"}});
         usual.days("ZebhDate", "تاریخ ذبح از", "ZebhDate").keepsInput();
-        filters.equal("ZebhTime", "زمان ذبح :", "ZebhTime", Typed::Text).keepsInput();
+        addSacrificeTimeFilter(filters).keepsInput();
         addEither("ZebhState", "وضعیت :", {{1, "انجام شده"}, {0, "انجام نشده"}});
         filters.range("Price", "قیمت از ", "ZebhPrice", Typed::Money).keepsInput();
         addEither("IsLive", "شیوه دریافت :", {{0, "وجه نقد"}, {1, "زنده"}});

@@ -1,5 +1,6 @@
 #include "sacrifice/screens/receipt/OrderPanels.h"
 
+#include "core/Text.h"
 #include "core/VRVar.h"
 
 namespace {
@@ -93,6 +94,7 @@ void RequestPanel::offerOnlyOpenOptions()
 void RequestPanel::show(const TZebhOrder& order)
 {
     const bool aghigheh = order.ZebhBabatId == zebh::Aghigheh;
+    purpose.setChoices(zebh::purposesWith(order.ZebhBabatId));
     purpose.setValue(order.ZebhBabatId);
     animal.setChoices(animalsOf(order));
     animal.setValue(order.AnimalTypeId);
@@ -124,7 +126,7 @@ void RequestPanel::fill(TZebhOrder& order) const
     order.ZebhInPlacePrice = onSite.fee();
     if (order.ZebhInPlace) {
         order.ZebhDate = date.text();
-        order.ZebhTime = time.text();
+        order.ZebhTime = latinDigits(time.text());
         order.ZebhAddress = address.text();
     }
 }

@@ -15,6 +15,8 @@ TZOrderEditForm::TZOrderEditForm(const Input& input)
 {
     donor.fillsName(donorName).fills(phone.labelled()).fills(mobile, "Mobile").fills(address.labelled());
     donor.leadsTo(phone, &request.purpose);
+    findAction("aNewDonor")->setCaption("افزودن دهشمند");
+    findAction("aDonorAcc")->setCaption("مشاهده حساب دهشمند");
     isRequest.onChange([this] { chooseKind(!isRequest.isChecked()); });
     isMeat.onChange([this] { chooseKind(isMeat.isChecked()); });
 
