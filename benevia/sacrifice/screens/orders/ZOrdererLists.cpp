@@ -32,7 +32,7 @@ public:
         Action& show = action({"aSearch", "نمایش", "Ctrl+F", "view-refresh"}, [this] { grid.reload(); });
 
         using namespace ui;
-        setDialogSize(1280, 520);
+        setDialogSize(1100, 520);
         setContent(Column{Group({}, Row{Grow(donorName), show}), Grow(grid),
                           Buttons{grid.newCountLabel(), Stretch(), returnAction()}});
     }
