@@ -223,7 +223,7 @@ Filter& Filters::search(const QString& name, const QString& caption, const std::
     finish(filter, [&, places] {
         const SearchIn& place = places[in.index()];
         if (place.typed != Typed::Number && place.typed != Typed::Money)
-            return anyContains(place.columns, text.text());
+            return anyContains(place.columns, place.typed == Typed::Text ? text.text() : latinDigits(text.text()));
         std::vector<Sql> conditions;
         if (const auto number = parseNumber(text.text())) {
             for (const QString& column : place.columns)
