@@ -43,6 +43,15 @@ TEST_F(BoxFolders, TheNumberAndTheTypeChooseTheBox)
     EXPECT_EQ(user.text("NumberEdit"), "15");
 }
 
+TEST_F(BoxFolders, TheBoxOfALongTypeKeyIsNotTakenForAnother)
+{
+    db::insert("GholakType", {{"GholakTypeId", 100}, {"GholakTypeName", "صدم"}});
+    inventory::add({.number = 1, .type = 100});
+    user.open("GholakFolderForm", Id(1100));
+    EXPECT_EQ(user.text("NumberEdit"), "1");
+    EXPECT_EQ(user.field("GholakTypeCombo").value(), 1100);
+}
+
 TEST_F(BoxFolders, ABoxIsRetiredOnlyTogetherWithItsPlacement)
 {
     user.open("GholakFolderForm");

@@ -1,6 +1,7 @@
 #include "boxes/records/Placements.h"
 #include "boxes/screens/placements/GholakPerson.h"
 #include "boxes/screens/placements/TahvilGholak.h"
+#include "core/VRVar.h"
 #include "demo/Demo.h"
 #include "support/ui/GridDriver.h"
 #include "support/ui/UiTest.h"
@@ -48,6 +49,9 @@ protected:
 
 TEST_F(Placement, AHandOverPlacesTheBoxAndFlagsTheDonor)
 {
+    DirectSMSAutoSend = false;
+    db::execute("DELETE FROM SMSSend");
+    db::execute("UPDATE SMSAuto SET Active = 1, Message = '{شماره قلك}' WHERE Name = 'GholakPersonNew'");
     auto& form = user.open<TTahvilGholakForm>();
     EXPECT_FALSE(user.canTrigger("aSave"));
     user.type("GholakNo", "777");
@@ -63,6 +67,7 @@ TEST_F(Placement, AHandOverPlacesTheBoxAndFlagsTheDonor)
                    " FROM GholakPerson H JOIN Gholak USING (GholakId) JOIN Person P USING (PersonId)"
                    " WHERE GholakId = 1211"),
               QStringList{"1|1|3|1"});
+    EXPECT_EQ(rows("SELECT PersonId, Message FROM SMSSend"), QStringList{"201|12"});
 }
 
 TEST_F(Placement, ABoxIsTakenFromItsHolderOnlyWithConsent)
@@ -132,6 +137,65 @@ TEST_F(Placement, TheEditorKeepsTypingAcrossTabsAndLogsWhatItSaves)
     EXPECT_EQ(GridDriver(user).column("NewValue"), QStringList({"2.5", "201"}));
 }
 
+TEST_F(Placement, TheEditorLeavesAloneWhatSomebodyElseChangedMeanwhile)
+{
+    const QStringList otherDonor = rows("SELECT Name, Family, FatherName FROM Person WHERE PersonId = 201");
+    user.open<TGholakPersonForm>({demo::samplePlacement});
+    user.onDialog("ContactSelectForm", [&] {
+        user.type("Mobile2", "09120000002");
+        user.tick("Mobile2Chosen");
+        user.trigger("aSave");
+    });
+    user.trigger("aContact");
+
+    db::update("GholakPerson", {{"StreetId", 2}, {"PersonId", 201}}, equals("GholakPersonId", demo::samplePlacement));
+    user.type("FatherName", "کاوه");
+    user.type("StreetRadif", "");
+    user.press("Ctrl+S");
+    EXPECT_EQ(rows("SELECT PersonId, StreetId, StreetRadif, Mobile FROM GholakPerson WHERE GholakPersonId = 101"),
+              QStringList{"201|2|0|09120000002"});
+    EXPECT_EQ(rows("SELECT Name, Family, FatherName FROM Person WHERE PersonId = 201"), otherDonor);
+}
+
+TEST_F(Placement, TheSearchForAStreetRefusesAClosedOneAndKeepsTheChoice)
+{
+    db::update("Street", {{"Active", false}}, "StreetId = 2");
+    user.open<TTahvilGholakForm>();
+    for (const Id street : {1, 2}) {
+        user.onDialog("StreetSearchForm", [&] { GridDriver(user).doubleClick(street); });
+        user.trigger("aStreetSearch");
+        EXPECT_EQ(user.field("StreetId").value(), 1);
+    }
+    EXPECT_EQ(prompts.take(), QStringList{"این خیابان غیرفعال است."});
+}
+
+TEST_F(Placement, TheBatchesReachOnlyTheTickedRows)
+{
+    user.open("GholakOperationForm");
+    user.trigger("AFilter");
+    for (const auto& [batch, picker] :
+         {std::pair{"aChangeStreet", "StreetSelectForm"}, {"aChangeTakhliehType", "TakhliehTypeSelectForm"}}) {
+        GridDriver(user).tick({demo::samplePlacement});
+        prompts.answer(true);
+        user.onDialog(picker, [&] {
+            user.choose("Combo", 4);
+            user.trigger("aSelect");
+        });
+        user.trigger(batch);
+    }
+    EXPECT_EQ(rows("SELECT GholakPersonId FROM GholakPerson WHERE StreetId = 4 AND GholakTakhliehTypeId = 4"),
+              QStringList{"101"});
+
+    db::execute("DELETE FROM SMSSend");
+    GridDriver(user).tick({201});
+    user.onDialog("SMSMessageForm", [&] {
+        user.type("Message", "{شماره قلك}");
+        user.trigger("aRequestSend");
+    });
+    user.trigger("aSMS");
+    EXPECT_EQ(rows("SELECT PersonId, Message FROM SMSSend"), QStringList{"901|2"});
+}
+
 TEST_F(Placement, RenumberingClosesTheGapsOfARoute)
 {
     const std::pair<Id, Value> places[] = {{101, 7}, {301, 3}, {201, 3}, {401, 0.5}, {501, {}}, {removedPlacement, 2}};
@@ -178,6 +242,11 @@ TEST_F(Placement, TheFiguresCountPlacementsAndTakeEachReceiptOnce)
     user.type("AmountStartEdit", "1");
     user.trigger("AFilter");
     EXPECT_EQ(GridDriver(user).column("PersonId"), QStringList({"101", "101"}));
+    EXPECT_EQ(GridDriver(user)->footerText("SumAmount"), "3,003");
+    GridDriver(user)->tickAll();
+    user.onDialog("ReportOptionForm", [&] { user.trigger("aPrint"); });
+    user.trigger("aPrintFull");
+    reports.takeOne().expectTexts({"جمع ارزش : 3,003"});
 
     user.turnTo(1, "ResultTabs");
     GridDriver summary(user);
@@ -195,7 +264,7 @@ TEST_F(Placement, TheFiguresCountPlacementsAndTakeEachReceiptOnce)
     }
 }
 
-TEST_F(Placement, TheHoldersListSearchesByFamilyOnEnter)
+TEST_F(Placement, TheHoldersListSearchesOnEnter)
 {
     user.open("TahvilListForm");
     GridDriver list(user);
@@ -203,6 +272,11 @@ TEST_F(Placement, TheHoldersListSearchesByFamilyOnEnter)
     user.type("حسینی");
     user.press("Enter");
     EXPECT_EQ(list.column("PersonId"), QStringList{"101"});
+
+    user.choose("SearchCombo", 5);
+    user.type("SearchEdit", "۱۶۶۶");
+    user.press("Enter");
+    EXPECT_EQ(list.column("PersonId"), QStringList{"601"});
 }
 
 TEST_F(Placement, APrintTakesTheTickedRows)

@@ -197,6 +197,35 @@ TEST_F(BoxRequest, OneThatSomebodyElseHasMovedIsLeftAlone)
     EXPECT_EQ(everythingWritten(), before);
 }
 
+TEST_F(BoxRequest, OneThatHasChangedItsKindIsNotHandedOverAsTheOldOne)
+{
+    openBoard(Registered);
+    requests::edit(requests::read(newBoxRequest), {}, requests::Kind::Emptying, requests::Box::find(2, 12));
+    onBoxPicker("12", 1);
+    user.trigger("aTab1Next");
+    EXPECT_EQ(prompts.take().size(), 1);
+    EXPECT_EQ(stored("GholakRequestStateId, GholakId", newBoxRequest), "1|212");
+}
+
+TEST_F(BoxRequest, ABoxFoundOnAClosedStreetBringsItsDonorStreetAndAgent)
+{
+    const db::Row held = placements::activeOf(411);
+    db::update("Street", {{"Active", false}}, equals("StreetId", held["StreetId"]));
+    user.open<TGholakRequestEditForm>();
+    user.choose("GholakRequestTypeCombo", 2);
+    user.type("DonorIdEdit", "101");
+    user.press("Enter");
+    user.onDialog("GholakSearchForm", [&] {
+        user.type("GholakIdEdit", "411");
+        user.press("Enter");
+        user.trigger("aSelect");
+    });
+    user.trigger("aGholakNoSearch");
+    user.trigger("aSave");
+    EXPECT_EQ(stored("PersonId, GholakId, StreetId, MamorId", firstNewKey),
+              "601|411|" + held.text("StreetId") + '|' + held.text("MamorId"));
+}
+
 TEST_F(BoxRequest, TheScannerMovesTheRequestOfItsBoxAndKeepsTheFocus)
 {
     openBoard(Registered);
@@ -209,7 +238,7 @@ TEST_F(BoxRequest, TheScannerMovesTheRequestOfItsBoxAndKeepsTheFocus)
     EXPECT_EQ(user.focused(), "RzEdit1");
 
     user.turnTo(WithAgent);
-    user.type("RzEdit2", "111");
+    user.type("RzEdit2", "00000111");
     user.press("Enter");
     EXPECT_EQ(user.text("RzEdit2"), "");
     EXPECT_EQ(history(demo::sampleBoxRequest), QStringList({"0|1", "1|4", "4|5"}));

@@ -10,6 +10,8 @@
 #include "donors/records/PersonLib.h"
 #include "sms/records/Projehsms.h"
 
+#include <set>
+
 namespace placements {
 namespace {
 
@@ -70,6 +72,11 @@ Sql details(const Sql& where)
                where);
 }
 
+Sql heldBy(Id donor)
+{
+    return details(Sql("GholakPerson.PersonId = ? AND Hazf = 0", donor));
+}
+
 db::Row read(Id placement)
 {
     return db::queryRow(details(equals("GholakPersonId", placement)));
@@ -87,6 +94,17 @@ db::Table onRoute(Id agent, Id schedule, const Sql& where)
                          allOf({"Hazf = 0 AND Street.Active = 1", equals("MamorTakhliehId", agent),
                                 equals("GholakTakhliehTypeId", schedule), where}),
                          alphabetical("StreetName")));
+}
+
+Rials totalOf(const db::Table& placements)
+{
+    std::set<std::pair<Id, Id>> counted;
+    Rials total = 0;
+    for (const db::Row& placement : placements) {
+        if (counted.emplace(placement.number("GholakId"), placement.number("PersonId")).second)
+            total += placement.number("SumAmount");
+    }
+    return total;
 }
 
 Sql summary(const Sql& where)
@@ -134,11 +152,11 @@ void nameRecipient(Id placement)
         db::update("GholakPerson", {{"TahvilGirandeh", donors::fullName(row)}}, equals("GholakPersonId", placement));
 }
 
-void edit(Id key, const db::Columns& ofPlacement, const db::Columns& ofDonor)
+void edit(const db::Row& placement, const db::Columns& ofPlacement, const db::Columns& ofDonor)
 {
     Transaction transaction;
-    auto placement = TGholakPerson::byKey(key);
-    if (!TPerson(placement.DonorId()).set(ofDonor) || !placement.set(ofPlacement))
+    if (!TPerson(placement.number("PersonId")).set(ofDonor) ||
+        !TGholakPerson::byKey(placement.number("GholakPersonId")).set(ofPlacement))
         throw Refusal("امکان ویرایش وجود ندارد");
     transaction.commit();
 }

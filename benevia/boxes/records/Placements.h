@@ -14,12 +14,17 @@ namespace placements {
 ///
 /// Here and further down, `where` may name the tables `GholakPerson`, `Gholak` and `Street`.
 Sql details(const Sql& where);
+/// Those of the boxes that a donor holds now.
+Sql heldBy(Id donor);
 /// One such row, or the missing row.
 db::Row read(Id placement);
 /// The same for a box's active placement.
 db::Row activeOf(Id box);
 /// The active placements of one schedule on an emptying agent's active streets, in the order of the agent's round.
 db::Table onRoute(Id agent, Id schedule, const Sql& where);
+/// The `SumAmount` of rows of details() together. Where a donor held a box more than once, each of those rows shows
+/// all that he gave through it, which counts once.
+Rials totalOf(const db::Table& placements);
 
 // Expressions on a row of `GholakPerson`.
 
@@ -47,8 +52,8 @@ Sql streets(const Sql& where);
 Id handOver(Id box, Id donor, const db::Columns& columns);
 /// Gives a placement that names no recipient its donor's name. Throws.
 void nameRecipient(Id placement);
-/// Changes properties of a placement and of its donor, all or none. Throws.
-void edit(Id placement, const db::Columns& ofPlacement, const db::Columns& ofDonor);
+/// Changes properties of a placement, as it was read, and of the donor whom it named then: all or none. Throws.
+void edit(const db::Row& placement, const db::Columns& ofPlacement, const db::Columns& ofDonor);
 /// Numbers the boxes of each emptied street 1, 2, 3... in their present order. Those without a place stay so, and
 /// removed ones lose theirs.
 Outcome renumberRoutes();

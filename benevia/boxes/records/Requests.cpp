@@ -29,7 +29,8 @@ State withAgent(const db::Row& request)
 
 Sql asSeen(const db::Row& request)
 {
-    return allOf({equals("GholakRequestId", keyOf(request)), isIn(stateOf(request))});
+    return allOf({equals("GholakRequestId", keyOf(request)), isIn(stateOf(request)),
+                  equals("GholakRequestTypeId", request["GholakRequestTypeId"])});
 }
 
 void log(Id request, const QString& formName, const QString& work)

@@ -5,7 +5,7 @@
 /// Donors' requests for a new box, or for the emptying of one.
 ///
 /// A request is passed as its row, as the user saw it. Each change is one transaction with its log and history rows,
-/// and is refused, with a message, when the request has meanwhile left that state.
+/// and is refused, with a message, when the request has meanwhile left that state or changed its kind.
 namespace requests {
 
 /// What `Log` calls a request.

@@ -74,12 +74,13 @@ TGholakFolderForm::TGholakFolderForm(const Input& input)
                 {.caption = "پرونده قلک",
                  .numberCaption = "شماره قلک :",
                  .record = {"Gholak", "GholakNo"},
-                 .first = input.GholakFolderGholakId == 0 ? 1 : input.GholakFolderGholakId / 100,
                  .back = "AReturn"},
                 holderColumns(), receiptColumns())
 {
+    const Id box = input.GholakFolderGholakId;
+    number.setValue(box == 0 ? Value(1) : TGholak(box).row()["GholakNo"]);
     type.setChoices(inventory::numbered(number.value()));
-    type.setValue(input.GholakFolderGholakId);
+    type.setValue(box);
     type.setClearable(false).onChange([this] { reload(); });
     usable.onChange([this] { changeUsability(); });
 

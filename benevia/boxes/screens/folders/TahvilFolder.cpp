@@ -5,7 +5,7 @@
 #include "donors/records/Donors.h"
 #include "donors/screens/entry/PersonEdit.h"
 #include "donors/screens/folder/DonorNumber.h"
-#include "donors/screens/pickers/DonorSearch.h"
+#include "donors/screens/shared/DonorButtons.h"
 #include "ui/Screens.h"
 
 namespace {
@@ -41,7 +41,6 @@ public:
 private:
     db::Row read(Id donor) override { return donors::read(donor); }
     void display() override { name.setValue(donors::fullName(record())); }
-    void addDonorButtons();
 
     ValueLabel name{this, "NameLabel", "نام و نام خانوادگی : "};
 };
@@ -57,29 +56,20 @@ TTahvilFolderForm::TTahvilFolderForm(const Input& input)
                  .back = "AReturn"},
                 heldBoxColumns(), receiptColumns())
 {
-    addDonorButtons();
+    const auto editDonor = [this] {
+        TLib::ShowDialog<TPersonEditForm>({recordId()});
+        reload();
+    };
+    addDonorButtons(*this, number,
+                    {.found = [this](Id donor) { showRecord(donor); },
+                     .edit = editDonor,
+                     .mayEdit = [this] { return bool(record()); }});
     tabs.add({placementsTab("F1 قلک های تحویل گیرنده", {},
                             {placementAction({"aTahvilGholak", "تحویل قلک", {}, "list-add"},
                                              [](const db::Row&) { TLib::ShowDialog<TTahvilGholakForm>(); }),
                              placementAction({"aGholakFolder", "پرونده قلک", {}, "folder-open"}, openBoxFolder)}),
               receiptsTab("F2 قبوض تحویل گیرنده")});
     layOut({ui::Grow(name)});
-}
-
-void TTahvilFolderForm::addDonorButtons()
-{
-    Action& search = action({"aSearchDonor", "جستجوی دهشمند", "Ctrl+F"}, [this] {
-        if (const auto found = TLib::ShowDialog<TDonorSearchForm>())
-            showRecord(*found);
-    });
-    Action& edit = recordAction({"aEditDonor", "ویرایش دهشمند", "Ctrl+E"},
-                                [this] { TLib::ShowDialog<TPersonEditForm>({recordId()}); });
-    Action& account = recordAction({"aDonorAcc", "خلاصه حساب دهشمند", "Ctrl+Enter", "view-financial-account"},
-                                   [this] { TLib::ShowDialog("DonorAccForm", recordId()); });
-    for (Action* button : {&search, &edit, &account}) {
-        number.addButton(*button);
-        button->setScope(nullptr);
-    }
 }
 
 } // namespace

@@ -23,11 +23,20 @@ TGholakMamorSelectForm::TGholakMamorSelectForm()
 }
 
 TTakhliehTypeSelectForm::TTakhliehTypeSelectForm()
-    : ComboPicker({"انتخاب زمان تخلیه", "زمان تخلیه :", TGholakLib::CreateTakhliehTypesList()})
+    : ComboPicker({.caption = "انتخاب زمان تخلیه",
+                   .label = "زمان تخلیه :",
+                   .choices = TGholakLib::CreateTakhliehTypesList(),
+                   .firstByDefault = false})
 {
 }
 
-TStateSelectForm::TStateSelectForm() : ComboPicker({"انتخاب وضعیت", "وضعیت :", {{1, "فعال"}, {0, "غیرفعال"}}}) {}
+TStateSelectForm::TStateSelectForm()
+    : ComboPicker({.caption = "انتخاب وضعیت",
+                   .label = "وضعیت :",
+                   .choices = {{1, "فعال"}, {0, "غیرفعال"}},
+                   .firstByDefault = false})
+{
+}
 
 TGholakSelectForm::TGholakSelectForm(const Input& input)
     : GridPicker({.caption = "انتخاب قلک",
@@ -43,7 +52,7 @@ TGholakSelectForm::TGholakSelectForm(const Input& input)
 
 Sql TGholakSelectForm::statement(const QString&) const
 {
-    return placements::details(Sql("GholakPerson.PersonId = ? AND Hazf = 0", donor));
+    return placements::heldBy(donor);
 }
 
 void TGholakSelectForm::chosen(const db::Row& placement)

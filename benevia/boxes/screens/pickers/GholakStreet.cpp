@@ -3,6 +3,7 @@
 #include "boxes/records/Placements.h"
 #include "core/Prompts.h"
 #include "db/Attempt.h"
+#include "donors/records/Routes.h"
 #include "report/windows/GridList.h"
 #include "report/windows/Output.h"
 #include "ui/Catalogue.h"
@@ -40,9 +41,7 @@ Sql TGholakStreetForm::statement(const Sql& where) const
 void TGholakStreetForm::switchState()
 {
     const db::Row street = grid.current();
-    const auto write = [&] {
-        db::update("Street", {{"Active", !street.flag("Active")}}, equals("StreetId", street["StreetId"]));
-    };
+    const auto write = [&] { setOnStreet(street.number("StreetId"), "Active", !street.flag("Active")); };
     if (!attempt("انجام نشد", write))
         return;
     grid.reload();

@@ -3,6 +3,7 @@
 #include "boxes/records/Placements.h"
 #include "boxes/screens/BoxLists.h"
 #include "boxes/screens/placements/PlacementBatches.h"
+#include "core/Text.h"
 #include "donors/screens/shared/DonorBatches.h"
 #include "donors/screens/shared/DonorFilters.h"
 #include "frame/screens/dialogs/ReportOption.h"
@@ -14,6 +15,11 @@
 
 namespace {
 
+QString total(const db::Table& rows)
+{
+    return TLib::StringToPrice(placements::totalOf(rows));
+}
+
 GridColumns detailColumns()
 {
     return boxColumns() + GridColumns{
@@ -24,7 +30,7 @@ GridColumns detailColumns()
                               col::text("StreetName", "نام خیابان"),
                               col::text("GholakTakhliehTypeName", "زمان تخلیه"),
                               col::text("MamorTakhlieh", "مامور تخلیه"),
-                              col::money("SumAmount", "جمع ارزش").sum(),
+                              col::money("SumAmount", "جمع ارزش").footer(total),
                               col::date("LastGhabz", "آخرین تخلیه"),
                               col::date("LastTakhliehPerson", "آخرین تاریخ مراجعه "),
                               col::flag("Hazf", "وضعیت", "غیرفعال", "فعال").named("HazfStr"),
@@ -90,11 +96,13 @@ TGholakOperationForm::TGholakOperationForm()
     grid.onEnter(folder);
 
     const DonorBatches ready(batches);
-    const auto print = [&ready](const ActionSpec& action, const QString& file) -> Action& {
+    const auto addTotal = [this](report::Report& list) { list.set("TotalAmount", total(grid.tickedRows())); };
+    const auto print = [&](const ActionSpec& action, const QString& file) -> Action& {
         return ready.print({.action = action,
                             .file = file,
                             .title = "لیست تحویل گیرندگان ",
                             .whenEmpty = NoRowSelectedText,
+                            .complete = addTotal,
                             .cancelUnticks = true});
     };
     const QString full = "Gholak/Report_Tahvil_Operation_Full.fr3";

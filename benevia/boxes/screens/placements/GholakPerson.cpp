@@ -14,6 +14,21 @@
 
 const Screen<TGholakPersonForm> registered("GholakPersonForm", Line::Boxes, Opens::AsDialog, {101});
 
+namespace {
+
+/// What was not touched is not written, so that it cannot undo a change made elsewhere meanwhile.
+db::Columns changesIn(const FieldSet& fields)
+{
+    db::Columns changed;
+    for (const Field* field : fields) {
+        if (field->isModified())
+            changed.emplace_back(field->column(), field->value());
+    }
+    return changed;
+}
+
+} // namespace
+
 TGholakPersonForm::TGholakPersonForm(const Input& input)
     : Form("اطلاعات تحویل گیرنده قلک"), key(input.GholakPersonId), changes(this, {.columns = changeColumns()}),
       schedule(this, "GholakTakhliehTypeId", "زمان تخلیه :", TGholakLib::CreateTakhliehTypesList(), {.required = true}),
@@ -65,11 +80,7 @@ void TGholakPersonForm::opened()
 void TGholakPersonForm::load(Typing typing)
 {
     placement = placements::read(key);
-    // The placement's own street stays on offer, even if it has been closed since.
-    const Id ownStreet = placement.number("StreetId");
-    street.setChoices(Sql("SELECT StreetId, StreetName FROM Street"
-                          " WHERE Active = 1 AND MamorTakhliehId IS NOT NULL OR StreetId = ? ORDER BY ?, StreetId",
-                          ownStreet, alphabetical("StreetName")));
+    street.offerAlso(placement.number("StreetId"));
     for (Field* field : fields()) {
         if (typing == Typing::Dropped || !field->isModified())
             field->load(placement);
@@ -95,9 +106,10 @@ void TGholakPersonForm::save()
     if (!fields().check())
         return info().display("اطلاعات ورودي اشكال دارد،اشكالات با رنگ قرمز نمايش داده شده است", theme::red, 0, true);
 
-    const db::Columns changed = FieldSet{&recipient, &schedule, &street}.columns() +
-                                db::Columns{{"StreetRadif", place.real()}} + FieldSet{&comment, &agent}.columns();
-    if (!attempt(NotSavedHeading, [&] { placements::edit(key, changed, FieldSet{&name, &family, &father}.columns()); }))
+    if (place.isModified() && place.isEmpty())
+        place.setValue(0);
+    const db::Columns changed = changesIn({&recipient, &schedule, &street, &place, &comment, &agent});
+    if (!attempt(NotSavedHeading, [&] { placements::edit(placement, changed, changesIn({&name, &family, &father})); }))
         return;
     const Outcome moved = donor.isModified() ? TGholakPerson::byKey(key).setDonorId(donor.number()) : Outcome::Done;
     load(Typing::Dropped);

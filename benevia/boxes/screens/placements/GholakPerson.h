@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Form.h"
+#include "boxes/screens/pickers/BoxStreetField.h"
 #include "ui/grid/Grid.h"
 
 /// Corrects a placement and its donor's name, and shows what was changed before.
@@ -40,7 +40,7 @@ private:
     TextField recipient{
         this, "TahvilGirandeh", "تحویل گیرنده :", {.check = VREditType::TextFarsi, .required = true, .length = 100}};
     ComboField schedule;
-    ComboField street{this, "StreetId", "خيابان :", {}, {.required = true}};
+    BoxStreetField street{this, "StreetId", {.required = true}};
     DecimalField place{this, "StreetRadif", "ردیف خیابان :"};
     DigitsField phone{this, "Phone", "تلفن :", {.check = VREditType::Tel, .readOnly = true}};
     DigitsField mobile{this, "Mobile", "تلفن همراه :", {.check = VREditType::Mobile, .readOnly = true}};

@@ -7,7 +7,6 @@
 #include "core/ErrorLog.h"
 #include "core/Prompts.h"
 #include "core/VRVar.h"
-#include "donors/screens/pickers/StreetPickers.h"
 #include "receipts/records/Periods.h"
 #include "ui/Screens.h"
 
@@ -15,7 +14,6 @@ const Screen<TTahvilGholakForm> registered("TahvilGholakForm", Line::Boxes, Open
 
 TTahvilGholakForm::TTahvilGholakForm(const Input& input)
     : Form("تحویل قلک"), requestId(input.TahvilGholakRequestId),
-      street(this, "StreetId", "خيابان :", TGholakLib::CreateStreetsList(), {.required = true}),
       schedule(this, "GholakTakhliehTypeId", "نوع تخلیه :", TGholakLib::CreateTakhliehTypesList(), {.required = true}),
       agent(this, "MamorSabtId", "مامور ايجاد :", TGholakLib::CreateMamorList(), {.required = true})
 {
@@ -32,10 +30,7 @@ TTahvilGholakForm::TTahvilGholakForm(const Input& input)
     box.setClearable(false).onLeave(vetOnce).setEnabled(false);
 
     donor.fillsName(recipient).fills(phone).fills(mobile).fills(address).leadsTo(street);
-    Action& findStreet = action({"aStreetSearch", "جستجوی خیابان", {}, "edit-find"}, [this] { searchStreet(); });
-    street.addButton(findStreet).onEnter([this, &findStreet] {
-        street.isEmpty() ? void(findStreet.trigger()) : focusNext();
-    });
+    street.addSearch(street);
     Action& saveAction = action({"aSave", "ذخیره", "Ctrl+S"}, [this] { save(); });
     saveAction.enabledWhen([this] { return !donor.isEmpty(); });
 
@@ -89,7 +84,9 @@ void TTahvilGholakForm::vetBox()
     }
     if (!chosen.exists())
         info().failure(NoSuchBoxText, 5000);
-    refusedBox = chosen.exists() && freeBox() ? 0 : box.id();
+    refusedBox = box.id();
+    if (chosen.exists() && freeBox())
+        refusedBox = 0;
     number.check();
 }
 
@@ -99,16 +96,9 @@ bool TTahvilGholakForm::freeBox()
     const db::Row held = placements::activeOf(box.id());
     if (!held)
         return true;
+    number.check(); // red while the question stands
     return confirm("قلک انتخابی تحویل شخص دیگری است.\nآیا میخواهید آنرا به فرد دیگری تحویل دهید؟") &&
            askAndRemove(TGholakPerson::byKey(held.number("GholakPersonId")), held.number("MamorId"));
-}
-
-void TTahvilGholakForm::searchStreet()
-{
-    if (const auto found = TLib::ShowDialog<TStreetSearchForm>({AgentRole::Emptier})) {
-        street.changeTo(*found);
-        street.focus();
-    }
 }
 
 void TTahvilGholakForm::save()

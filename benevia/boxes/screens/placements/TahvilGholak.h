@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boxes/screens/pickers/BoxStreetField.h"
 #include "donors/screens/shared/DonorField.h"
 
 /// Places a box with a donor. The result is the `TahvilGholakGholakId`: the box that was placed.
@@ -18,7 +19,6 @@ private:
     void listBoxes();
     void vetBox();
     bool freeBox();
-    void searchStreet();
     void save();
 
     Id requestId;
@@ -32,7 +32,7 @@ private:
     ContactField mobile{this, "Mobile", "تلفن همراه :", ContactField::Mobiles};
     ContactField address{this, "Address", "آدرس :", ContactField::Addresses};
     DateField date{this, "SabtDate", "تاریخ ثبت :", {.check = VREditType::Date, .required = true}};
-    ComboField street;
+    BoxStreetField street{this, "StreetId", {.required = true}};
     ComboField schedule;
     ComboField agent;
     TextField comment{this, "Comment", "توضیحات :", {.length = 150}};

@@ -15,9 +15,9 @@ public:
         Filter& search = filters.search("Search", "جستجو :",
                                         {{"ش. دهشمند", {"PersonId"}, Typed::Number},
                                          {"نام خانوادگي", {"Family"}},
-                                         {"تاریخ ثبت", {"InsertDate"}},
-                                         {"تلفن تماس", {"Tell"}},
-                                         {"تلفن همراه", {"Mobile"}},
+                                         {"تاریخ ثبت", {"InsertDate"}, Typed::Date},
+                                         {"تلفن تماس", {"Tell"}, Typed::Digits},
+                                         {"تلفن همراه", {"Mobile"}, Typed::Digits},
                                          {"آدرس", {"Address"}}});
         fields().find("SearchCombo")->setValue(byFamily);
         search.input().onEnter([this] { load(); }).onKey("Down", [this] { grid.setFocus(); });

@@ -15,7 +15,8 @@ TGholakNoMamorSelectForm::TGholakNoMamorSelectForm(const Input& input)
     setDialogSize(420);
     setContent(ui::Column{
         ui::Group("", ui::Fields(1, {agent, number, type})),
-        ui::Buttons{action({"aSelect", "انتخاب"}, [this] { select(); }), returnAction("aReturn", "انصراف")},
+        ui::Buttons{action({"aSelect", "انتخاب", {}, "dialog-ok-apply", Tone::Main}, [this] { select(); }),
+                    returnAction("aReturn", "انصراف")},
     });
     agent.setVisible(!input.GholakNoMamorBoxOnly);
     agent.setValue(input.GholakNoMamorCurrentMamorId);

@@ -7,7 +7,6 @@
 #include "core/ErrorLog.h"
 #include "core/Prompts.h"
 #include "core/VRVar.h"
-#include "donors/screens/pickers/StreetPickers.h"
 #include "ui/Screens.h"
 
 const Screen<TGholakRequestEditForm> registered("GholakRequestEditForm", Line::Boxes, Opens::AsDialog, {101, 1});
@@ -36,7 +35,6 @@ TGholakRequestEditForm::TGholakRequestEditForm(const Input& input)
       kind(this, "GholakRequestTypeCombo", "نوع درخواست :", kinds(), {.required = true, .stored = false}),
       newType(this, "GholakTypeCombo", "نوع قلک جدید :", activeTypes(), {.required = true, .stored = false}),
       emptiedType(this, "TakhliyeTypeCombo", "نوع قلک تخیله :", TGholakLib::CreateGholakTypesList(), {.stored = false}),
-      street(this, "StreetCombo", "خيابان :", TGholakLib::CreateStreetsList(), {.column = "StreetId"}),
       reporter(this, "MamorSabtCombo", "مامور ايجاد :", TGholakLib::CreateMamorList(), {.column = "MamorSabtId"}),
       agent(this, "MamorCombo", "مامور تخلیه :", TGholakLib::CreateMamorList(), {.column = "MamorId"})
 {
@@ -52,10 +50,8 @@ TGholakRequestEditForm::TGholakRequestEditForm(const Input& input)
     count.addRule([this] { return count.number() > 0; });
     boxNumber.addButton(action({"aGholakNoSearch", "جستجوی قلک", {}, "edit-find"}, [this] { searchBox(); }));
 
-    Action& findStreet = action({"aStreetSearch", "جستجوی خیابان", {}, "edit-find"}, [this] { searchStreet(); });
-    street.addButton(findStreet).onChange([this] { proposeAgent(); }).onEnter([this, &findStreet] {
-        street.isEmpty() ? void(findStreet.trigger()) : focusNext();
-    });
+    street.addSearch(reporter);
+    street.onChange([this] { proposeAgent(); });
     agent.requiredWhen([this] { return asksForEmptying(); });
     Action& saveAction = action({"aSave", "ذخیره", "Ctrl+S"}, [this] { save(); });
     saveAction.enabledWhen([this] { return !donor.isEmpty(); });
@@ -82,6 +78,7 @@ void TGholakRequestEditForm::opened()
     date.setValue(TodaySolarDate);
     request = requests::read(input.GholakRequestEditId);
     if (request) {
+        street.offerAlso(request.number("StreetId"));
         fields().load(request);
         kind.setValue(request["GholakRequestTypeId"]);
         newType.setValue(request["GholakTypeId"]);
@@ -122,7 +119,7 @@ void TGholakRequestEditForm::lookUpBox()
 {
     if (donor.isEmpty() || !asksForEmptying())
         return;
-    const db::Table held = db::query(placements::details(Sql("GholakPerson.PersonId = ? AND Hazf = 0", donor.id())));
+    const db::Table held = db::query(placements::heldBy(donor.id()));
     if (held.isEmpty())
         info().failure("برای این دهشمند قلکی یافت نشد", 1000);
     else if (held.size() == 1)
@@ -149,15 +146,8 @@ void TGholakRequestEditForm::takeBox(Id number, Id type, Id itsStreet)
 {
     boxNumber.setValue(number);
     emptiedType.setValue(type);
+    street.offerAlso(itsStreet);
     street.changeTo(itsStreet);
-}
-
-void TGholakRequestEditForm::searchStreet()
-{
-    if (const auto found = TLib::ShowDialog<TStreetSearchForm>({AgentRole::Emptier})) {
-        street.changeTo(*found);
-        reporter.focus();
-    }
 }
 
 void TGholakRequestEditForm::proposeAgent()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "boxes/records/Requests.h"
+#include "boxes/screens/pickers/BoxStreetField.h"
 #include "donors/screens/shared/DonorField.h"
 
 /// Registers a donor's requests for an emptying, for new boxes or for both, or corrects one request.
@@ -22,7 +23,6 @@ private:
     void lookUpBox();
     void searchBox();
     void takeBox(Id number, Id type, Id itsStreet);
-    void searchStreet();
     void proposeAgent();
 
     requests::Box boxToEmpty();
@@ -38,7 +38,7 @@ private:
     NumberField count{this, "NumberEdit", "تعداد :", {.length = 3, .stored = false}};
     NumberField boxNumber{this, "GholakNoEdit", "شماره قلک :", {.readOnly = true, .stored = false}};
     ComboField emptiedType;
-    ComboField street;
+    BoxStreetField street{this, "StreetCombo", {.column = "StreetId"}};
     ComboField reporter;
     ComboField agent;
     TextField recipient{this, "TahvilGirandehEdit", "تحویل گیرنده :", {.column = "TahvilGirandeh", .length = 100}};

@@ -252,8 +252,9 @@ Item TGholakRequestListForm::scanField(const QString& name, Grid& grid, Action& 
     serial.onEnter([this, &serial, &grid, &forward] {
         if (serial.isEmpty())
             return;
-        const db::Table found = grid.shownRows().filtered(
-            [&](const db::Row& request) { return request.text("GholakId") == serial.text(); });
+        const db::Table found = grid.shownRows().filtered([&](const db::Row& request) {
+            return !request.isNull("GholakId") && request.number("GholakId") == serial.number();
+        });
         if (!found.isEmpty() || &grid == &registered)
             serial.clear();
         if (!found.isEmpty() && grid.locate(found[0]["GholakRequestId"]))
