@@ -157,7 +157,7 @@ const std::vector<Request> requests = {
     {201, 2701, NewBox, Registered, 1, Shop, 0},          //
     {301, 2901, NewBox, BoxWithAgent, 0, Home, 12},       //
     {401, 3101, Emptying, EmptyingWithAgent, 0, Shop, 6}, //
-    {501, 3701, NewBox, BoxDelivered, 65, Shop, 9},       //
+    {501, 3701, NewBox, BoxDelivered, 0, Shop, 9},        //
     {601, 1301, Emptying, BroughtIn, 0, Shop, 3},         //
     {701, 3301, NewBox, Returned, 0, Home, 13},
 };
