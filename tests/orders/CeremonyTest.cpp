@@ -90,6 +90,34 @@ TEST_F(Ceremonies, OnlyARealChangeResetsTheOrders)
     EXPECT_EQ(rows(orders), QStringList({"4|NULL" + purpose, "4|" + history + purpose, "4|old" + history + purpose}));
 }
 
+TEST_F(Ceremonies, AnEditKeepsWhatAnotherComputerChangedMeanwhile)
+{
+    user.open<TCeremonyEditForm>({demo::sampleCeremony});
+    db::execute("UPDATE Ceremony SET PlaceId = 301 WHERE CeremonyId = 101");
+    user.type("EndTimeEdit", "1700");
+    user.trigger("aSave");
+    EXPECT_EQ(rows("SELECT PlaceId, CeremonyTime FROM Ceremony WHERE CeremonyId = 101"),
+              QStringList{"301|14:00-17:00"});
+
+    user.open("PlaceEditForm", Id(101));
+    db::execute("UPDATE Place SET PlaceState = 0");
+    user.type("PlacePhone", "۰۲۱۰۰۰۷۰۰۰۹");
+    user.trigger("aSave");
+    EXPECT_EQ(rows("SELECT PlaceState, PlacePhone FROM Place WHERE PlaceId = 101"), QStringList{"0|02100070009"});
+}
+
+TEST_F(Ceremonies, TheSearchLooksBackAWeekUntilItsDateIsEmptied)
+{
+    user.open("CeremonySearchForm");
+    const GridDriver list(user);
+    EXPECT_EQ(list->size(), 4);
+    user.type("SearchEdit", "تالار");
+    EXPECT_TRUE(list->isEmpty());
+    user.focus("DatePicker");
+    user.press("Delete");
+    EXPECT_EQ(list.column("CeremonyOwnerName"), QStringList{"خانواده رستمی"});
+}
+
 TEST_F(Ceremonies, AnEditThatFailsHalfwayLeavesNothing)
 {
     expectDatabaseErrors();

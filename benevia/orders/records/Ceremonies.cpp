@@ -42,14 +42,15 @@ QString differences(const db::Row& before, const db::Row& after)
 
 void updateExisting(const QString& table, Id key, const db::Columns& columns)
 {
-    db::requireRow(db::update(table, columns, equals(table + "Id", key)));
+    const Sql keyed = equals(table + "Id", key);
+    db::requireRow(columns.empty() ? db::count(table, keyed) : db::update(table, columns, keyed));
 }
 
-std::optional<Id> save(const QString& table, Id key, const db::Columns& columns, const db::Columns& whenNew = {})
+std::optional<Id> save(const QString& table, Id key, const db::Columns& columns)
 {
     const Outcome saved = operation([&] {
         if (key == 0)
-            key = db::insertAtBranch(table, table + "Id", columns + whenNew);
+            key = db::insertAtBranch(table, table + "Id", columns);
         else
             updateExisting(table, key, columns);
     });
@@ -136,11 +137,15 @@ std::optional<Id> add(const Entry& entry)
     return added ? std::optional(key) : std::nullopt;
 }
 
-Outcome change(Id ceremony, const Entry& entry)
+Outcome change(Id ceremony, const Entry& opened, const Entry& entry)
 {
+    const db::Columns untouched = columnsOf(opened);
+    db::Columns edits = columnsOf(entry);
+    std::erase_if(edits, [&](const auto& column) { return std::ranges::count(untouched, column) > 0; });
+
     return operation([&] {
         const db::Row before = read(ceremony);
-        updateExisting("Ceremony", ceremony, columnsOf(entry));
+        updateExisting("Ceremony", ceremony, edits);
         const db::Row after = read(ceremony);
         const QString changes = differences(before, after);
         if (changes.isEmpty())
@@ -152,8 +157,8 @@ Outcome change(Id ceremony, const Entry& entry)
                         ProductOrderState::Registered));
 
         QString purpose = description(after) + '*' + after.text("PlaceAddress");
-        if (!entry.start.isEmpty() && !entry.end.isEmpty())
-            purpose += "*ساعت" + after.text("CeremonyTime");
+        if (const QString time = after.text("CeremonyTime"); time.indexOf('-') > 0) // a start and an end
+            purpose += "*ساعت" + time;
         db::update("OrderGhabz", {{"Babat", purpose}},
                    Sql("OrderGhabzId IN (SELECT OrderGhabzId FROM ProductOrder WHERE CeremonyId = ?)", ceremony));
     });
@@ -172,7 +177,10 @@ db::Columns newOwnerColumns()
 
 std::optional<Id> saveOwner(Id owner, const QString& name)
 {
-    return save("CeremonyOwner", owner, {{"CeremonyOwnerName", name}}, newOwnerColumns());
+    const db::Row stored = db::find("CeremonyOwner", "CeremonyOwnerId", owner);
+    db::Columns lacking = newOwnerColumns();
+    std::erase_if(lacking, [&](const auto& column) { return !stored[column.first].isNull(); });
+    return save("CeremonyOwner", owner, db::Columns{{"CeremonyOwnerName", name}} + lacking);
 }
 
 std::optional<Id> savePlace(Id place, const db::Columns& columns)

@@ -36,14 +36,15 @@ bool hasTwin(const Entry& entry);
 /// A main ceremony brings its seventh-day one with it, if the setting says so.
 std::optional<Id> add(const Entry& entry);
 /// Any real change sends the ceremony's orders back to registered, notes it in the history of those that had moved
-/// on, and rewrites the purpose of their receipts.
-Outcome change(Id ceremony, const Entry& entry);
+/// on, and rewrites the purpose of their receipts. Only what differs from `opened` is written, so what another
+/// computer has changed meanwhile stays.
+Outcome change(Id ceremony, const Entry& opened, const Entry& entry);
 /// Refused while it has orders.
 Outcome remove(Id ceremony);
 
 /// What a new owner gets beside a key and a name.
 db::Columns newOwnerColumns();
-/// These two add a row for the key 0, and answer the key.
+/// These two add a row for the key 0, and answer the key. Of a stored place, name only the columns to change.
 std::optional<Id> saveOwner(Id owner, const QString& name);
 std::optional<Id> savePlace(Id place, const db::Columns& columns);
 

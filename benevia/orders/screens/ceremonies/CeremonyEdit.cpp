@@ -3,7 +3,6 @@
 #include "core/Prompts.h"
 #include "core/SolarUtl.h"
 #include "core/VRVar.h"
-#include "orders/records/Ceremonies.h"
 #include "orders/records/OrderQueries.h"
 #include "orders/screens/ceremonies/CeremonyOwners.h"
 #include "orders/screens/ceremonies/Places.h"
@@ -89,6 +88,7 @@ void TCeremonyEditForm::opened()
     start.setValue(stored.text("CeremonyTime").section('-', 0, 0));
     end.setValue(stored.text("CeremonyTime").section('-', 1));
     group.load(stored);
+    atOpening = typed();
     (place.isEmpty() ? place : type).focus();
     owner.editor()->setEnabled(false); // its buttons stay
 }
@@ -114,17 +114,22 @@ void TCeremonyEditForm::dateChanged()
         warn("لطفا ابتدا تاریخ را انتخاب نمایید");
 }
 
+ceremonies::Entry TCeremonyEditForm::typed() const
+{
+    return {.owner = owner.id(),
+            .type = type.id(),
+            .date = date.text(),
+            .place = place.id(),
+            .group = group.storedValue().number(),
+            .start = start.text(),
+            .end = end.text()};
+}
+
 void TCeremonyEditForm::save()
 {
     if (!fields().check())
         return showError("اطلاعات وارد شده صحیح نمیباشد");
-    const ceremonies::Entry entry{.owner = owner.id(),
-                                  .type = type.id(),
-                                  .date = date.text(),
-                                  .place = place.id(),
-                                  .group = group.storedValue().number(),
-                                  .start = start.text(),
-                                  .end = end.text()};
+    const ceremonies::Entry entry = typed();
     if (input.CeremonyEditId == 0) {
         if (ceremonies::hasTwin(entry)) {
             warn("برای این مرحوم در این تاریخ مراسم دیگری ثبت شده است");
@@ -132,7 +137,7 @@ void TCeremonyEditForm::save()
                 return;
         }
         result = ceremonies::add(entry);
-    } else if (ceremonies::change(input.CeremonyEditId, entry)) {
+    } else if (ceremonies::change(input.CeremonyEditId, atOpening, entry)) {
         result = input.CeremonyEditId;
     }
     if (result)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "orders/records/Ceremonies.h"
 #include "ui/Form.h"
 #include "ui/fields/LookupField.h"
 
@@ -20,9 +21,11 @@ private:
     void showOwner(std::optional<Id> key);
     void showPlace(std::optional<Id> key);
     void dateChanged();
+    ceremonies::Entry typed() const;
     void save();
 
     Input input;
+    ceremonies::Entry atOpening;
     LookupField owner{this, "CeremonyOwnerCombo", "مرحوم/صاحب مجلس :", {.required = true}};
     ComboField type{this, "TypeCombo", "نوع مراسم :", {}, {.required = true}};
     DateField date{this, "DatePicker", "تاریخ :", {.required = true}};

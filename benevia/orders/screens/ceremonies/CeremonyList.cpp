@@ -59,10 +59,10 @@ public:
         grid.onRowsChange([this] { tellIfEmpty(); });
 
         Action& add = action({"aNew", "جدید", "Ctrl+N"}, [this] {
-            if (const auto added = TLib::ShowDialog<TCeremonyEditForm>()) {
-                grid.reload();
+            const auto added = TLib::ShowDialog<TCeremonyEditForm>();
+            grid.reload(); // even a cancelled entry may have renamed an owner or a place
+            if (added)
                 grid.locate(*added);
-            }
         });
         Action& edit = onCeremony({"aEdit", "ویرایش", "Ctrl+E"},
                                   [](Id ceremony) { TLib::ShowDialog<TCeremonyEditForm>({ceremony}); });
