@@ -1,8 +1,13 @@
 #include "WorkListFixture.h"
 #include "core/Files.h"
 #include "core/VRVar.h"
+#include "db/Connection.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QMenu>
+#include <QTableView>
+#include <QTest>
 
 // The demonstration orders of today's ceremonies, by receipt:
 //   101 in collection: 101 registered, its companion 201 (on another day), 301 in preparation
@@ -34,6 +39,14 @@ TEST_F(WorkList, ListsLiveOrdersUnderTheSharedFilters)
     user.press("Ctrl+F");
     EXPECT_EQ(all.column("ProductOrderId"), QStringList({"801", "901"}));
 
+    // An unticked date still says whose ceremonies are offered.
+    user.trigger("aTomorrow");
+    user.tick("CeremonyDateCheck", false);
+    EXPECT_EQ(user.text("CeremonyDateEdit"), "1405/10/06");
+    user.choose("CeremonyCombo", 401);
+    user.press("Ctrl+F");
+    EXPECT_TRUE(all->isEmpty());
+
     EXPECT_EQ(enter("EstelamEdit", 601), "نصب شده");
     EXPECT_EQ(enter("EstelamEdit", 7), "سفارش یافت نشد");
 }
@@ -54,6 +67,61 @@ TEST_F(WorkList, ABatchPrintsALabelEachAndLogsOnce)
     EXPECT_TRUE(list->isEmpty());
     EXPECT_EQ(flashes, QStringList{done});
     EXPECT_EQ(logged(), QStringList{"شماره سفارش : 101 تغییر به در حال آماده سازی|101"});
+}
+
+TEST_F(WorkList, ABatchThatBreaksOffLogsTheLastOrderItMoved)
+{
+    turnTo(Registered).tick({101, 801});
+    db::execute("UPDATE ProductOrder SET ProductOrderStateId = 0 WHERE ProductOrderId = 801");
+    user.trigger("aChangeStartToBefore");
+    EXPECT_EQ(reports.take().size(), 1u);
+    EXPECT_THAT(flashes.join('|').toStdString(), testing::StartsWith("انجام نشد"));
+    EXPECT_EQ(logged(), QStringList{"شماره سفارش : 101 تغییر به در حال آماده سازی|101"});
+}
+
+TEST_F(WorkList, AChangeThatLosesTheConnectionOpensItAgain)
+{
+    expectDatabaseErrors();
+    turnTo(Printed);
+    db::connection().close();
+    EXPECT_THAT(enter("ProductOrderId1", 501).toStdString(), testing::StartsWith("انجام نشد"));
+    EXPECT_EQ(enter("ProductOrderId1", 501), done);
+}
+
+TEST_F(WorkList, TheTimerReadsTheRegisteredOrdersOnlyAfterAFailure)
+{
+    expectDatabaseErrors();
+    auto* timer = user.open("OrderListForm").findChild<QTimer*>("Timer1");
+    failStatement(1);
+    const GridDriver list = turnTo(Registered);
+    EXPECT_TRUE(list->isEmpty());
+    prompts.take();
+
+    QMetaObject::invokeMethod(timer, "timeout");
+    EXPECT_EQ(list->size(), 2);
+    db::execute("UPDATE ProductOrder SET ProductOrderStateId = 4");
+    QMetaObject::invokeMethod(timer, "timeout");
+    EXPECT_EQ(list->size(), 2);
+}
+
+TEST_F(WorkList, TheRightButtonOffersTheHistoryOfTheRowUnderIt)
+{
+    db::execute("UPDATE ProductOrder SET OldProductOrderStateStr = 'جای دیگر' WHERE ProductOrderId = 801");
+    const auto* view = turnTo(Registered)->findChild<QTableView*>();
+    const QPoint secondRow(view->viewport()->width() / 2, view->rowViewportPosition(1) + 2);
+    QTest::mouseClick(view->viewport(), Qt::RightButton, {}, secondRow);
+    QContextMenuEvent asked(QContextMenuEvent::Mouse, secondRow, view->viewport()->mapToGlobal(secondRow));
+    QApplication::sendEvent(view->viewport(), &asked);
+
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->actions().last()->menu()->actions().size(), 4);
+    popup->close();
+    user.onDialog("LongMessageForm", [&] {
+        EXPECT_EQ(user.text("MessageMemo"), "جای دیگر");
+        user.press("Esc");
+    });
+    popup->actions().first()->trigger();
 }
 
 TEST_F(WorkList, TypedNumbersMoveOrdersAndTheLastDispatchTellsTheDonor)
@@ -136,6 +204,7 @@ TEST_F(WorkList, TheBatchPrintSkipsVoidReceiptsAndStopsAtADeclinedDraft)
     user.trigger("aPrintGhabzList");
 
     EXPECT_EQ(prompts.take().last(), "قبض قطعی نشده و قابل چاپ نیست");
+    EXPECT_EQ(GridDriver(user)->tickedCount(), 5);
     const auto papers = reports.take();
     ASSERT_EQ(papers.size(), 2u);
     EXPECT_TRUE(papers[0].options.dialog);
@@ -193,6 +262,9 @@ TEST_F(ProductOperations, FindsPricedOrdersAndForcesTheirState)
     prompts.answer(true);
     user.trigger("aFinished");
     EXPECT_EQ(progressOf(101), "1|0");
+    list.tick({101});
+    user.press("Ctrl+P");
+    reports.takeOne().expectTexts({"انجام شده"});
 }
 
 } // namespace

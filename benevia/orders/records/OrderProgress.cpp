@@ -49,11 +49,23 @@ void move(Id order, const OrderMove& move, Id agent)
     transaction.commit();
 }
 
-void logMove(const db::Row& order, const OrderMove& move)
+void logMove(Id order, const OrderMove& move)
 {
-    if (!move.logWork.isEmpty())
-        TLib::SetLog("شماره سفارش : " + order.text("ProductOrderId") + move.logWork, "لیست سفارشات تاج گل",
-                     move.logAction, "قبض تاج گل", order.number("OrderGhabzId"));
+    TLib::SetLog("شماره سفارش : " + QString::number(order) + move.logWork, "لیست سفارشات تاج گل", move.logAction,
+                 "قبض تاج گل", receiptOf(order));
+}
+
+void moveAndLog(Id order, const OrderMove& step, Id agent)
+{
+    Transaction transaction;
+    move(order, step, agent);
+    logMove(order, step);
+    transaction.commit();
+}
+
+Id receiptOf(Id order)
+{
+    return db::find("ProductOrder", "ProductOrderId", order).number("OrderGhabzId");
 }
 
 Outcome forceState(Id order, ProductOrderState state)

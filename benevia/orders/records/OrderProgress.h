@@ -16,8 +16,12 @@ namespace orders {
 /// Moves an order that is still in `from`, and throws otherwise. Dispatching gives it to `agent`, and taking that
 /// back clears the agent. Installing it, and dispatching the last of its receipt, queue a message to the donor.
 void move(Id order, const OrderMove& move, Id agent = 0);
-/// `order` has its own key and its receipt's.
-void logMove(const db::Row& order, const OrderMove& move);
+void logMove(Id order, const OrderMove& move);
+/// Both or neither.
+void moveAndLog(Id order, const OrderMove& step, Id agent);
+
+/// The receipt that bills it now: a split may have moved it since a list was read.
+Id receiptOf(Id order);
 
 /// From any state, with no message.
 Outcome forceState(Id order, ProductOrderState state);

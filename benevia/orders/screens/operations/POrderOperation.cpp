@@ -146,6 +146,8 @@ private:
 
     void print()
     {
+        if (grid.tickedCount() > 0)
+            grid.reload(); // a change of state leaves the old one in the grid
         if (grid.isEmpty())
             return showError("داده ای جهت چاپ وجود ندارد");
         if (grid.tickedCount() > 0)

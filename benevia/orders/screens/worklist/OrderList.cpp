@@ -27,6 +27,7 @@ public:
         setFirstFocus(&receipts.grid);
         setContent(ui::Column{ui::Grow(tabs), ui::Buttons{ui::Row{enquired, enquiry}, ui::Stretch(), returnAction()}});
 
+        retry.setObjectName("Timer1");
         connect(&retry, &QTimer::timeout, this, [this] {
             if (!ui::isHandling() && !ui::isKeepingPainted())
                 ui::guarded([this] { products.retryRegistered(); });
@@ -68,7 +69,7 @@ private:
     ReceiptsTab receipts{this};
     OrderTabs products{this};
     NumberField enquired{this, "EstelamEdit", "ش سفارش :", {.hint = "ش سفارش"}};
-    QTimer retry;
+    QTimer retry{this};
 };
 
 const Screen<TOrderListForm> registered("OrderListForm", Line::Orders, Opens::AsPage);

@@ -5,6 +5,7 @@
 #include "core/VRVar.h"
 #include "orders/records/Ceremonies.h"
 #include "orders/records/OrderQueries.h"
+#include "orders/screens/OrderColumns.h"
 #include "orders/screens/worklist/StateChanges.h"
 #include "orders/screens/worklist/WorkListPrints.h"
 #include "ui/Messages.h"
@@ -27,20 +28,13 @@ namespace {
 constexpr auto FinishedTitle = "گزارش از سفارشات تاج گل انجام شده";
 constexpr Id allCeremonies = 0;
 
-GridColumns orderColumns(bool withState, bool withAgent)
+GridColumns listColumns(bool withState, bool withAgent)
 {
-    GridColumns columns{col::number("ProductOrderId", "ش سفارش").count(),
-                        col::text("PersonName", "اهداکننده"),
-                        col::date("Date", "تاریخ ثبت"),
-                        col::date("CeremonyDate", "تاریخ مراسم"),
-                        col::date("CeremonyTime", "زمان مراسم"),
-                        col::text("PlaceName", "مکان مراسم"),
-                        col::text("CeremonyOwnerName", "نام مراسم"),
-                        col::text("CeremonyTypeName", "نوع مراسم"),
-                        col::text("ProductTypeName", "نوع کالا"),
-                        col::text("ProductName", "نام کالا")};
+    GridColumns columns{col::number("ProductOrderId", "ش سفارش").count()};
     if (withState)
-        columns.insert(columns.begin() + 1, col::text("ProductOrderStateName", "وضعیت"));
+        columns.push_back(col::text("ProductOrderStateName", "وضعیت"));
+    columns = columns + orderColumns({"PersonName", "Date", "CeremonyDate", "CeremonyTime", "PlaceName",
+                                      "CeremonyOwnerName", "CeremonyTypeName", "ProductTypeName", "ProductName"});
     if (withAgent)
         columns.push_back(col::text("Mamor", "مامور"));
     return columns;
@@ -95,25 +89,27 @@ OrderTabs::OrderTabs(Form* form)
 
 void OrderTabs::addFilters()
 {
-    constexpr auto noDate = "تاریخ انتخاب نشده است ابتدا تاریخ مراسم را انتخاب نمایید";
-    Filter& date =
-        filters.equal("CeremonyDate", "تاریخ :", "CeremonyDate", Typed::Date).startsAt(TodaySolarDate).ticked().apart();
-    filters.contains("PersonName", "اهداکننده :", {"PersonName"}).apart();
-    filters.lookup("ProductType", "نوع کالا :", "Product.ProductTypeId", orders::productTypes()).apart();
+    Filter& date = filters.equal("CeremonyDate", "تاریخ :", "CeremonyDate", Typed::Date).apart();
+    date.startsAt(TodaySolarDate).ticked().keepsInput();
+    filters.contains("PersonName", "اهداکننده :", {"PersonName"}).apart().keepsInput();
+    filters.lookup("ProductType", "نوع کالا :", "Product.ProductTypeId", orders::productTypes()).apart().keepsInput();
+
+    // The ceremonies on offer are those of the date shown, whether or not its own box is ticked.
+    Field& day = date.input();
     Filter& ceremony = filters.lookup("Ceremony", "مراسم :", "ProductOrder.CeremonyId").apart();
-    ceremony.except(allCeremonies, {}).needs(date, noDate).follows(date, ceremoniesOn).onChange([&] {
-        if (ceremony.isTicked() && date.input().isEmpty())
-            warn(noDate);
+    ceremony.except(allCeremonies, {}).follows(date, [&day](const Value&) { return ceremoniesOn(day.value()); });
+    ceremony.onChange([&] {
+        if (ceremony.isTicked() && day.isEmpty())
+            warn("تاریخ انتخاب نشده است ابتدا تاریخ مراسم را انتخاب نمایید");
     });
 }
 
 Action& OrderTabs::dayButton(const QString& name, const QString& caption, QString (*day)())
 {
-    return form->action({.name = name, .caption = caption, .secured = false}, [this, day] {
-        Filter& date = filters["CeremonyDate"];
-        date.setTicked(true);
-        date.input().changeTo(day());
-    });
+    Filter& date = filters["CeremonyDate"];
+    return form
+        ->action({.name = name, .caption = caption, .secured = false}, [&date, day] { date.input().changeTo(day()); })
+        .enabledWhen([&date] { return date.isTicked(); });
 }
 
 ui::Item OrderTabs::item(Action& details)
@@ -134,12 +130,11 @@ ui::Item OrderTabs::item(Action& details)
 
 void OrderTabs::addList(const List& list, Action& details)
 {
-    Grid& grid =
-        *grids.emplace_back(new Grid(form, {.columns = orderColumns(!list.state, !list.state || list.hasLeft()),
-                                            .ticks = true,
-                                            .search = GridSearch::Highlight,
-                                            .colours = redIfChanged,
-                                            .name = list.name + "Grid"}));
+    Grid& grid = *grids.emplace_back(new Grid(form, {.columns = listColumns(!list.state, !list.state || list.hasLeft()),
+                                                     .ticks = true,
+                                                     .search = GridSearch::Highlight,
+                                                     .colours = redIfChanged,
+                                                     .name = list.name + "Grid"}));
     const StateChanges changes(*form, grid);
     ui::Items tools = list.state ? changes.tools(*list.state) : ui::Items();
     ui::Items popup{history};

@@ -33,7 +33,7 @@ ReceiptsTab::ReceiptsTab(Form* form)
     ReceiptFilters common(form, filters, orderLine());
     filters.equal("Date", "تاریخ ثبت :", "OrderGhabz.Date", Typed::Date).startsAt(TodaySolarDate).ticked().keepsInput();
     common.issuer("کاربر :").ticked().input().setValue(CurrentUserId);
-    common.donor("دهشمند :");
+    common.donor("دهشمند :").keepsInput();
     filters.lookup("NahveSefaresh", "نحوه سفارش :", "NahveSefareshId", orders::channels());
     filters.yesNo("Calculated", "محاسبه شده :", "Calculated");
     common.state("وضعیت :");
@@ -47,8 +47,10 @@ ui::Item ReceiptsTab::item(Action& details, Action& newOrder)
 {
     Action& show = form->action({"aSearchOrderGhabz", "نمایش", {}, "view-filter", Tone::Main}, [this] { search(); });
     Action& print = form->action({"aPrintGhabzList", "محاسبه و چاپ گروهی قبوض"}, [this] {
-        ui::guarded([this] { printAndCalculate(grid.tickedRowsInTurn().numbers("OrderGhabzId")); });
-        grid.untickAll();
+        ui::guarded([this] {
+            if (printAndCalculate(grid.tickedRowsInTurn().numbers("OrderGhabzId")))
+                grid.untickAll();
+        });
         grid.reload();
     });
     print.enabledWhen([this] { return grid.tickedCount() > 0; });

@@ -2,6 +2,7 @@
 
 #include "core/ErrorLog.h"
 #include "db/Attempt.h"
+#include "db/Connection.h"
 #include "donors/records/Lookups.h"
 #include "orders/screens/prints/OrderPrints.h"
 #include "orders/screens/worklist/FlashMessage.h"
@@ -26,6 +27,12 @@ ActionSpec back(const QString& name, const QString& caption)
     return {name, caption, {}, "edit-undo"};
 }
 
+bool isConnectionLost(const std::exception& error)
+{
+    const auto* refused = dynamic_cast<const DatabaseError*>(&error);
+    return refused && refused->kind() == DatabaseError::Kind::ConnectionLost;
+}
+
 } // namespace
 
 ui::Items StateChanges::tools(ProductOrderState state) const
@@ -44,7 +51,7 @@ ui::Items StateChanges::tools(ProductOrderState state) const
                          {Printed, Installed, " تغییر به نصب شده", "تغییر به نصب شده"}),
                 ofCurrent(back("aChangeDoingToBefore", "برگشت به آماده سازی"), {Printed, InPreparation})};
     case Installed: {
-        auto& agent = form.add<ComboField>("MamorCombo", "مامور :", lookups::agents(AgentRole::Deliverer),
+        auto& agent = form.add<ComboField>("MamorCombo", "مامور :", lookups::agents(AgentRole::Deliverer, lookups::All),
                                            {.width = 20, .hint = "مامور"});
         return {agent,
                 byNumber("ProductOrderId2", onward("aChangeDoneToSendState", "تغییر به ارسال شده"),
@@ -111,14 +118,18 @@ Action& StateChanges::deletion() const
 
 void StateChanges::moveTicked(const OrderMove& move) const
 {
-    const db::Table ticked = grid.tickedRowsInTurn();
-    for (const db::Row& order : ticked) {
-        const Id key = order.number("ProductOrderId");
-        orders::move(key, move);
+    // One log row names the last order moved, also when the batch breaks off.
+    Id last = 0;
+    const auto log = qScopeGuard([&] {
+        if (last != 0)
+            ui::guarded([&] { orders::logMove(last, move); });
+    });
+    for (const db::Row& order : grid.tickedRowsInTurn()) {
+        orders::move(order.number("ProductOrderId"), move);
+        last = order.number("ProductOrderId");
         if (move.to == InPreparation)
-            previewOrPrint(orderLabels(order.number("OrderGhabzId"), key), {.dialog = false});
+            previewOrPrint(orderLabels(orders::receiptOf(last), last), {.dialog = false});
     }
-    orders::logMove(ticked[ticked.size() - 1], move);
 }
 
 void StateChanges::moveTyped(NumberField& number, const OrderMove& move, ComboField* agent) const
@@ -130,16 +141,10 @@ void StateChanges::moveTyped(NumberField& number, const OrderMove& move, ComboFi
         return agent->focus();
     }
 
-    if (grid.locate(number.value())) {
-        flashOutcomeOf([&] {
-            Transaction transaction;
-            orders::move(grid.currentKey(), move, agent ? agent->id() : 0);
-            orders::logMove(grid.current(), move);
-            transaction.commit();
-        });
-    } else {
+    if (grid.locate(number.value()))
+        flashOutcomeOf([&] { orders::moveAndLog(grid.currentKey(), move, agent ? agent->id() : 0); });
+    else
         FlashMessage(form, "شماره واردشده وجود ندارد", Flash::Error);
-    }
     number.clear();
     number.focus();
 }
@@ -147,12 +152,18 @@ void StateChanges::moveTyped(NumberField& number, const OrderMove& move, ComboFi
 void StateChanges::flashOutcomeOf(const ui::Handler& writes) const
 {
     QString failure;
+    bool disconnected = false;
     try {
         writes();
     } catch (const std::exception& error) {
         failure = QString(NotDoneText) + '\r' + TLib::ErrorRecorder(error, form.caption());
+        disconnected = isConnectionLost(error);
     }
-    ui::guarded([this] { grid.reload(); });
+    ui::guarded([&] {
+        if (disconnected)
+            db::connection().reconnect();
+        grid.reload();
+    });
     FlashMessage(form, failure.isEmpty() ? DoneText : failure, failure.isEmpty() ? Flash::Success : Flash::Error);
 }
 

@@ -25,7 +25,7 @@ private:
 
     void moveTicked(const OrderMove& move) const;
     void moveTyped(NumberField& number, const OrderMove& move, ComboField* agent) const;
-    /// Runs the writes, reads the list again, and flashes how it went.
+    /// Runs the writes, reads the list again (over a new connection, if the old one was lost), and flashes how it went.
     void flashOutcomeOf(const ui::Handler& writes) const;
     /// False, with the list read again, after showing why not.
     bool moveCurrent(const OrderMove& move) const;

@@ -51,7 +51,7 @@ void printOrderSummary(const db::Table& summary)
                                          summary));
 }
 
-void printAndCalculate(const std::vector<Id>& receipts)
+bool printAndCalculate(const std::vector<Id>& receipts)
 {
     const auto blank = report::Report::file(OrderReceiptFile);
     bool first = true;
@@ -60,12 +60,13 @@ void printAndCalculate(const std::vector<Id>& receipts)
         if (receipt.state() == DeliveryState::Cancelled)
             continue;
         if (!makeFinalForPrint(receipt) || !orders::countCalculatedPrint(key))
-            return;
+            return false;
         report::Report paper = blank;
         addOrderReceiptData(paper, {key});
         if (!report::print(paper, {.dialog = std::exchange(first, false)}))
-            return;
+            return false;
     }
+    return true;
 }
 
 void writeGiversFile(Form& page, const db::Table& orders)
