@@ -65,11 +65,21 @@ void alignLabels(const QList<QWidget*>& labels)
         label->setMinimumWidth(widest);
 }
 
+/// Its entry names the action's key, unless the caption does.
+QAction* entryWithKey(const Action& action)
+{
+    QAction* entry = action.menuEntry();
+    const QString key = action.keys().isEmpty() ? QString() : QKeySequence(action.keys().first()).toString();
+    if (!entry->text().contains(key))
+        entry->setText(entry->text() + '\t' + key);
+    return entry;
+}
+
 void fillMenu(QMenu* menu, const Items& entries, QWidget* button)
 {
     for (const Item& entry : entries) {
         if (entry.action) {
-            menu->addAction(entry.action->menuEntry());
+            menu->addAction(entryWithKey(*entry.action));
             continue;
         }
         if (const auto* inner = qobject_cast<QToolButton*>(entry.body))

@@ -40,17 +40,17 @@ void Filter::restart()
 {
     const FieldSet own(inputs);
     own.setEnabled(isTicked());
-    if (keeps)
-        return;
-    for (Field* field : own)
-        field->clear();
-    if (auto* list = choices ? dynamic_cast<ChoiceField*>(inputs.front()) : nullptr) {
-        list->setChoices(isTicked() ? choices() : Choices());
-        list->setIndex(tick ? 0 : -1);
+    if (!keeps) {
+        for (Field* field : own)
+            field->clear();
+        if (auto* list = choices ? dynamic_cast<ChoiceField*>(inputs.front()) : nullptr) {
+            list->setChoices(isTicked() ? choices() : Choices());
+            list->setIndex(tick ? 0 : -1);
+        }
     }
     if (prepare)
         prepare();
-    if (start && isTicked())
+    if (!keeps && start && isTicked())
         input().setValue(*start);
 }
 

@@ -168,14 +168,16 @@ Filter& Filters::compare(const QString& name, const QString& caption, const QStr
     Field& end = addTyped(filter, "EndEdit", typed);
 
     const auto chosen = [relations, &how] { return relations[std::max(how.index(), 0)]; };
-    const auto offerEnd = [&filter, &end, chosen] {
-        end.setEnabled(filter.isTicked() && chosen().toEnd);
+    const auto offerEnd = [&filter, &end, chosen] { end.setEnabled(filter.isTicked() && chosen().toEnd); };
+    how.onChange([&filter, &end, offerEnd] {
+        offerEnd();
         end.clear();
-    };
-    how.onChange(offerEnd).onChange([&filter] { filter.changed.run(); });
+        filter.changed.run();
+    });
     filter.prepare = [&filter, &how, offerEnd] {
         how.setEnabled(filter.isTicked());
-        how.setIndex(filter.isTicked() ? 0 : -1);
+        if (!filter.keeps)
+            how.setIndex(filter.isTicked() ? 0 : -1);
         offerEnd();
     };
 
@@ -197,7 +199,10 @@ Filter& Filters::year(const QString& name, const QString& caption, const QString
 {
     Filter& filter = add(name, caption);
     auto& year = filter.addInput<YearField>("Edit", unstored).setRange(1390, 5000);
-    filter.prepare = [&year] { year.setValue(CurrentSolarYear); };
+    filter.prepare = [&filter, &year] {
+        if (!filter.keeps)
+            year.setValue(CurrentSolarYear);
+    };
     return finish(filter, [column, &year] { return related(column, "=", year); });
 }
 

@@ -58,6 +58,12 @@ Filter& OperationsPage::addSearch(const std::vector<Filters::SearchIn>& places, 
     return searchLine->onChange([this] { runFilter(); });
 }
 
+void OperationsPage::addSearchOnEnter(const std::vector<Filters::SearchIn>& places)
+{
+    searchLine = &filters.search("Search", "جستجو :", places);
+    searchLine->input().onEnter([this] { runFilter(); });
+}
+
 ui::Item OperationsPage::detailView(const ui::Items& tools)
 {
     ui::Items bar{batches.addSelectAll(spec.selectAll), batches.addUnselectAll(spec.unselectAll), ui::Separator()};

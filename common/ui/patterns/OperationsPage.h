@@ -44,6 +44,8 @@ protected:
     void layOut(const ui::Items& tools);
     /// The search line under the list; every change of it runs the filter.
     Filter& addSearch(const std::vector<Filters::SearchIn>& places, const QString& caption = "جستجو :");
+    /// One that waits for Enter.
+    void addSearchOnEnter(const std::vector<Filters::SearchIn>& places);
 
     /// The filters of the last run in words, for a print.
     const QString& shownCriteria() const { return criteria; }
