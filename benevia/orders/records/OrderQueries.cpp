@@ -143,11 +143,6 @@ Sql productStates()
     return namesOf("ProductOrderState");
 }
 
-Sql receiptStates()
-{
-    return namesOf("OrderGhabzState");
-}
-
 Sql ceremonyTypes()
 {
     return namesOf("CeremonyType");

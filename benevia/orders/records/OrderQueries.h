@@ -34,7 +34,6 @@ db::Table receiptHeads(const std::vector<Id>& receipts, const Sql& among = {});
 Sql channels();
 Sql productTypes();
 Sql productStates();
-Sql receiptStates();
 Sql ceremonyTypes();
 
 } // namespace orders
