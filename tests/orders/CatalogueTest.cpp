@@ -28,6 +28,15 @@ TEST_F(ProductCatalogue, OnlyAProductWithoutOrdersIsDeleted)
     EXPECT_EQ(prompts.take(), QStringList({"تغییر وضعیت انجام شد", "از حذف این محصول اطمینان دارید؟"}));
 }
 
+TEST_F(ProductCatalogue, TheKeysOfAnEmptyListSayThatItIsEmpty)
+{
+    db::remove("ProductOrder", "1 = 1");
+    db::remove("Product", "1 = 1");
+    user.open("ProductListForm");
+    user.press("Ctrl+E; Ctrl+D; Ctrl+S");
+    EXPECT_EQ(prompts.take(), QStringList(2, "هیچ محصولی وجود ندارد"));
+}
+
 TEST_F(ProductCatalogue, TheFeeIsStoredAsDigitsAndMayBeEmpty)
 {
     user.open("OrderSettingForm");

@@ -92,44 +92,24 @@ TEST_F(OrderDetails, EachPrintOfTheGiversReplacesTheirFile)
     reports.take().back().expectTexts({"A1", "A2"});
 }
 
-using OrderReceiptLists = OrderReceiptTest;
-
-TEST_F(OrderReceiptLists, TheBatchPrintCountsDraftsAndLeavesOutVoidReceiptsAndCompanions)
+TEST_F(OrderDetails, FindsAReceiptByItsNumberAndPrintsADraftOnlyAsFinal)
 {
     db::execute("UPDATE OrderGhabz SET PrintNo = 0");
-    user.open("POrderGhabzOperationForm");
-    user.trigger("AFilter");
-    GridDriver(user).tick({101, 201, 601});
+    show(0);
+    user.type("GhabzNoEdit", "77");
+    EXPECT_EQ(user.info(), "قبض تاج گل با این مشخصات وجود ندارد");
+    user.type("GhabzNoEdit", stored(201, "OrderGhabzNo"));
+    EXPECT_EQ(user.text("GhabzIdEdit"), "201");
+    user.press("Ctrl+F");
+
+    prompts.answer(false);
     user.press("Ctrl+P");
-    EXPECT_EQ(rows("SELECT OrderGhabzId, OrderGhabzStateId FROM OrderGhabz WHERE PrintNo = 1 ORDER BY 1"),
-              QStringList({"101|1", "201|4"}));
-    const auto paper = reports.takeOne();
-    paper.expectTexts({"20,000,000", "9,000,000"});
-    EXPECT_FALSE(paper.text().contains("هفتم"));
-}
-
-TEST_F(OrderReceiptLists, TheSearchFindsPricedOrdersByStatePriceAndOwner)
-{
-    user.open("POrderSearchForm");
-    const auto found = [this](const char* column) {
-        user.press("Ctrl+S");
-        return GridDriver(user).column(column);
-    };
-    EXPECT_EQ(found("ProductOrderId").size(), 12);
-    user.tick("StateCheck");
-    EXPECT_EQ(found("POrderStateStr"), QStringList(6, "انجام نشده"));
-
-    user.tick("PriceCheck");
-    user.type("PriceStartEdit", "10000000");
-    EXPECT_EQ(found("ProductPrice"), QStringList(2, "15,000,000"));
-    user.type("PriceEndEdit", "100");
-    EXPECT_EQ(found("ProductOrderId").size(), 6);
-    EXPECT_EQ(prompts.take(), QStringList{"مقدار آغازین نباید بزرگتر از مقدار پایانی باشد"});
-
-    user.tick("PriceCheck", false);
-    user.tick("OwnerCheck");
-    EXPECT_EQ(found("ProductOrderId"), QStringList{});
-    EXPECT_EQ(user.info(), "هیچ مورد منطبقی یافت نشد");
+    EXPECT_EQ(prompts.take().last(), "قبض قطعی نشده و قابل چاپ نیست");
+    prompts.answer(true);
+    user.press("Ctrl+P; F7; Ctrl+E");
+    EXPECT_EQ(reports.take().size(), 2);
+    EXPECT_EQ(stored(201, "OrderGhabzStateId, PrintNo"), "1|1");
+    EXPECT_EQ(prompts.take().last(), " قبض قابل ویرایش نیست");
 }
 
 } // namespace

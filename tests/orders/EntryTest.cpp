@@ -90,11 +90,64 @@ TEST_F(OrderEntry, AnAbandonedOrEmptyOrderLeavesNothing)
                                            "محصولی برای این سفارش نصب نشده است\nاین قبض حذف خواهد شد"}));
 }
 
+TEST_F(OrderEntry, GivingUpDoesNotUndoAPaymentMadeElsewhere)
+{
+    const auto& form = beginOrder();
+    addProduct("الف");
+    ASSERT_TRUE(TOrderGhabz(newReceipt).PaidGhabz({1, {}, 1, "1405/10/05"}));
+    prompts.answer(true);
+    user.press("Esc");
+    EXPECT_EQ(prompts.take().last(), " قبض قابل ویرایش نیست");
+    EXPECT_EQ(form.result, newReceipt);
+    EXPECT_EQ(stored(newReceipt, "OrderGhabzStateId, Number"), "2|1");
+    EXPECT_TRUE(db::exists("PersonAcc", Sql("AccTypeId = 5 AND ID = ?", newReceipt)));
+}
+
+TEST_F(OrderEntry, ACompanionStaysWithItsOrderWhenEditedAndTakesTheFeeAlongWhenDeleted)
+{
+    beginOrder();
+    addProduct("الف", true);
+    addProduct("ب", true);
+    GridDriver list(user);
+    list->setCurrentLine(1);
+    willFill("AddProductToOrderForm", [this] { user.type("EhdakonandehEdit", "ج"); });
+    user.press("F2");
+    for (const int line : {0, 1}) { // the first order, then the companion of the second
+        list->setCurrentLine(line);
+        prompts.answer(true);
+        user.press("F3");
+    }
+    EXPECT_EQ(ordersOf(newReceipt, "PersonName, SendForHafteh"), QStringList{"ب|0"});
+    EXPECT_EQ(stored(newReceipt, "Amount, Number"), "15000000|1");
+    EXPECT_EQ(prompts.take().size(), 2);
+}
+
+TEST_F(OrderEntry, OnlyAnExistingReceiptAnnouncesEachProduct)
+{
+    db::remove("SMSSend", "1 = 1");
+    db::execute("UPDATE SMSAuto SET Active = 1");
+    beginOrder();
+    addProduct("الف");
+    user.press("Ctrl+S");
+    EXPECT_EQ(db::count("SMSSend"), 0);
+
+    user.open<TOrderEditForm>({newReceipt, true});
+    addProduct("دومی");
+    willAnswer("سومی");
+    prompts.answer(true);
+    user.press("F4");
+    EXPECT_EQ(rows("SELECT ObjectId FROM SMSSend WHERE ObjectName = 'ProductOrder' ORDER BY SMSId"),
+              ordersOf(newReceipt, "ProductOrderId").mid(1));
+    // Only the copy's is sent at once, and finds no gateway here.
+    EXPECT_EQ(prompts.take().filter("نشانی سرویس").size(), 1);
+}
+
 TEST_F(OrderEntry, NeedsItsHeadAndAFreeNumberAlsoWhenSaving)
 {
     user.open<TOrderEditForm>();
-    user.press("F1");
-    EXPECT_EQ(prompts.take(), QStringList{"ابتدا مشخصات قبض را تکميل نماييد"});
+    EXPECT_FALSE(user.canTrigger("aEditProduct"));
+    user.press("F2; F1");
+    EXPECT_EQ(prompts.take(), QStringList({"هیچ محصولی وجود ندارد", "ابتدا مشخصات قبض را تکميل نماييد"}));
 
     user.type("DonorIdEdit", "401");
     pickCeremony(101);

@@ -97,7 +97,13 @@ Outcome TOrder::remove()
 {
     return change([&](const db::Row& current) {
         const Id receipt = current.number("OrderGhabzId");
-        return editOrdersOf(receipt, [&] { eraseWithCompanion(receipt); });
+        return editOrdersOf(receipt, [&] {
+            if (const Id flagged = ReceiptOrders(receipt).orderOf(id()))
+                db::update("ProductOrder",
+                           {{"SendForHafteh", false}, {"SendForHaftehPrice", Value()}, {"EditInfo", TLib::UserInfo()}},
+                           orderWithKey(flagged));
+            eraseWithCompanion(receipt);
+        });
     });
 }
 

@@ -32,7 +32,8 @@ public:
     /// Stores the order, and creates, updates or deletes its companion. Refused once the receipt is paid or void.
     Outcome saveChanges();
 
-    /// The entry's delete: the order and its companion go, the receipt stays. Refused like a save.
+    /// The entry's delete: the order and its companion go, the receipt stays. Deleting a companion takes the
+    /// flag and the fee from its order. Refused like a save.
     Outcome remove();
     /// The work list's delete, in any state of the receipt: its `Amount` is lowered and its ledger rows stay, and
     /// with its last order the receipt itself is removed.

@@ -151,6 +151,17 @@ Outcome complete(TOrderGhabz receipt, Id ceremony, const QString& formerCaption,
     });
 }
 
+Outcome discard(Id key)
+{
+    return operation([&]() -> Outcome {
+        TOrderGhabz receipt(key);
+        if (!receipt.exists())
+            return Outcome::Done;
+        const Outcome open = orderLine().acceptsEdits(receipt.state());
+        return open ? receipt.remove() : open;
+    });
+}
+
 bool hasLikeGiver(Id ceremony, const QString& giver, Id exceptOrder)
 {
     return db::exists("ProductOrder", Sql("CeremonyId = ? AND ProductOrderId <> ? AND ?", ceremony, exceptOrder,

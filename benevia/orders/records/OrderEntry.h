@@ -33,6 +33,9 @@ Outcome remove(Id order);
 /// orderer. `Babat` must be that ceremony's caption; `formerCaption` is the caption of the one that the orders had.
 Outcome complete(TOrderGhabz receipt, Id ceremony, const QString& formerCaption, Tracked tracked);
 
+/// Deletes a receipt that the clerk gives up, if it is stored. Refused when it has meanwhile been paid or voided.
+Outcome discard(Id receipt);
+
 /// Whether the giver of another order for that ceremony contains this text.
 bool hasLikeGiver(Id ceremony, const QString& giver, Id exceptOrder);
 bool hasGiver(Id ceremony, const QString& giver);

@@ -2,6 +2,10 @@
 
 #include "db/Database.h"
 
+// Said of the catalogue and of a receipt's products alike.
+inline constexpr auto NoProductText = "هیچ محصولی وجود ندارد";
+inline constexpr auto DeleteProductQuestion = "از حذف این محصول اطمینان دارید؟";
+
 /// The catalogue of what can be ordered.
 namespace products {
 

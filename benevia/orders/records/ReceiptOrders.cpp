@@ -19,6 +19,7 @@ ReceiptOrders::ReceiptOrders(Id OrderGhabzId)
 {
     pairBy({"PersonName", "ProductId", "ArzeTasliatBe"}); // twins that differ in the addressee each get their own
     pairBy({"PersonName", "ProductId"});
+    pairBy({}); // a companion that was edited by itself still belongs to its order
 }
 
 void ReceiptOrders::pairBy(std::initializer_list<const char*> sharedColumns)
@@ -44,9 +45,10 @@ Id ReceiptOrders::companionOf(Id order) const
     return pair == companions_.end() ? 0 : pair->second;
 }
 
-bool ReceiptOrders::isCompanion(Id order) const
+Id ReceiptOrders::orderOf(Id companion) const
 {
-    return std::ranges::any_of(companions_, [&](const auto& pair) { return pair.second == order; });
+    const auto pair = std::ranges::find_if(companions_, [&](const auto& one) { return one.second == companion; });
+    return pair == companions_.end() ? 0 : pair->first;
 }
 
 bool ReceiptOrders::couldBeCompanion(const db::Row& order)

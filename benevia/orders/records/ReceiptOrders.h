@@ -14,7 +14,7 @@ Id seventhDayCeremonyOf(Id ceremony);
 /// The stored orders of one receipt.
 ///
 /// An order flagged `SendForHafteh` has a companion: a copy at price 0 on a seventh-day ceremony. No column links
-/// the two; they are paired by giver and product, and each companion belongs to one order.
+/// the two; they are paired by giver and product, then the rest in order; each companion belongs to one order.
 class ReceiptOrders {
 public:
     explicit ReceiptOrders(Id OrderGhabzId);
@@ -24,7 +24,9 @@ public:
 
     /// 0 for none.
     Id companionOf(Id order) const;
-    bool isCompanion(Id order) const;
+    /// The flagged order of a companion; 0 for any other order.
+    Id orderOf(Id companion) const;
+    bool isCompanion(Id order) const { return orderOf(order) != 0; }
     /// Whether one of rows() is a free order on a seventh-day ceremony, paired or not.
     static bool couldBeCompanion(const db::Row& order);
 

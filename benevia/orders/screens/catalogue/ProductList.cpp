@@ -3,6 +3,7 @@
 #include "orders/screens/catalogue/ProductEdit.h"
 #include "ui/Screens.h"
 #include "ui/patterns/ListForm.h"
+#include "ui/patterns/WithoutRow.h"
 
 class TProductListForm : public ListForm {
 public:
@@ -21,8 +22,7 @@ TProductListForm::TProductListForm()
            .grid = {.columns = {col::text("ProductName", "نام کالا"), col::text("ProductTypeName", "نوع کالا"),
                                 col::money("Price", "قیمت"), col::flag("ProductState", "وضعیت", "فعال", "غير فعال"),
                                 col::number("OrderId", "ش ترتیب")},
-                    .key = "ProductId",
-                    .emptyText = "هیچ محصولی وجود ندارد"}})
+                    .key = "ProductId"}})
 {
     Action& add = action({.name = "aNew", .caption = "جدید", .keys = "Ctrl+N", .hint = "افزودن کالای جدید"},
                          [this] { addProduct(); });
@@ -30,7 +30,7 @@ TProductListForm::TProductListForm()
                              [](const db::Row& row) { TLib::ShowDialog<TProductEditForm>({row.number("ProductId")}); });
     Action& remove =
         rowAction({.name = "aDelete", .caption = "حذف", .keys = "Ctrl+D", .hint = "حذف کالا"}, [](const db::Row& row) {
-            if (confirm("از حذف این محصول اطمینان دارید؟"))
+            if (confirm(DeleteProductQuestion))
                 products::remove(row.number("ProductId"));
         });
     Action& toggle =
@@ -40,6 +40,8 @@ TProductListForm::TProductListForm()
                    .icon = "view-refresh",
                    .hint = "تغییر وضعیت کالا"},
                   [](const db::Row& row) { products::setActive(row.number("ProductId"), !row.flag("ProductState")); });
+    for (Action* needy : {&edit, &remove})
+        warnWithoutRow(*this, grid, *needy, NoProductText);
     grid.onEnter(edit);
     layOut({}, {add, edit, remove, toggle});
     setDialogSize(720, 500);

@@ -3,12 +3,14 @@
 #include "core/Text.h"
 #include "orders/records/Ceremonies.h"
 #include "orders/records/OrderEntry.h"
+#include "orders/records/Products.h"
 #include "orders/screens/OrderColumns.h"
 #include "orders/screens/entry/AddProductToOrder.h"
 #include "receipts/records/Credit.h"
 #include "sms/records/Projehsms.h"
 #include "ui/Messages.h"
 #include "ui/Screens.h"
+#include "ui/patterns/WithoutRow.h"
 
 const Screen<TOrderEditForm> registered("OrderEditForm", Line::Orders, Opens::AsDialog, {101, true});
 
@@ -39,7 +41,8 @@ void TOrderEditForm::layOut()
     setContent(Column{
         Group({}, Fields(2, {Wide(Row{donor, Grow(donorName)}), phone, mobile, Wide(address)})),
         Group({}, Column{ceremony, Row{number, date, serial, Grow(channel)}}),
-        Toolbar{add, edit, grid.needsRow(remove), grid.needsRow(copy), Stretch(), fees, total},
+        Toolbar{add, warnWithoutRow(*this, grid, edit, NoProductText), grid.needsRow(remove), grid.needsRow(copy),
+                Stretch(), fees, total},
         Grow(grid),
         Group({}, Row{Grow(comment), courier}),
         Buttons{action({"aSave", "ذخیره", "Ctrl+S"}, [this] { save(); }), back},
@@ -154,14 +157,12 @@ void TOrderEditForm::addProduct()
 
 void TOrderEditForm::editProduct()
 {
-    if (grid.isEmpty())
-        return warn("هیچ محصولی وجود ندارد");
     openProduct(grid.currentKey(), grid.current().number("CeremonyId"));
 }
 
 void TOrderEditForm::deleteProduct()
 {
-    if (!confirm("از حذف این محصول اطمینان دارید؟"))
+    if (!confirm(DeleteProductQuestion))
         return;
     orders::remove(grid.currentKey());
     showOrders();
@@ -213,9 +214,10 @@ void TOrderEditForm::leave()
 
 void TOrderEditForm::discard()
 {
-    // Read again, since another computer may have deleted it already.
-    if (TOrderGhabz stored(Ghabz.id()); stored.exists() && !stored.remove())
+    const Outcome discarded = orders::discard(Ghabz.id());
+    if (discarded == Outcome::Failed)
         return;
-    result.reset();
+    if (discarded)
+        result.reset();
     close();
 }

@@ -88,8 +88,8 @@ ui::Items TOrderGhabzDetailsForm::operationMenu()
 /// Paying and splitting do more from the menu than by their keys, under the same permission.
 Action& TOrderGhabzDetailsForm::menuEntryFor(Action& key, const QString& icon, ui::Handler work)
 {
-    return command({.name = key.name() + "Menu", .caption = key.caption(), .icon = icon, .secured = false},
-                   std::move(work))
+    const QString caption = key.caption() + '\t' + QKeySequence(key.keys().first()).toString();
+    return command({.name = key.name() + "Menu", .caption = caption, .icon = icon, .secured = false}, std::move(work))
         .enabledWhen([&key] { return key.isEnabled(); });
 }
 

@@ -52,7 +52,7 @@ TPOrderGhabzOperationForm::TPOrderGhabzOperationForm()
 {
     addFilters();
     tellWhenNothingMatches(*this, grid);
-    addSearch({{"شماره قبض", {"OrderGhabzNo"}, Typed::Number}, {"سریال قبض", {"OrderGhabzId"}, Typed::Number}});
+    addSearchOnEnter({{"شماره قبض", {"OrderGhabzNo"}, Typed::Number}, {"سریال قبض", {"OrderGhabzId"}, Typed::Number}});
 
     const DonorBatches ready(batches);
     Batch sms = smsBatch({"Order", "OrderGhabz"});
@@ -64,27 +64,29 @@ TPOrderGhabzOperationForm::TPOrderGhabzOperationForm()
 void TPOrderGhabzOperationForm::addFilters()
 {
     ReceiptFilters usual(this, filters, desk.line);
-    usual.donor();
-    filters.contains("DonorName", "نام دهشمند:", {nameAndFamily("Person")});
-    usual.issuer();
-    usual.state();
-    usual.paymentMethod();
+    usual.donor().keepsInput();
+    filters.contains("DonorName", "نام دهشمند:", {nameAndFamily("Person")}).keepsInput();
+    usual.issuer().keepsInput();
+    usual.state().keepsInput();
+    usual.paymentMethod().keepsInput();
     usual.year();
     usual.agent();
-    usual.collector();
+    usual.collector().keepsInput();
     usual.courier();
-    usual.comment();
-    usual.paymentComment();
+    usual.comment().keepsInput();
+    usual.paymentComment().keepsInput();
 
     filters.newPage();
     usual.dates();
+    for (const char* date : {"Date", "PrintDate", "VosoolDate", "EbtalDate"})
+        filters[date].keepsInput();
     usual.number();
-    usual.amount();
+    usual.amount().keepsInput();
 
     filters.newPage();
-    filters.equal("PrintNo", "تعداد چاپ : ", "OrderGhabz.PrintNo");
-    addDonorGroupFilter(filters, "OrderGhabz.PersonId");
-    addDonorTagFilter(filters, "OrderGhabz.PersonId");
+    filters.equal("PrintNo", "تعداد چاپ : ", "OrderGhabz.PrintNo").keepsInput();
+    addDonorGroupFilter(filters, "OrderGhabz.PersonId").keepsInput();
+    addDonorTagFilter(filters, "OrderGhabz.PersonId").keepsInput();
 }
 
 ui::Item TPOrderGhabzOperationForm::printMenu(const DonorBatches& ready)
