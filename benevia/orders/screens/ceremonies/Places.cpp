@@ -4,6 +4,7 @@
 #include "orders/records/Ceremonies.h"
 #include "ui/Screens.h"
 #include "ui/patterns/ListForm.h"
+#include "ui/patterns/WithoutRow.h"
 
 class TPlaceListForm : public ListForm {
 public:
@@ -12,8 +13,7 @@ public:
                     .grid = {.columns = {col::text("PlaceName", "نام مکان"),
                                          col::flag("PlaceState", "وضعیت", "فعال", "غير فعال"),
                                          col::number("PlacePhone", "تلفن"), col::text("PlaceAddress", "آدرس")},
-                             .key = "PlaceId",
-                             .emptyText = "هیچ مکانی وجود ندارد"}})
+                             .key = "PlaceId"}})
     {
         Action& add = action({"aNew", "جدید", "Ctrl+N"}, [this] {
             if (const auto added = TLib::ShowDialog<TPlaceEditForm>()) {
@@ -32,7 +32,7 @@ public:
             if (ceremonies::setPlaceActive(place.number("PlaceId"), !place.flag("PlaceState")))
                 inform("تغییر وضعیت انجام شد");
         });
-        grid.onEnter(edit);
+        grid.onEnter(warnWithoutRow(*this, grid, edit, "هیچ مکانی وجود ندارد"));
         layOut({}, {add, edit, remove, toggle});
     }
 
