@@ -1,41 +1,12 @@
 #include "ui/patterns/Batches.h"
 
+#include "core/MessageCounter.h"
 #include "ui/Overlays.h"
 
 #include <QLabel>
 #include <QProgressBar>
 
 namespace {
-
-/// Thousands of ticked rows must not hold the user in thousands of message boxes.
-constexpr int messagesBeforeAsking = 20;
-
-/// While it lives, it counts the messages that the user has to dismiss, whoever shows them.
-class MessageCounter : public Prompts {
-public:
-    MessageCounter() : usual(install(this)) {}
-    ~MessageCounter() override { install(usual); }
-    Q_DISABLE_COPY_MOVE(MessageCounter)
-
-    bool message(const QString& text, VRMsgType type, VRMsgButton buttons) override
-    {
-        count += buttons == VRMsgButton::Ok;
-        return usual->message(text, type, buttons);
-    }
-
-    /// Asks the user once there have been many, and counts afresh.
-    bool hasHadEnough()
-    {
-        if (count < messagesBeforeAsking)
-            return false;
-        count = 0;
-        return !confirm("عملیات برای سطرهای باقی مانده ادامه یابد؟");
-    }
-
-private:
-    Prompts* const usual;
-    int count = 0;
-};
 
 QString filledIn(QString text, const QString& value)
 {

@@ -1,5 +1,8 @@
 #include "receipts/screens/periodic/ReceiptChange.h"
 
+#include "core/MessageCounter.h"
+#include "ui/Overlays.h"
+
 namespace {
 
 ActionSpec withIcon(ActionSpec action, const QString& icon)
@@ -16,12 +19,21 @@ int ReceiptChange::applyTo(const std::vector<Id>& receipts) const
     const Step step = prepare();
     if (!step)
         return 0;
-    return std::ranges::count_if(receipts, [&](Id receipt) {
-        const Outcome outcome = step(receipt);
+
+    std::optional<TPleasewaitForm> wait;
+    if (receipts.size() > 1)
+        wait.emplace();
+    MessageCounter messages;
+    int changed = 0;
+    for (size_t turn = 0; turn < receipts.size() && !messages.hasHadEnough(); ++turn) {
+        if (wait)
+            wait->setProgress(turn, receipts.size());
+        const Outcome outcome = step(receipts[turn]);
         if (outcome == Outcome::Refused && !refused.isEmpty())
-            showError(QString(refused).replace("%1", QString::number(receipt)));
-        return bool(outcome);
-    });
+            showError(QString(refused).replace("%1", QString::number(receipts[turn])));
+        changed += bool(outcome);
+    }
+    return changed;
 }
 
 Batch ReceiptChange::batch(const ActionSpec& action, const QString& keyColumn) const

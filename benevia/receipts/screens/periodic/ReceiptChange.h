@@ -11,7 +11,7 @@ struct ReceiptChange {
     Step (*prepare)();
     QString refused; ///< "%1" stands for the receipt's number. Empty when the step explains itself.
 
-    /// Prepares once, and explains each refusal. Answers how many receipts were changed.
+    /// Prepares once, and explains each refusal; after many the user may stop. Answers how many receipts were changed.
     int applyTo(const std::vector<Id>& receipts) const;
     /// The same over ticked rows.
     Batch batch(const ActionSpec& action, const QString& keyColumn) const;

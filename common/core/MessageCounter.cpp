@@ -1,0 +1,16 @@
+#include "core/MessageCounter.h"
+
+bool MessageCounter::message(const QString& text, VRMsgType type, VRMsgButton buttons)
+{
+    count += buttons == VRMsgButton::Ok;
+    return usual->message(text, type, buttons);
+}
+
+bool MessageCounter::hasHadEnough()
+{
+    constexpr int messagesBeforeAsking = 20;
+    if (count < messagesBeforeAsking)
+        return false;
+    count = 0;
+    return !confirm("عملیات برای سطرهای باقی مانده ادامه یابد؟");
+}

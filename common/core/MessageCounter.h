@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/Prompts.h"
+
+/// A run over thousands of rows must not hold the user in thousands of message boxes. While this lives, it counts the
+/// messages that the user has to dismiss, whoever shows them.
+class MessageCounter : public Prompts {
+public:
+    MessageCounter() : usual(install(this)) {}
+    ~MessageCounter() override { install(usual); }
+    Q_DISABLE_COPY_MOVE(MessageCounter)
+
+    bool message(const QString& text, VRMsgType type, VRMsgButton buttons) override;
+
+    /// Call it between two rows. After every twenty messages it asks whether to go on.
+    bool hasHadEnough();
+
+private:
+    Prompts* usual;
+    int count = 0;
+};
