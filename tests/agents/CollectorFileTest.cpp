@@ -130,6 +130,17 @@ TEST_F(CollectorFile, ADepositWithoutAKeyIsNotStored)
     EXPECT_EQ(db::count("Variz"), 0);
 }
 
+TEST_F(CollectorFile, ADepositThatWasDeletedMeanwhileIsNotOpened)
+{
+    showTab("F4");
+    user.turnTo(1, "MoneyTabs");
+    deposit("AVarizNew", "500");
+    db::execute("DELETE FROM Variz");
+    user.trigger("AVarizEdit");
+    EXPECT_EQ(prompts.take(), QStringList{"این واریز دیگر وجود ندارد."});
+    EXPECT_EQ(balance(), "0 0 0 even");
+}
+
 TEST_F(CollectorFile, WithoutAnAgentNothingIsListedAddedOrHandedOver)
 {
     db::execute("INSERT INTO MamorAcc (MamorAccId, MamorId, AccTypeId, Amount, Year) VALUES (101, 0, 1, 5, 1405)");
@@ -168,6 +179,70 @@ TEST_F(CollectorFile, PaysAllThatTheSearchLeavesAndExplainsEachRefusal)
     EXPECT_TRUE(GridDriver(user)->isEmpty());
     user.choose("GhabzTypeCombo4", 6);
     EXPECT_EQ(user.text("MounthCombo4"), "سالانه");
+}
+
+TEST_F(CollectorFile, PayingAllCanBeStoppedAmongManyRefusals)
+{
+    issue(1, 1, 1000);
+    for (Id key = 2; key <= 22; ++key)
+        TEshterakGhabz(issue(key, 1, 1000)).EbtalGhabz();
+    showTab("F2");
+    for (const bool goesOn : {false, true}) {
+        prompts.answer(true);
+        prompts.answer(goesOn);
+        payInDialog();
+        user.trigger("APardakhtAll");
+        EXPECT_EQ(prompts.take().size(), 2 + (goesOn ? 21 : 20));
+        EXPECT_EQ(db::count("MamorAcc"), goesOn ? 1 : 0);
+    }
+}
+
+TEST_F(CollectorFile, TakesAReceiptThroughItsStatesOnTheKeypad)
+{
+    issue(1, 1, 1000);
+    showTab("F2");
+    const std::pair<const char*, int> steps[] = {{"Ctrl+Num+2", 2}, {"Ctrl+Num+2", 2}, {"Ctrl+Num+5", 3},
+                                                 {"Ctrl+Num+9", 2}, {"Ctrl+Num+6", 5}, {"Ctrl+Num+9", 2},
+                                                 {"Ctrl+Num+7", 6}};
+    for (const auto& [keys, state] : steps) {
+        user.press(keys);
+        EXPECT_EQ(GridDriver(user)->current().number("EshterakGhabzStateId"), state) << keys;
+    }
+    EXPECT_EQ(reports.take().size(), 2);
+    EXPECT_TRUE(db::exists("EshterakGhabz", "PrintNo = 2 AND Amount = 1000"));
+    user.press("Ctrl+Num+2");
+    EXPECT_EQ(prompts.take(), QStringList{"فقط قبوض صادر شده و يا چاپ شده فقط مي توانند چاپ شوند"});
+}
+
+TEST_F(CollectorFile, TakesAndPassesOnStreetsButNotOneThatHasGoneMeanwhile)
+{
+    issue(1, 3, 1000);
+    issue(2, 1, 1000);
+    showTab("F1");
+    user.onDialog("StreetForm", [this] {
+        GridDriver(user).select(3);
+        prompts.answer(true);
+        user.trigger("aSelect");
+    });
+    user.trigger("AAdd");
+    prompts.take();
+    user.press("F2");
+    user.choose("GhabzStreetCombo", "حافظ");
+    EXPECT_EQ(shown("EshterakId"), QStringList{"1"});
+
+    user.press("F1");
+    user.onDialog("EshterakMamorSelectForm", [this] {
+        user.choose("Combo", 2);
+        user.trigger("aSelect");
+    });
+    user.trigger("ATransfer");
+    GridDriver(user, "Streets").select(1);
+    db::execute("UPDATE Street SET MamorVosoolId = 2 WHERE StreetId = 1");
+    user.trigger("ARemove");
+    EXPECT_EQ(prompts.take(), QStringList{"این خیابان دیگر در لیست این مامور نیست."});
+    EXPECT_EQ(db::query("SELECT * FROM Street ORDER BY StreetId").numbers("MamorVosoolId"), std::vector<Id>({2, 1, 2}));
+    user.press("F2");
+    EXPECT_EQ(user.text("GhabzStreetCombo"), "همه خيابان ها");
 }
 
 TEST_F(CollectorFile, AStreetThatLeavesTheRouteMakesItsReceiptsTransferred)
@@ -223,6 +298,19 @@ TEST_F(CollectorFile, EndsASubscriptionForGoodAndKeepsADeletedReceiptOutOfTheLed
     EXPECT_EQ(shown("SumAmount"), QStringList{"1,000"});
 }
 
+TEST_F(CollectorFile, EndsAPausedSubscriptionForGoodButNotOneThatHasEnded)
+{
+    issue(1, 1, 1000);
+    showTab("F2");
+    for (const bool paused : {false, true}) {
+        db::execute(Sql("UPDATE Eshterak SET Hazf = 1, MamorHazfId = 2, ReActiveDate = ?", paused ? "1406/01/01" : ""));
+        user.onDialog("DalilHazfForm", [this] { user.press("Ctrl+S"); });
+        user.trigger("AHazfEshterak");
+        EXPECT_EQ(prompts.take().size(), paused ? 0 : 1);
+        EXPECT_TRUE(db::exists("Eshterak", Sql("ReActiveDate = '' AND MamorHazfId = ?", paused ? 1 : 2)));
+    }
+}
+
 TEST_F(CollectorFile, SettlesOnlyWhatTheFiltersLeave)
 {
     subscribe(1, 1, 1000, 1, "1402/01/01");
@@ -237,6 +325,11 @@ TEST_F(CollectorFile, SettlesOnlyWhatTheFiltersLeave)
     user.choose("DateComboCreated", "بزرگتر");
     user.trigger("AFilterCreated");
     EXPECT_EQ(shown("EshterakId"), QStringList({"2", "3"}));
+
+    subscribe(4, 1, 1000, 1, "");
+    user.choose("DateComboCreated", "كوچكتر");
+    user.trigger("AFilterCreated");
+    EXPECT_TRUE(GridDriver(user)->isEmpty());
 
     user.choose("DateComboCreated", "تا");
     user.type("DateEndEditCreated", "14021229");
@@ -253,7 +346,7 @@ TEST_F(CollectorFile, SettlesOnlyWhatTheFiltersLeave)
     user.tick("SettledCheckCreated");
     user.choose("SettledComboCreated", "محاسبه نشده");
     user.trigger("AFilterCreated");
-    EXPECT_EQ(shown("EshterakId"), QStringList{"3"});
+    EXPECT_EQ(shown("EshterakId"), QStringList({"3", "4"}));
 }
 
 TEST_F(CollectorFile, CreditsAChangeOnlyWithItsOwnSubscriptionsLaterReceipts)

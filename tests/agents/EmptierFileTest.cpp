@@ -54,6 +54,20 @@ TEST_F(EmptierFile, BalancesACountAgainstADepositToTheRial)
     EXPECT_EQ(prompts.take(), QStringList{});
 }
 
+TEST_F(EmptierFile, TakesAReceiptThroughItsStates)
+{
+    user.press("F2");
+    const std::pair<const char*, int> steps[] = {{"AChape", 2}, {"aCanelPay", 6},  {"AUndo", 2},          {"AEbtal", 5},
+                                                 {"AUndo", 2},  {"APayFuture", 4}, {"aTakhliehGholak", 3}};
+    for (const auto& [action, state] : steps) {
+        user.trigger(action);
+        EXPECT_EQ(GridDriver(user)->current().number("GholakGhabzStateId"), state) << action;
+    }
+    reports.takeOne().expectTexts({"تعداد چاپ : 1", "رضا احمدي"});
+    user.trigger("AChape");
+    EXPECT_EQ(prompts.take(), QStringList{"فقط قبوض صادر شده و يا چاپ شده فقط مي توانند چاپ شوند"});
+}
+
 TEST_F(EmptierFile, EstimatesAYearFromTheWholeAverageOfAllYears)
 {
     EXPECT_EQ(GridDriver(user, "OnStreet").column("SumAmount"), QStringList{"301"});

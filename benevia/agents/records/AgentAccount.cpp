@@ -1,6 +1,7 @@
 #include "agents/records/AgentAccount.h"
 
 #include "core/SolarUtl.h"
+#include "db/RequireRow.h"
 
 Sql AgentAccount::rowsOf(const QString& ledger) const
 {
@@ -68,8 +69,7 @@ Id addDeposit(AccType line, Id agent, const Deposit& deposit)
 
 void changeDeposit(Id key, const Deposit& deposit)
 {
-    if (db::update("Variz", columnsOf(deposit), equals("VarizId", key)) == 0)
-        throw Refusal("این واریز دیگر وجود ندارد.");
+    db::requireRow(db::update("Variz", columnsOf(deposit), equals("VarizId", key)), DepositGoneText);
 }
 
 void removeDeposit(Id key)

@@ -42,6 +42,8 @@ struct Deposit {
     Value comment;
 };
 
+inline constexpr auto DepositGoneText = "این واریز دیگر وجود ندارد.";
+
 // These three throw.
 
 Id addDeposit(AccType line, Id agent, const Deposit& deposit);

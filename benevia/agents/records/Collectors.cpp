@@ -1,6 +1,7 @@
 #include "agents/records/Collectors.h"
 
 #include "receipts/records/PeriodValues.h"
+#include "subscriptions/records/EshterakClass.h"
 #include "subscriptions/records/EshterakGhabzClass.h"
 #include "subscriptions/records/EshterakQueries.h"
 #include "subscriptions/records/GhabzQueries.h"
@@ -52,6 +53,13 @@ db::Table subscribersOf(Id agent)
 Sql receipts(const Sql& where)
 {
     return Sql("SELECT * FROM (?) Receipts ORDER BY Radif DESC NULLS LAST, EshterakGhabzId", ghabz::list(where));
+}
+
+Outcome endForGood(Id subscription, const QString& date, Id reason, Id agent)
+{
+    const Sql goesOn("EshterakId = ? AND (Hazf = 0 OR ReActiveDate <> '')", subscription);
+    return operation(
+        [&] { return db::exists("Eshterak", goesOn) && TEshterak(subscription).SetHazf(date, reason, agent, ""); });
 }
 
 db::Table registered(Id agent, const Sql& where)

@@ -2,7 +2,7 @@
 
 #include "db/Database.h"
 
-/// What the file of an agent who collects subscriptions reads.
+/// What the file of an agent who collects subscriptions reads and writes.
 namespace collectors {
 
 // The running subscriptions for each period type: `Number`, and `SumAmount`, `MinAmount`, `MaxAmount` and `AvgAmount`,
@@ -14,6 +14,10 @@ db::Table subscribersOf(Id agent);
 
 /// The rows of `ghabz::list`, the newest first.
 Sql receipts(const Sql& where);
+
+/// Ends a running or a paused subscription for good. Refused, without a message, for one that has so ended already:
+/// it keeps its date, its reason, and the agent who answers for the loss.
+Outcome endForGood(Id subscription, const QString& date, Id reason, Id agent);
 
 // The agent's performance over all years. A condition names the result's columns, without a table.
 

@@ -1,5 +1,7 @@
 #include "agents/records/RouteLine.h"
 
+#include "db/RequireRow.h"
+
 namespace routes {
 namespace {
 
@@ -28,7 +30,7 @@ Sql inOrderOf(const RouteLine& line, const QStringList& columns)
 
 Outcome changeStreet(Id street, const db::Columns& columns)
 {
-    return operation([&] { db::update("Street", columns, equals("StreetId", street)); });
+    return operation([&] { db::requireRow(db::update("Street", columns, equals("StreetId", street))); });
 }
 
 } // namespace
@@ -47,9 +49,18 @@ Sql isOffRoute(const RouteLine& line, Id agent)
                agent);
 }
 
-Outcome assignStreet(const RouteLine& line, Id street, const Value& agent)
+Outcome takeStreet(const RouteLine& line, Id street, Id agent)
 {
     return changeStreet(street, {{streetAgentColumn(line.role), agent}});
+}
+
+Outcome passStreet(const RouteLine& line, Id street, Id from, const Value& to)
+{
+    const QString holder = streetAgentColumn(line.role);
+    return operation([&] {
+        db::requireRow(db::update("Street", {{holder, to}}, allOf({equals("StreetId", street), equals(holder, from)})),
+                       "این خیابان دیگر در لیست این مامور نیست.");
+    });
 }
 
 Outcome setStreetActive(Id street, bool active)

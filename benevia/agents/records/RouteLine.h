@@ -31,8 +31,10 @@ namespace routes {
 Sql streets(const RouteLine& line, Id agent, lookups::Rows rows);
 /// A condition: the receipt lies on a street, and not on one of this agent's.
 Sql isOffRoute(const RouteLine& line, Id agent);
-/// Puts a street on an agent's route, or for NULL on nobody's.
-Outcome assignStreet(const RouteLine& line, Id street, const Value& agent);
+/// Puts a street on an agent's route, whoever had it.
+Outcome takeStreet(const RouteLine& line, Id street, Id agent);
+/// To another agent, or for NULL to nobody. It refuses, with a message, when `from` no longer has the street.
+Outcome passStreet(const RouteLine& line, Id street, Id from, const Value& to);
 Outcome setStreetActive(Id street, bool active);
 
 /// A state of a receipt, under the name that its columns end in.

@@ -1,6 +1,7 @@
 #include "agents/screens/account/VarizEdit.h"
 
 #include "agents/records/AgentAccount.h"
+#include "core/Prompts.h"
 #include "core/VRVar.h"
 #include "donors/records/Lookups.h"
 #include "ui/Screens.h"
@@ -25,9 +26,11 @@ TVarizEditForm::TVarizEditForm(const Input& input)
 void TVarizEditForm::opened()
 {
     if (input.VarizEditMode)
-        date.setValue(TodaySolarDate);
-    else
-        fields().load(db::find("Variz", "VarizId", input.VarizEditVarizId));
+        return date.setValue(TodaySolarDate);
+    if (const db::Row deposit = db::find("Variz", "VarizId", input.VarizEditVarizId))
+        return fields().load(deposit);
+    warn(accounts::DepositGoneText);
+    close();
 }
 
 void TVarizEditForm::save()

@@ -6,7 +6,6 @@
 #include "core/Prompts.h"
 #include "donors/screens/streets/Street.h"
 #include "report/windows/GridList.h"
-#include "subscriptions/records/EshterakClass.h"
 #include "subscriptions/records/EshterakGhabzClass.h"
 #include "subscriptions/records/GhabzQueries.h"
 #include "subscriptions/screens/dialogs/DalilHazf.h"
@@ -164,11 +163,14 @@ void TMamorAccForm::payAll()
 /// From here a subscription always ends for good.
 void TMamorAccForm::endSubscription(const db::Row& receipt)
 {
-    if (const auto end = TLib::ShowDialog<TDalilHazfForm>({receipt.number("MamorId")})) {
-        TEshterak(receipt.number("EshterakId"))
-            .SetHazf(end->HazfDateResult, end->HazfTypeIdResult, end->HazfMamorId, "");
-        receipts.list.load();
-    }
+    const auto end = TLib::ShowDialog<TDalilHazfForm>({receipt.number("MamorId")});
+    if (!end)
+        return;
+    const Outcome ended = collectors::endForGood(receipt.number("EshterakId"), end->HazfDateResult,
+                                                 end->HazfTypeIdResult, end->HazfMamorId);
+    if (ended == Outcome::Refused)
+        warn("این اشتراک قبلا حذف شده است");
+    receipts.list.load();
 }
 
 report::Report TMamorAccForm::subscribersPaper(const db::Table& rows) const

@@ -29,7 +29,11 @@ ReceiptChoice::ReceiptChoice(RoutePage& page, Lists lists, const QString& suffix
     }
     if (lists >= AndStreet) {
         street = &page.add<ComboField>("GhabzStreetCombo" + suffix, "خيابان :", Choices(), {.width = 22});
-        page.onAgentChange([this] { offerStreets(); });
+        page.onAgentChange([this] {
+            street->clear();
+            offerStreets();
+        });
+        page.routeChanged.add([this] { offerStreets(); });
     }
     type.setChoices({all("همه انواع"), Sql(QString("SELECT %1Id, %1Name FROM %1 ORDER BY 1").arg(line.types))});
     type.setIndex(offersAll ? 1 : -1);
@@ -58,7 +62,8 @@ void ReceiptChoice::offerStreets()
     if (state && !first.empty())
         first.push_back({offRoute, "خيابان هاي قبوض انتقالي"});
     street->setChoices({first, lookups::streetsOf(page.desk.line.role, page.account().agent)});
-    street->setValue(everything);
+    if (street->isEmpty())
+        street->setValue(everything);
 }
 
 void ReceiptChoice::offerPeriods()

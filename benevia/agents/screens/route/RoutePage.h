@@ -27,6 +27,8 @@ public:
     ui::Item innerTabs(const QString& name, const std::vector<Tabs::Tab>& pages);
 
     const RouteDesk desk;
+    /// Runs after the agent has gained or lost a street.
+    ui::Hook routeChanged;
 
 protected:
     RoutePage(const QString& caption, const RouteDesk& desk, const Input& input);

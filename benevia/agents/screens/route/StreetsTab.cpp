@@ -31,31 +31,41 @@ ui::Item StreetsTab::item(const ui::Items& overviewTools)
 
 ui::Items StreetsTab::tools()
 {
-    Action& add = page.action({.name = "AAdd", .caption = "اضافه به لیست", .icon = "list-add"}, [this] {
-        if (const auto street = spec.pickStreet())
-            assign(*street, page.account().agent);
-    });
-    Action& drop = streets.rowAction({"ARemove", "حذف از لیست"},
-                                     [this](const db::Row& street) { assign(street.number("StreetId"), {}); });
+    Action& add = page.action({.name = "AAdd", .caption = "اضافه به لیست", .icon = "list-add"}, [this] { take(); });
+    Action& drop = streets.rowAction({"ARemove", "حذف از لیست"}, [this](const db::Row& street) { pass(street, {}); });
     Action& flip = streets.rowAction({.name = "AChangeActive", .caption = "تغییر وضعیت", .icon = "view-refresh"},
                                      [this](const db::Row& street) {
                                          routes::setStreetActive(street.number("StreetId"), !street.flag("Active"));
-                                         streets.load();
+                                         reread();
                                      });
     Action& handOn =
         streets.rowAction({.name = "ATransfer", .caption = "انتقال به مامور دیگر", .icon = "system-switch-user"},
                           [this](const db::Row& street) {
                               if (const auto agent = spec.pickAgent())
-                                  assign(street.number("StreetId"), *agent);
+                                  pass(street, *agent);
                           });
     return {add.enabledWhen([this] { return page.hasAgent(); }), drop, flip, handOn};
 }
 
-void StreetsTab::assign(Id street, const Value& agent)
+void StreetsTab::take()
 {
-    routes::assignStreet(page.desk.line, street, agent);
+    if (const auto street = spec.pickStreet()) {
+        routes::takeStreet(page.desk.line, *street, page.account().agent);
+        reread();
+        streets.grid.locate(*street);
+    }
+}
+
+void StreetsTab::pass(const db::Row& street, const Value& to)
+{
+    routes::passStreet(page.desk.line, street.number("StreetId"), page.account().agent, to);
+    reread();
+}
+
+void StreetsTab::reread()
+{
     streets.load();
-    streets.grid.locate(street);
+    page.routeChanged.run();
 }
 
 void StreetsTab::showStreet()

@@ -26,7 +26,9 @@ public:
 
 private:
     ui::Items tools();
-    void assign(Id street, const Value& agent);
+    void take();
+    void pass(const db::Row& street, const Value& to);
+    void reread();
     void showStreet();
 
     RoutePage& page;
