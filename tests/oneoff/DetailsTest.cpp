@@ -1,5 +1,6 @@
 #include "OneOffTest.h"
 #include "core/VRVar.h"
+#include "oneoff/screens/CashDesk.h"
 #include "oneoff/screens/receipt/CashDetails.h"
 
 namespace {
@@ -113,6 +114,29 @@ TEST_F(CashDetails, TheMenuReopensTheLastReceipt)
     user.press("Esc");
     user.open("CashDetailsForm");
     EXPECT_EQ(user.text("RzEdit1"), "301");
+}
+
+TEST_F(CashDetails, SavingOnePartOfTheNoteLeavesAColleaguesChangeOfTheOther)
+{
+    user.open<TCashDetailsForm>({demo::sampleCashReceipt});
+    db::execute("UPDATE Cash SET Cmnt = 'از همکار' WHERE CashId = 101");
+    user.tick("Peyk", false);
+    user.trigger("aSave");
+    EXPECT_EQ(stored(101, "Cmnt, Peyk"), "از همکار|0");
+    EXPECT_EQ(user.text("Cmnt"), "از همکار");
+}
+
+TEST_F(CashDetails, APrintThatFailsIsToldOnceAndCountsNoReceipt)
+{
+    const QStringList before = rows("SELECT PrintNo FROM Cash ORDER BY CashId");
+    for (int failing = 1; failing < 8; ++failing) {
+        failStatement(failing);
+        const bool printed = oneOffDesk().countedPaperOf({101, 301, 401}).has_value();
+        failStatement(0);
+        ASSERT_FALSE(printed) << failing;
+        EXPECT_EQ(prompts.take().size(), 1);
+        EXPECT_EQ(rows("SELECT PrintNo FROM Cash ORDER BY CashId"), before);
+    }
 }
 
 } // namespace

@@ -127,10 +127,13 @@ Outcome DeliveryReceipt::saveChanges()
     });
 }
 
-Outcome DeliveryReceipt::saveNote(const QString& comment, bool courier)
+Outcome DeliveryReceipt::saveNote(const std::optional<QString>& comment, std::optional<bool> courier)
 {
     return act([&](const db::Row&) {
-        update({{"Cmnt", comment}, {"Peyk", courier}});
+        if (comment)
+            update({{"Cmnt", *comment}});
+        if (courier)
+            update({{"Peyk", *courier}});
         return Outcome::Done;
     });
 }

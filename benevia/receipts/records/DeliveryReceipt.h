@@ -58,8 +58,8 @@ public:
     /// Creates a draft, or stores the fields. Refused when the receipt has meanwhile gone beyond editing, or when a
     /// new number belongs to another receipt of the branch.
     Outcome saveChanges();
-    /// Stores only these two, in any state.
-    Outcome saveNote(const QString& comment, bool courier);
+    /// Stores only these two, in any state. One that is not given stays as it is stored.
+    Outcome saveNote(const std::optional<QString>& comment, std::optional<bool> courier);
 
     /// Counts a print, in any state. It prints nothing.
     Outcome PrintGhabz();

@@ -39,10 +39,10 @@ std::optional<report::Report> DeliveryDesk::countedPaperOf(const std::vector<Id>
     // A template that is missing or damaged throws here, before anything is counted.
     report::Report::file(receiptFile);
 
-    std::vector<Id> counted;
-    std::ranges::copy_if(receipts, back_inserter(counted),
-                         [this](Id id) { return bool(DeliveryReceipt(line, id).PrintGhabz()); });
-    return counted.empty() ? std::nullopt : std::optional(paperOf(counted));
+    const Outcome counted = operation([&] {
+        return std::ranges::all_of(receipts, [this](Id id) { return bool(DeliveryReceipt(line, id).PrintGhabz()); });
+    });
+    return counted ? std::optional(paperOf(receipts)) : std::nullopt;
 }
 
 Outcome makeFinalForPrint(DeliveryReceipt& receipt)

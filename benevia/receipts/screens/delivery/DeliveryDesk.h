@@ -22,7 +22,7 @@ struct DeliveryDesk {
 
     /// The receipts on paper, with the variable PrintDate. Nothing is counted.
     report::Report paperOf(const std::vector<Id>& receipts) const;
-    /// The same after counting a print of each. Nothing if no print could be counted.
+    /// The same after counting a print of each. If one cannot be counted, none is, and there is no paper.
     std::optional<report::Report> countedPaperOf(const std::vector<Id>& receipts) const;
 };
 

@@ -166,7 +166,9 @@ void ReceiptDetailsForm::printReceipt(const report::PrintOptions& options)
 
 void ReceiptDetailsForm::saveNote()
 {
-    if (receipt().saveNote(comment.text(), courier.isChecked()))
+    // Only what was changed here, so that a colleague's change of the other stands.
+    if (receipt().saveNote(comment.isModified() ? std::optional(comment.text()) : std::nullopt,
+                           courier.isModified() ? std::optional(courier.isChecked()) : std::nullopt))
         inform("اطلاعات ذخیره شد");
 }
 

@@ -59,14 +59,15 @@ bool ReceiptOperationsPage::printReceipts(const db::Table& rows, Drafts drafts)
     std::vector<Id> printable;
     bool allCancelled = true;
     for (const db::Row& row : rows) {
-        const DeliveryReceipt receipt = receiptOf(row);
-        if (!receipt.exists() || receipt.state() == DeliveryState::Cancelled)
+        const Id receipt = row.number(desk.line.keyColumn());
+        const auto state = desk.line.table.find(receipt).as<DeliveryState>(desk.line.stateColumn());
+        if (state == DeliveryState::None || state == DeliveryState::Cancelled)
             continue;
         allCancelled = false;
         // A receipt with several items may stand on several rows.
-        const bool listed = std::ranges::count(printable, receipt.id()) > 0;
-        if (!listed && (drafts == Drafts::Printed || receipt.state() != DeliveryState::Draft))
-            printable.push_back(receipt.id());
+        const bool listed = std::ranges::count(printable, receipt) > 0;
+        if (!listed && (drafts == Drafts::Printed || state != DeliveryState::Draft))
+            printable.push_back(receipt);
     }
     if (printable.empty()) {
         showError(allCancelled ? "تمامی قبوض انتخاب شده،باطل شده اند" : "قبض قابل چاپی وجود ندارد");

@@ -64,7 +64,7 @@ void GenerationPage::offerReactivation(const std::vector<Id>& due, const std::fu
     if (due.empty() || !confirm("با توجه به تاريخ موجود سيستم تعداد " + QString::number(due.size()) +
                                 " مشترك حذف شده بايد فعال شوند" + '\n' + "آيا مشتركين مذكور فعال شوند ؟"))
         return;
-    if (std::ranges::count_if(due, [&](Id subscription) { return reactivate(subscription) == Outcome::Failed; }) == 0)
+    if (std::ranges::none_of(due, [&](Id subscription) { return reactivate(subscription) == Outcome::Failed; }))
         inform("همه مشتركين مذكور فعال شدند!");
 }
 

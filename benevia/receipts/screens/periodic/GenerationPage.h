@@ -44,7 +44,8 @@ protected:
 
     // The steps of a run.
 
-    /// Asks whether the subscriptions whose pause is over are to be active again, and makes them so.
+    /// Asks whether the subscriptions whose pause is over are to be active again, and makes them so, up to the first
+    /// failure.
     void offerReactivation(const std::vector<Id>& due, const std::function<Outcome(Id)>& reactivate);
     /// Whether to go on although so many receipts of the period exist. Asks only if there are any.
     bool confirmDespite(qint64 existing);
