@@ -139,9 +139,14 @@ TEST_F(CashEntry, PicksAPurpose)
     user.type("BabatCombo", "نذ");
     user.onDialog("BabatSearchForm", [&] {
         EXPECT_EQ(GridDriver(user).column("BabatName"), QStringList{"نذر"});
+        user.press("End; Backspace; Backspace");
+        EXPECT_LT(GridDriver(user)->size(), 7);
+        user.press("Enter");
+        EXPECT_EQ(GridDriver(user)->size(), 7);
+        user.type("SearchEdit", "نذ");
         user.press("Down; Enter");
     });
-    user.press("F3");
+    user.press("Ctrl+F");
     EXPECT_EQ(user.text("BabatCombo"), "نذر");
 }
 

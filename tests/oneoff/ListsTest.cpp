@@ -102,6 +102,30 @@ TEST_F(CashOperations, PrintsTheTickedReceiptsWithoutCounting)
     EXPECT_EQ(rows("SELECT PrintNo FROM Cash ORDER BY CashId"), counts);
 }
 
+TEST_F(CashOperations, MessagesAndTagsTheDonorsOfTheTickedReceipts)
+{
+    db::execute("DELETE FROM SMSSend");
+    db::execute("DELETE FROM PersonTag");
+    found();
+    GridDriver(user).tick({101, 401});
+    user.onDialog("SMSMessageForm", [&] {
+        user.type("Message", "سپاس");
+        user.trigger("aRequestSend");
+    });
+    user.trigger("aSMS");
+    EXPECT_EQ(rows("SELECT PersonId, ObjectId FROM SMSSend ORDER BY SMSId"), QStringList({"101|101", "201|401"}));
+
+    user.onDialog("TagSelectForm", [&] {
+        user.choose("Combo", 1);
+        user.trigger("aSelect");
+    });
+    runBatch("aTagInsert", {101, 201, 401});
+    EXPECT_EQ(rows("SELECT PersonId FROM PersonTag ORDER BY 1"), QStringList({"101", "201"}));
+    user.tick("DonorTagCheck");
+    user.choose("DonorTagCombo", 1);
+    EXPECT_EQ(found(), "101 201 301 401");
+}
+
 using CashLists = OneOffTest;
 
 TEST_F(CashLists, TheListOpensOnTheUsersReceiptsOfToday)
@@ -133,6 +157,16 @@ TEST_F(CashLists, ADonorsReceiptsAreSummedAndPrinted)
 
     user.open("DonorCashListForm");
     EXPECT_EQ(user.text("DonorIdEdit"), "101");
+}
+
+TEST_F(CashLists, TheDonorsKeysWorkFromTheList)
+{
+    user.open("DonorCashListForm", Id(demo::sampleDonor));
+    GridDriver(user).select(301);
+    willLeave("PersonEditForm");
+    user.press("Ctrl+E");
+    willLeave("DonorAccForm");
+    user.press("Ctrl+Enter");
 }
 
 TEST_F(CashLists, OrderersAreSummedOverEveryState)

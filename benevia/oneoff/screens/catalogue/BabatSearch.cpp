@@ -12,7 +12,14 @@ TBabatSearchForm::TBabatSearchForm(const Input& input)
     select.enabledWhen([this] { return !list.isEditing(); });
     list.grid.onEnter(select);
     searchText.setValue(input.BabatSearchText);
-    searchText.onChange([this] { search(); }).onKey("Down", [this] { list.grid.setFocus(); });
+    searchText.onChange([this] {
+        if (!searchText.isEmpty())
+            search();
+    });
+    searchText.onKey("Down", [this] { list.grid.setFocus(); }).onEnter([this] {
+        search();
+        list.grid.setFocus();
+    });
 
     using namespace ui;
     setDialogSize(520, 520);

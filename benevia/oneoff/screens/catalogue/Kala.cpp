@@ -44,7 +44,8 @@ public:
     {
         using namespace ui;
         setDialogSize(760, 500);
-        setContent(Column{Grow(Row{Grow(groups, 2), Grow(goods.item(), 3)}), Buttons{goodsReturnAction(*this)}});
+        const Row lists{Grow(Group("گروه ها", Grow(groups)), 2), Grow(Group("کالاها", Grow(goods.item())), 3)};
+        setContent(Column{Grow(lists), Buttons{goodsReturnAction(*this)}});
     }
 
 private:

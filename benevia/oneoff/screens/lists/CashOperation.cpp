@@ -1,4 +1,3 @@
-#include "core/ErrorLog.h"
 #include "core/VRVar.h"
 #include "donors/screens/shared/DonorBatches.h"
 #include "donors/screens/shared/DonorFilters.h"
@@ -8,6 +7,7 @@
 #include "oneoff/screens/lists/CashColumns.h"
 #include "receipts/screens/delivery/ReceiptFilters.h"
 #include "receipts/screens/delivery/ReceiptOperations.h"
+#include "receipts/screens/periodic/PrintChecks.h"
 #include "sms/screens/SmsBatch.h"
 #include "ui/Catalogue.h"
 
@@ -44,7 +44,6 @@ private:
     void addFilters();
     Filter& addAccountFilter();
     ui::Item printMenu(const DonorBatches& ready);
-    void printEnvelopes(const db::Table& receipts) const;
 };
 
 const Screen<TCashOperationForm> registered("CashOperationForm", Line::OneOff, Opens::AsPage);
@@ -116,8 +115,8 @@ Filter& TCashOperationForm::addAccountFilter()
 
 ui::Item TCashOperationForm::printMenu(const DonorBatches& ready)
 {
-    Action& envelopes = batches.addOverTicked({"aPrintPakat", "چاپ پاکت"}, [this](const db::Table& receipts) {
-        printEnvelopes(receipts);
+    Action& envelopes = batches.addOverTicked({"aPrintPakat", "چاپ پاکت"}, [](const db::Table& receipts) {
+        tryTo([&] { printCashEnvelopes(receipts, CashPrintNo); });
         return false; // the ticks stay
     });
     return ui::Menu("چاپ",
@@ -127,13 +126,4 @@ ui::Item TCashOperationForm::printMenu(const DonorBatches& ready)
                      ready.designer({"DesignReport2", "ویرایش چاپ مختصر"}, shortListFile),
                      ready.designer({"aPrintPakatEdit", "ویرایش چاپ پاکت"}, CashEnvelopeFile)},
                     "document-print");
-}
-
-void TCashOperationForm::printEnvelopes(const db::Table& receipts) const
-{
-    try {
-        printCashEnvelopes(receipts, CashPrintNo);
-    } catch (const Failure& error) {
-        showError("عملیات انجام نشد\n" + TLib::ErrorRecorder(error, caption()));
-    }
 }

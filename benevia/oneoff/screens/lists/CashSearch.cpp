@@ -21,8 +21,8 @@ public:
         filters.equal("Amount", "مبلغ :", "Cash.Amount", Typed::Money);
         filters.contains("Cmnt", "توضیحات :", {"Cash.Cmnt"});
 
-        Action& details = rowAction({"show", "نمایش جزییات", "", "document-preview"},
-                                    [](const db::Row& receipt) { oneOffDesk().showDetails(receipt.number("CashId")); });
+        Action& details = grid.needsRow(action({"show", "نمایش جزییات", "", "document-preview"},
+                                               [this] { oneOffDesk().showDetails(grid.currentKey()); }));
         grid.onEnter(details);
         layOut({details});
         setDialogSize(1260, 580);

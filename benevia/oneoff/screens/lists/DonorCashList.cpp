@@ -3,6 +3,7 @@
 #include "core/Text.h"
 #include "donors/records/Donors.h"
 #include "donors/screens/entry/PersonEdit.h"
+#include "donors/screens/shared/DonorButtons.h"
 #include "oneoff/records/CashQueries.h"
 #include "oneoff/screens/CashDesk.h"
 #include "oneoff/screens/lists/CashColumns.h"
@@ -16,14 +17,10 @@ const Screen<TDonorCashListForm> registered("DonorCashListForm", Line::OneOff, O
 TDonorCashListForm::TDonorCashListForm(const Input& input)
     : Form("قبوض دهشمند"), grid(this, {.columns = columns(), .key = "CashId"})
 {
-    donor.addButton(action({.name = "aEditDonor", .caption = "#", .keys = "Ctrl+E", .hint = "ویرایش دهشمند"},
-                           [this] { editDonor(); }));
-    donor.addButton(action({.name = "aDonorAcc",
-                            .caption = "@",
-                            .keys = "Ctrl+Enter",
-                            .icon = "view-financial-account",
-                            .hint = "مشاهده حساب دهشمند"},
-                           [this] { showAccount(); }));
+    addDonorButtons(*this, donor,
+                    {.found = [this](Id found) { donor.changeTo(found); },
+                     .edit = [this] { editDonor(); },
+                     .mayEdit = [this] { return !grid.isEmpty(); }});
     FieldSet{&donor, &onlyInCollection}.onChange([this] { load(); });
     Action& details = rowAction(*this, grid, {"ADetail", "نمایش جزئیات", "", "document-preview"},
                                 [](const db::Row& receipt) { oneOffDesk().showDetails(receipt.number("CashId")); });
@@ -37,7 +34,7 @@ TDonorCashListForm::TDonorCashListForm(const Input& input)
     using namespace ui;
     setDialogSize(1260, 560);
     setContent(Column{
-        Group({}, Row{donor, Grow(donor.donorName), onlyInCollection}),
+        Group({}, Row{donor, Grow(donorName), onlyInCollection}),
         Grow(grid),
         Buttons{grid.newCountLabel(), Stretch(), details,
                 grid.needsRow(action({"APrint", "چاپ قبوض"}, [this] { print(); })), returnAction()},
@@ -59,23 +56,15 @@ GridColumns TDonorCashListForm::columns()
 void TDonorCashListForm::load()
 {
     const db::Row person = donors::read(donor.number());
-    donor.donorName.setValue(person.text("Family").isEmpty() ? "مشخصات" : "مشخصات : " + donors::fullName(person));
+    donorName.setValue(person.text("Family").isEmpty() ? "مشخصات" : "مشخصات : " + donors::fullName(person));
     const Sql state = onlyInCollection.isChecked() ? equals("Cash.CashStateId", DeliveryState::InCollection) : Sql();
     grid.load(cash::receipts(allOf({equals("Cash.PersonId", donor.number()), state})));
 }
 
 void TDonorCashListForm::editDonor()
 {
-    if (!donors::read(donor.number()))
-        return;
     TLib::ShowDialog<TPersonEditForm>({donor.number()});
     load();
-}
-
-void TDonorCashListForm::showAccount() const
-{
-    if (!donor.isEmpty())
-        TLib::ShowDialog("DonorAccForm", donor.number());
 }
 
 void TDonorCashListForm::print() const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "receipts/screens/delivery/DonorBox.h"
+#include "ui/Form.h"
 #include "ui/grid/Grid.h"
 
 /// One donor's one-off receipts.
@@ -19,10 +19,10 @@ private:
     static GridColumns columns();
     void load();
     void editDonor();
-    void showAccount() const;
     void print() const;
 
-    DonorBox donor{this, "ش دهشمند :"};
+    NumberField donor{this, "DonorIdEdit", "ش دهشمند :"};
+    ValueLabel donorName{this, "DonorEdit", {}};
     CheckField onlyInCollection{this, "InCollectionCheck", "نمایش قبوض در حال وصول"};
     Grid grid;
 };
