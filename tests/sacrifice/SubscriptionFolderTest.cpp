@@ -121,3 +121,36 @@ TEST_F(SubscriptionFolder, ListsTheYearButPrintsEveryYear)
     user.trigger("aPrintGhabzList");
     reports.takeOne().expectTexts({"لیست قبوض ذبح مشترک", "151,500,000", TodaySolarDate});
 }
+
+TEST_F(SubscriptionFolder, SaysWhenAColleagueHasEndedItMeanwhile)
+{
+    user.open("ZebhEshterakFolderForm", Id(1));
+    change(1, {{"EshterakState", false}, {"ReActiveDate", "1407/01/01"}});
+    willEnd();
+    EXPECT_THAT(run("aChangeState"), ElementsAre("این اشتراک قبلا حذف شده است"));
+    EXPECT_EQ(user.text("ReActiveDate"), "1407/01/01");
+}
+
+TEST_F(SubscriptionFolder, KeepsATermThatIsNoLongerOffered)
+{
+    const QString columns = "GhabzTypeId, AnimalTypeId, StreetId";
+    const QString before = subscription(1, columns);
+    db::execute("UPDATE Street SET Active = 0 WHERE StreetId = 1");
+    db::execute("UPDATE AnimalType SET AnimalTypeActive = 0");
+    db::execute("UPDATE GhabzType SET [Show] = 0");
+    user.open("ZebhEshterakFolderForm", Id(1));
+    user.type("Cmnt", "عصر");
+    EXPECT_THAT(run("aSave"), ElementsAre());
+    EXPECT_EQ(subscription(1, columns + ", Cmnt"), before + "|عصر");
+}
+
+TEST_F(SubscriptionFolder, DownGoesToTheTelephoneOnlyOnItsTab)
+{
+    user.open("ZebhEshterakFolderForm", Id(1));
+    for (const QString tab : {"F1", "F2"}) {
+        user.press(tab);
+        user.focus("NumberEdit");
+        user.press("Down");
+        EXPECT_EQ(user.focused() == "Tell", tab == "F1");
+    }
+}

@@ -90,3 +90,22 @@ TEST_F(SacrificeOperations, PrintsTheTickedOnes)
         reports.takeOne().expectTexts({"123,500,000", "حذف"});
     }
 }
+
+TEST_F(SacrificeOperations, MessagesTheTickedOnes)
+{
+    GridDriver(user).tick({1, 2});
+    user.onDialog("SMSMessageForm", [&] {
+        user.type("Message", "سپاس");
+        user.trigger("aRequestSend");
+    });
+    user.trigger("aSMS");
+    EXPECT_THAT(rows("SELECT PersonId, ObjectId FROM SMSSend ORDER BY SMSId"), ElementsAre("101|1", "501|2"));
+}
+
+TEST_F(SacrificeOperations, TheSearchWaitsForEnter)
+{
+    user.type("SearchEdit", "3");
+    EXPECT_EQ(GridDriver(user)->size(), 5);
+    user.press("Enter");
+    EXPECT_THAT(GridDriver(user).column("ZebhEshterakId"), ElementsAre("3"));
+}

@@ -1,3 +1,4 @@
+#include "db/Connection.h"
 #include "sacrifice/SubscriptionDeskTest.h"
 #include "sacrifice/records/ZebhRun.h"
 
@@ -109,4 +110,26 @@ TEST_F(SubscriptionRun, ThePrintsSayWhatTheyLack)
     EXPECT_THAT(run("aTahvilPrint"), ElementsAre(Says("عملیات انجام نشد")));
     list("1008", "1009"); // paid
     EXPECT_THAT(run("aTahvilPrint"), ElementsAre("قبضی برای تحویل وجود ندارد"));
+}
+
+TEST_F(SubscriptionRun, DesksThatRunOnePeriodAtOnceBillEachDonorOnce)
+{
+    db::execute("UPDATE SMSAuto SET Active = 0");
+    inProcesses(4, [](int) {
+        for (const Id subscription : {1, 3, 4})
+            EXPECT_NE((zebh::BilledPeriod{1405, 1, 11, "بهمن"}.bill(subscription)), Outcome::Failed);
+    });
+    EXPECT_THAT(issued("ZebhGhabzNo, PersonId"), ElementsAre("1013|101", "1014|1901", "1015|2901"));
+}
+
+TEST_F(SubscriptionRun, AFailedReactivationIsToldOnce)
+{
+    db::execute(Sql("UPDATE ZebhEshterak SET EshterakState = 0, ReActiveDate = ?", TodaySolarDate));
+    expectDatabaseErrors();
+    db::connection().beforeStatement = [](const Sql& statement) {
+        if (statement.text().startsWith("UPDATE"))
+            throw DatabaseError(DatabaseError::Kind::Other, "Failed on purpose");
+    };
+    EXPECT_THAT(run("aCreate", {true}), ElementsAre(Says("تعداد 5 مشترك"), testing::Not(Says("فعال شدند"))));
+    EXPECT_EQ(db::count("ZebhEshterak", "EshterakState = 1"), 0);
 }

@@ -17,8 +17,9 @@ db::Columns columnsOf(const Ending& ending)
 Outcome switchState(Id subscription, bool active, const db::Columns& columns)
 {
     return operation([&] {
-        db::update("ZebhEshterak", columns + db::Columns{{"EshterakState", active}},
-                   Sql("ZebhEshterakId = ? AND EshterakState <> ?", subscription, active));
+        const Sql inOtherState("ZebhEshterakId = ? AND EshterakState <> ?", subscription, active);
+        if (db::update("ZebhEshterak", columns + db::Columns{{"EshterakState", active}}, inOtherState) == 0)
+            throw Refusal(active ? "این اشتراک قبلا فعال شده است" : "این اشتراک قبلا حذف شده است");
     });
 }
 

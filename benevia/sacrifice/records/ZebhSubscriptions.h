@@ -27,13 +27,13 @@ struct Ending {
     QString until; ///< Empty when it ends for good.
 };
 
-// A subscription that is in the wanted state already stays as it is, and that counts as done.
+// A subscription that is in the wanted state already stays as it is.
 
-/// Through the record, so with its logs.
+/// Through the record, so with its logs. One that has ended already counts as done.
 Outcome endSubscription(Id subscription, const Ending& ending);
 /// The same. It clears the date, the reason and the agent of the ending.
 Outcome reviveSubscription(Id subscription);
-/// These two leave no log and no stamp.
+/// These two leave no log and no stamp, and tell the user when there was nothing to change.
 Outcome endUnlogged(Id subscription, const Ending& ending);
 Outcome reviveUnlogged(Id subscription);
 

@@ -40,7 +40,7 @@ TZebhEshterakFolderForm::TZebhEshterakFolderForm(const Input& input)
     donorBox.onChange([this] { findByDonor(); }).onEnter([this] { recordId() != 0 ? reload() : findByDonor(); });
     year.onChange([this] { tabs.reload(); });
     number.onKey("Down", [this] {
-        if (phone.isVisible())
+        if (tabs.currentIndex() == 0)
             phone.focus();
     });
 

@@ -28,8 +28,9 @@ Tabs::Tab TZebhEshterakFolderForm::receiptsTab()
 Tabs::Tab TZebhEshterakFolderForm::ordersTab()
 {
     const GridColumns columns =
-        zebhColumns({"ZebhOrderId", "ZebhGhabzId", "ZebhBabatName", "AnimalTypeName", "ZebhNumber", "ZebhPrice"}) +
-        GridColumns{receiveMethodColumn("تحويل گوشت")} + zebhColumns({"IsCompleteStr", "ZebhDate", "ZebhStateStr"});
+        zebhColumns({"ZebhOrderId", "ZebhGhabzId", "ZebhBabatName", "AnimalTypeName", "ZebhNumber"}) +
+        GridColumns{col::money("ZebhPrice", "مبلغ"), receiveMethodColumn("تحويل گوشت")} +
+        zebhColumns({"IsCompleteStr", "ZebhDate", "ZebhStateStr"});
     Grid& grid = *new Grid(this, {.columns = columns, .name = "Orders"});
     return {"F3 سفارشات مشترک", grid, [this, &grid] { grid.load(zebh::orders(receiptsOfYear())); }};
 }

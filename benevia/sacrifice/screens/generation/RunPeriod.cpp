@@ -4,7 +4,7 @@
 
 RunPeriod::RunPeriod(Form* form, const QString& suffix)
     : PeriodChoice(form, {.suffix = suffix, .typeCaption = "نوع ذبح دوره ای:", .periods = lookups::Active}),
-      babat(form, "BabatEdit" + suffix, "بابت:")
+      babat(form, "BabatEdit" + suffix, "بابت:", {.length = 100})
 {
     period.setCaption("دوره:");
     year.setCaption("سال:");

@@ -3,14 +3,42 @@
 #include "sacrifice/records/ZebhCatalogue.h"
 #include "sacrifice/records/ZebhSubscriptions.h"
 
+namespace {
+
+/// Lists the usual choices, and the subscription's own even if it has been switched off since.
+void offerOwn(ComboField& list, const Sql& usual, const db::Row& subscription, const char* nameColumn)
+{
+    list.setChoices(usual);
+    const Value own = subscription[list.column()];
+    if (!own.isNull() && std::ranges::count(list.choices(), own, &Choice::value) == 0)
+        list.setChoices({{{own, subscription.text(nameColumn)}}, usual});
+}
+
+Sql usualTypes()
+{
+    return lookups::periodTypes(lookups::Active);
+}
+
+Sql usualAnimals()
+{
+    return zebh::animalsFor(zebh::UsualPurpose);
+}
+
+Sql usualStreets()
+{
+    return lookups::streets(AgentRole::Deliverer);
+}
+
+} // namespace
+
 SubscriptionTerms::SubscriptionTerms(Form* form)
     : giver(form, "Ehdakonandeh", "اهدا کننده :", {.length = 50}),
       date(form, "InsertDate", "تاریخ ایجاد :", "InsertDate"),
-      type(form, "GhabzTypeId", "نوع اشتراک :", lookups::periodTypes(lookups::Active), {.required = true}),
+      type(form, "GhabzTypeId", "نوع اشتراک :", usualTypes(), {.required = true}),
       purpose(form, "ZebhBabatId", "نوع ذبح :", zebh::purposes(lookups::All), {.required = true}),
-      animal(form, "AnimalTypeId", "دام :", zebh::animalsFor(zebh::UsualPurpose), {.required = true}),
-      count(form, "ZebhNumber", "تعداد :"), price(form, "ZebhPrice", "قیمت دام :", {.required = true}),
-      street(form, "StreetId", "خیابان :", lookups::streets(AgentRole::Deliverer), {.required = true}),
+      animal(form, "AnimalTypeId", "دام :", usualAnimals(), {.required = true}), count(form, "ZebhNumber", "تعداد :"),
+      price(form, "ZebhPrice", "قیمت دام :", {.required = true}),
+      street(form, "StreetId", "خیابان :", usualStreets(), {.required = true}),
       comment(form, "Cmnt", "توضیحات :", {.length = 200}),
       total(form, "TotalPrice", "قیمت کل :", {.readOnly = true, .stored = false})
 {
@@ -28,6 +56,9 @@ ui::Item SubscriptionTerms::sacrificeCard()
 
 void SubscriptionTerms::load(const db::Row& subscription)
 {
+    offerOwn(type, usualTypes(), subscription, "GhabzTypeName");
+    offerOwn(animal, usualAnimals(), subscription, "AnimalTypeName");
+    offerOwn(street, usualStreets(), subscription, "StreetName");
     all.load(subscription);
     if (!subscription)
         count.setValue(1);

@@ -12,7 +12,7 @@ public:
 
     /// The period, the purpose, the animals and their price, in a card.
     ui::Item sacrificeCard();
-    /// The missing row empties the fields, and leaves one animal.
+    /// A row of `zebh::subscriptions`. The missing row empties the fields, and leaves one animal.
     void load(const db::Row& subscription);
     /// Checks these fields and `more`. False, after a message, when one is wrong.
     bool verify(const FieldSet& more = {});

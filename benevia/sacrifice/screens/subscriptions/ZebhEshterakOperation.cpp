@@ -79,8 +79,7 @@ TZebhEshterakOperationForm::TZebhEshterakOperationForm()
     addSubscriptionFilters();
     filters.newPage();
     addSacrificeFilters();
-    addSearch({{"ش اشتراک", {"ZebhEshterakId"}, Typed::Number}, {"اهداکننده", {"ZebhEshterak.Ehdakonandeh"}}});
-    fields().find("SearchEdit")->onEnter([this] { runFilter(); });
+    addSearchOnEnter({{"ش اشتراک", {"ZebhEshterakId"}, Typed::Number}, {"اهداکننده", {"ZebhEshterak.Ehdakonandeh"}}});
 
     // The prints and the export take their rows from the list, so it must follow what the folder changed.
     Action& show = rowAction(*this, grid, {"AShow", "پرونده مشترك", {}, "document-open-folder"},
