@@ -2,6 +2,8 @@
 #include "frame/SampleForm.h"
 #include "support/ui/UiTest.h"
 
+#include <QClipboard>
+
 namespace {
 
 class FieldTest : public UiTest {
@@ -40,12 +42,26 @@ TEST_F(FieldTest, ShapesWhatIsTyped)
     EXPECT_EQ(user.text("Name"), "یک");
 }
 
-TEST_F(FieldTest, BackspaceErasesAcrossTheSlashOfADate)
+TEST_F(FieldTest, APastedAmountKeepsItsValue)
+{
+    for (const QString pasted : {"1,200,000 ", "1 200 000", "۱٬۲۰۰٬۰۰۰ ریال"}) {
+        QGuiApplication::clipboard()->setText(pasted);
+        user.type("Amount", "");
+        user.press("Ctrl+V");
+        EXPECT_EQ(user.text("Amount"), "1,200,000");
+    }
+}
+
+TEST_F(FieldTest, BackspaceErasesAcrossASeparator)
 {
     user.type("Date", "140305");
     EXPECT_EQ(user.text("Date"), "1403/05/");
     user.press("Backspace; Backspace; Backspace");
     EXPECT_EQ(user.text("Date"), "140");
+
+    user.type("Amount", "125000");
+    user.press("Left; Left; Left; Backspace");
+    EXPECT_EQ(user.text("Amount"), "12,000");
 }
 
 TEST_F(FieldTest, IsFramedOnLeavingAndOnSaving)

@@ -66,7 +66,7 @@ void TLib::NumberEdit(QLineEdit& Edit)
 
 void TLib::PriceEdit(QLineEdit& Edit)
 {
-    const QString digits = GetNumber(Edit.text().replace(' ', "000")).left(longestAmount);
+    const QString digits = GetNumber(Edit.text()).left(longestAmount);
     reshape(Edit, digits.isEmpty() ? digits : StringToPrice(digits));
 }
 

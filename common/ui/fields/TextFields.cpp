@@ -149,6 +149,12 @@ Value NumberField::value() const
 MoneyField::MoneyField(Form* form, const QString& name, const QString& caption, const FieldOptions& options)
     : NumberField(form, name, caption, options, 15, TLib::PriceEdit)
 {
+    skipWhenErasing(',');
+    // Only the key: the blanks of a pasted amount must not multiply it.
+    onKey("Space", [this] {
+        if (!isReadOnly())
+            lineEdit()->insert("000");
+    });
 }
 
 void MoneyField::display(const Value& value)
