@@ -12,15 +12,18 @@ namespace {
 
 struct Step {
     int percent;
-    const char* text;
+    const char* text = nullptr; ///< Without one, that of the step before stays.
     void (*work)() = nullptr;
 };
 
 constexpr Step steps[] = {
     {10, "بررسي صحت داده ها", db::prepareInstallation},
+    {30},
     {53, "اتصال به پايگاه داده", db::openDatabase},
+    {65},
+    {80},
     {90, "آماده سازي نهايي"},
-    {100, "آماده سازي نهايي"},
+    {100},
 };
 
 } // namespace
@@ -30,6 +33,7 @@ TSplashForm::TSplashForm(std::chrono::milliseconds pause)
       status(centredLabel("ProgressLable", "در حال آماده سازی", ui::TextRole::Caption)), bar(new QProgressBar)
 {
     setObjectName("SplashForm");
+    bar->setObjectName("RzProgressBar1");
     bar->setTextVisible(false);
     setDialogSize(520, 280);
     setContent(ui::Column{
@@ -47,7 +51,8 @@ void TSplashForm::begin(std::size_t step)
 {
     if (step == std::size(steps))
         return accept();
-    status->setText(steps[step].text);
+    if (steps[step].text)
+        status->setText(steps[step].text);
     bar->setValue(steps[step].percent);
     QTimer::singleShot(pause, this, [this, step] { finish(step); });
 }

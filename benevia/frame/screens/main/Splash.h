@@ -11,7 +11,7 @@ class QProgressBar;
 class TSplashForm : public Form {
 public:
     /// `pause` is how long a step stays readable.
-    explicit TSplashForm(std::chrono::milliseconds pause = std::chrono::milliseconds(500));
+    explicit TSplashForm(std::chrono::milliseconds pause = std::chrono::milliseconds(350));
 
 private:
     void opened() override { begin(0); }
