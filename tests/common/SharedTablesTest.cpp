@@ -2,10 +2,12 @@
 #include "core/Paths.h"
 #include "core/VRVar.h"
 #include "db/Connection.h"
+#include "db/JsonExport.h"
 #include "db/Log.h"
 #include "db/Permissions.h"
 #include "db/Pictures.h"
 #include "db/ProgramSettings.h"
+#include "db/Sayings.h"
 #include "support/Fixtures.h"
 
 using SharedTables = DatabaseTest;
@@ -78,4 +80,22 @@ TEST_F(SharedTables, PicturesLieInTheFolderOrInTheColumn)
     EXPECT_FALSE(TLib::SavePic(picture, "../Users", "Pic", "UserId", 4));
     db::execute("UPDATE Users SET Pic = '../../secret'");
     EXPECT_THROW(TLib::LoadPic("Users", "Pic", "UserId", 4), Failure);
+}
+
+TEST_F(SharedTables, ASayingIsShownAndExported)
+{
+    db::execute("INSERT INTO Ahadis (ID, Goyandeh, MatnFarsi, Sanad) VALUES (1, 'who', 'what', 'where')");
+    EXPECT_TRUE(TLib::SelectHadis(1).startsWith("who : what ..."));
+    EXPECT_EQ(TLib::SelectHadis(2), "");
+
+    QString shown;
+    EXPECT_EQ(TLib::MoveText("ab ", shown, TLib::MoveText("ab ", shown, 0, false), false), 0);
+    TLib::MoveText("ab ", shown, 1, true);
+    EXPECT_EQ(shown, "ba");
+
+    const QString file = programPath("sayings.json");
+    const db::Table sayings = db::query("SELECT ID AS id FROM Ahadis");
+    EXPECT_TRUE(TLib::AdoQuerytoJSON("q", sayings, file) && TLib::AdoQuerytoJSON("q", sayings, file));
+    EXPECT_EQ(readFile(file).simplified(), "\xEF\xBB\xBF"
+                                           R"({ "q": [ { "id": "1" } ] } { "q": [ { "id": "1" } ] })");
 }

@@ -3,6 +3,7 @@
 #include "core/Paths.h"
 #include "report/Exports.h"
 #include "report/template/TemplateFile.h"
+#include "report/windows/designer/KnownFields.h"
 #include "reports/Samples.h"
 #include "support/ui/UiTest.h"
 
@@ -114,6 +115,42 @@ TEST_F(DesignerTest, FieldsAndGroupsAreAddedAndPreviewedWithoutData)
     EXPECT_EQ(designer->drafted().bands.size(), 4);
     user.trigger("aDeleteBand");
     EXPECT_EQ(designer->drafted().bands.size(), 2);
+}
+
+TEST_F(DesignerTest, SeveralObjectsAreCopiedToAnotherBandAndAPictureIsKeptInTheFile)
+{
+    click({30, 10});
+    QTest::mouseClick(&designer->canvas(), Qt::LeftButton, Qt::ShiftModifier, at({150, 20}));
+    user.press("Ctrl+C; PgUp; PgUp; Ctrl+V");
+
+    const QString picture = programPath("stamp.png");
+    ASSERT_TRUE(QImage(8, 4, QImage::Format_RGB32).save(picture));
+    for (const QString& path : {programPath("Files/Report/" + name), picture}) {
+        user.onChoosePath(path);
+        user.trigger("aAddPicture");
+    }
+    EXPECT_EQ(prompts.take(), QStringList{"فایل انتخاب شده تصویر نیست"});
+    user.press("Ctrl+S");
+    QFile::remove(picture);
+
+    const Band title = loadTemplate(name).bands[0];
+    ASSERT_EQ(title.objects.size(), 4);
+    EXPECT_EQ(title.objects[1].text, "[Amount]");
+    EXPECT_EQ(title.height, 30) << "grown to hold the box";
+    EXPECT_EQ(loadPicture(title.objects[3].text).size(), QSize(8, 4));
+}
+
+TEST_F(DesignerTest, EveryShippedTemplateOpensAndPrintsTheSameOnceSaved)
+{
+    const auto printed = [](const QString& file) { return Document(withSampleRows(Report::file(file))).text(); };
+    for (const QString& file : filesUnder(QCoreApplication::applicationDirPath() + "/Files/Report")) {
+        SCOPED_TRACE(file.toStdString());
+        const QString before = printed(file);
+        user.open(std::make_unique<DesignerForm>(Report::file(file)));
+        user.press("Ctrl+S; Esc");
+        ASSERT_TRUE(QFile::exists(templatePath(file)));
+        EXPECT_EQ(printed(file), before);
+    }
 }
 
 TEST_F(DesignerTest, ANarrowerPageKeepsEverythingOnIt)
