@@ -109,13 +109,6 @@ void Field::setFrame(Frame frame)
     theme::setState(editor_, "verdict", frame == Frame::Red ? "invalid" : frame == Frame::Green ? "valid" : "");
 }
 
-Field& Field::setRequired(bool required)
-{
-    options.required = required;
-    requirement = {};
-    return *this;
-}
-
 Field& Field::requiredWhen(ui::Condition condition)
 {
     requirement = std::move(condition);

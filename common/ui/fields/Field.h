@@ -66,7 +66,6 @@ public:
     bool check();
     Frame frame() const { return frame_; }
     void setFrame(Frame frame);
-    Field& setRequired(bool required);
     Field& requiredWhen(ui::Condition condition);
     /// A further condition for green. It is asked only of a field that is not empty.
     Field& addRule(ui::Condition rule);

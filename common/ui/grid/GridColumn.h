@@ -28,7 +28,6 @@ struct GridColumn {
     GridColumn footer(Summary summary) const;
 
     Value valueIn(const db::Row& row) const { return compute ? compute(row) : row[name]; }
-    QString textIn(const db::Row& row) const { return format(valueIn(row)); }
     QString format(const Value& value) const;
     bool isCentred() const { return kind == Kind::Number || kind == Kind::Date; }
 

@@ -258,16 +258,6 @@ Sql Filters::whereWithout(const QStringList& names) const
     return allOf(conditions);
 }
 
-Sql Filters::whereOnly(const QStringList& names) const
-{
-    QStringList others;
-    for (const Filter& filter : filters) {
-        if (!names.contains(filter.name()))
-            others << filter.name();
-    }
-    return whereWithout(others);
-}
-
 QString Filters::description() const
 {
     QStringList parts;

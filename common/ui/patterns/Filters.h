@@ -75,7 +75,6 @@ public:
     /// True when no filter counts.
     Sql where() const { return whereWithout({}); }
     Sql whereWithout(const QStringList& names) const;
-    Sql whereOnly(const QStringList& names) const;
     /// "سال : 1405 ، مامور : رضایی علی"; empty when no filter counts.
     QString description() const;
 
