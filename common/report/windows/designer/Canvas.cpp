@@ -5,12 +5,21 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegularExpression>
 
 namespace report {
 namespace {
 
-constexpr double stripHeight = 5.5;
+/// A band's caption does not zoom, so neither does its strip.
+constexpr double stripPixels = 26;
 constexpr int dotSpacing = 5;
+
+/// Each placeholder reads from the left, or "[COUNT()]" would show as "[()COUNT]" among Persian words.
+QString designText(const Object& object)
+{
+    static const QRegularExpression placeholder(R"((\[[A-Za-z_][^\[\]]*\]))");
+    return object.kind == ObjectKind::Text ? QString(object.text).replace(placeholder, "\u2066\\1\u2069") : object.text;
+}
 
 QString stripText(const Band& band)
 {
@@ -60,7 +69,8 @@ void Canvas::refresh()
 
 double Canvas::topOf(int band) const
 {
-    double top = 2 * stripHeight;
+    const double stripHeight = stripPixels / scale;
+    double top = 1.5 * stripHeight;
     for (int above = 0; above < band; ++above)
         top += draft.layout().bands[above].height + stripHeight;
     return top;
@@ -101,7 +111,7 @@ void Canvas::paintBand(QPainter& painter, int index) const
 {
     const Band& band = draft.layout().bands[index];
     const bool current = index == draft.bandIndex();
-    const QRectF strip = shown(index, {0, 0.5 - stripHeight, draft.width(), stripHeight - 0.5});
+    const QRectF strip = shown(index, {0, 0, draft.width(), 0}).adjusted(0, 2 - stripPixels, 0, 0);
     painter.fillRect(strip, current ? theme::accentTint : theme::window);
     painter.setPen(current ? theme::accent : theme::muted);
     painter.drawText(strip.adjusted(6, 0, -6, 0), Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter,
@@ -120,7 +130,8 @@ void Canvas::paintBand(QPainter& painter, int index) const
     painter.scale(scale, scale);
     ObjectPainter objects;
     for (const Object& object : band.objects)
-        objects.paint(painter, object, onPaper(object.rect, draft.layout().paper, topOf(index)), {object.text, {}});
+        objects.paint(painter, object, onPaper(object.rect, draft.layout().paper, topOf(index)),
+                      {designText(object), {}});
     painter.restore();
 
     painter.setPen(QPen(theme::line.darker(115), 1, Qt::DotLine));

@@ -153,6 +153,7 @@ void DesignerForm::listFields()
 {
     fieldTree->setObjectName("FieldTree");
     fieldTree->setHeaderHidden(true);
+    fieldTree->setUniformRowHeights(true);
     fieldTree->setIndentation(theme::margin);
 
     const Band* data = draft.layout().band(BandKind::Data);
