@@ -58,8 +58,11 @@ http::Response http::send(const Request& request)
                                                    : network.sendCustomRequest(outgoing, request.method, request.body);
     QEventLoop waiting;
     QObject::connect(reply, &QNetworkReply::finished, &waiting, &QEventLoop::quit);
+    // At the end of an answer that stated no length, Qt gives what has arrived as the total.
     if (request.progress)
-        QObject::connect(reply, &QNetworkReply::downloadProgress, &waiting, request.progress);
+        QObject::connect(reply, &QNetworkReply::downloadProgress, &waiting, [&](qint64 received, qint64 total) {
+            request.progress(received, reply->hasRawHeader("Content-Length") ? total : -1);
+        });
     if (!reply->isFinished())
         waiting.exec(QEventLoop::ExcludeUserInputEvents);
 

@@ -6,6 +6,7 @@
 #include "core/Version.h"
 #include "renovo/MainForm.h"
 #include "renovo/UpdateRun.h"
+#include "shared/ToolWindow.h"
 #include "support/ui/GridDriver.h"
 
 using testing::Contains;
@@ -117,6 +118,25 @@ TEST_F(Renovo, AFailedScriptIsUndoneAndTriedAgainWhenNothingIsListed)
     EXPECT_EQ(databaseVersion(), 3);
     EXPECT_EQ(run().last(), upToDate);
     EXPECT_EQ(filesUnder(backupFolder()).size(), 2);
+}
+
+TEST_F(Renovo, AScriptThatAnotherComputerHasJustAppliedIsNotAppliedAgain)
+{
+    const auto adding = [](int number) { return script(number, "4.3.0.0", "INSERT INTO Extra VALUES (1)"); };
+    publish("4.3.0.0", release("4.3.0.0", {addTable, adding(3), adding(4)}));
+    const auto otherComputer = [&](const QString& line) {
+        if (line.endsWith("شماره اسکریپت :2"))
+            db::applyScript(db::connection(), adding(3));
+    };
+    renovo::UpdateRun({otherComputer}, [](const auto&) {}).run();
+    EXPECT_EQ(databaseVersion(), 4);
+    EXPECT_EQ(db::count("Extra"), 3);
+}
+
+TEST(ToolCaption, CarriesNumbersAboveTen)
+{
+    EXPECT_EQ(tool::carriedVersion("4.12.10.10"), "4.12.10.10");
+    EXPECT_EQ(tool::carriedVersion("4.2.9.25"), "4.3.1.5");
 }
 
 TEST_F(Renovo, AFailedBatchFileFailsTheUpdateAndTheArchiveIsUsedAgain)

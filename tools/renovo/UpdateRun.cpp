@@ -5,6 +5,7 @@
 #include "core/SettingIni.h"
 #include "core/SolarUtl.h"
 #include "core/VRVar.h"
+#include "db/Transaction.h"
 #include "renovo/Package.h"
 
 #include <QFile>
@@ -158,13 +159,23 @@ bool UpdateRun::OpenUpdateTable(db::UpdateScripts& due)
 bool UpdateRun::RunDatabaseScripts()
 {
     db::UpdateScripts due;
-    return OpenUpdateTable(due) && std::ranges::all_of(due, [&](const db::UpdateScript& script) {
-               const QString number = QString::number(script.DBVer);
-               return journal.attempt("خطا در اجرای اسکریپت ارتقای پایگاه داده شماره اسکریپت :" + number, [&] {
-                   db::applyScript(*DBConn, script);
-                   journal.add("اسکریپت ارتقای پایگاه داده با موفقیت انجام شد شماره اسکریپت :" + number);
-               });
-           });
+    return OpenUpdateTable(due) && std::ranges::all_of(due, [&](const auto& script) { return runScript(script); });
+}
+
+bool UpdateRun::runScript(const db::UpdateScript& script)
+{
+    const QString number = QString::number(script.DBVer);
+    return journal.attempt("خطا در اجرای اسکریپت ارتقای پایگاه داده شماره اسکریپت :" + number, [&] {
+        // Every computer of the office runs its own update, and another may have come first. Two rows of one number
+        // both run, though.
+        Transaction turn(*DBConn);
+        if (script.DBVer == lastScript || db::databaseVersion(*DBConn) < script.DBVer) {
+            db::applyScript(*DBConn, script);
+            lastScript = script.DBVer;
+        }
+        turn.commit();
+        journal.add("اسکریپت ارتقای پایگاه داده با موفقیت انجام شد شماره اسکریپت :" + number);
+    });
 }
 
 } // namespace renovo

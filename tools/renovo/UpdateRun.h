@@ -37,11 +37,13 @@ private:
     db::UpdateScripts dueScripts();
     bool OpenUpdateTable(db::UpdateScripts& due);
     bool RunDatabaseScripts();
+    bool runScript(const db::UpdateScript& script);
 
     const Journal journal;
     const ShowList showList;
     std::unique_ptr<db::Connection> DBConn;
     QList<updates::Update> available;
+    qint64 lastScript = 0; ///< The number of the last one that this run has applied.
 };
 
 } // namespace renovo

@@ -21,9 +21,21 @@ int run(Form& window)
     return code;
 }
 
+QString carriedVersion(const QString& version)
+{
+    VersionNumbers numbers = parseVersion(version);
+    for (const int place : {3, 2}) {
+        if (numbers[place] > 10) {
+            numbers[place - 1] += numbers[place] / 10;
+            numbers[place] %= 10;
+        }
+    }
+    return QString("%1.%2.%3.%4").arg(numbers[0]).arg(numbers[1]).arg(numbers[2]).arg(numbers[3]);
+}
+
 QString captionOf(const QString& program)
 {
-    return program + " - Ver." + TLib::getVersion() + " - " + TLib::getDateBuild();
+    return program + " - Ver." + carriedVersion(TLib::getVersion()) + " - " + TLib::getDateBuild();
 }
 
 ui::Item aboutPage(const QString& program, const QString& icon, const QString& description)

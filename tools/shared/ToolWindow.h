@@ -9,6 +9,8 @@ namespace tool {
 /// Shows a program's window in the middle of the display until it is closed, and returns the exit code.
 int run(Form& window);
 
+/// A version as the captions write it: a last or third number above 10 carries its tens over, so 4.2.3.25 is 4.2.5.5.
+QString carriedVersion(const QString& version);
 /// The program's name with its version and the date of its build.
 QString captionOf(const QString& program);
 ui::Item aboutPage(const QString& program, const QString& icon, const QString& description);

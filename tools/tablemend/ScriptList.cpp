@@ -1,6 +1,7 @@
 #include "tablemend/ScriptList.h"
 
 #include "core/SolarUtl.h"
+#include "db/RequireRow.h"
 #include "db/admin/SqliteFile.h"
 
 namespace tablemend {
@@ -29,8 +30,8 @@ void ScriptList::save(const db::UpdateScript& script, std::optional<Id> previous
     const Sql values("(?, ?, ?, ?, ?, ?)", id, DBVer, AppVer, Date, SqlText, Comment);
     if (!previousId)
         file.execute(Sql("INSERT INTO [Update] ? VALUES ?", columns, values));
-    else if (file.execute(Sql("UPDATE [Update] SET ? = ? WHERE id = ?", columns, values, previousId)) == 0)
-        throw Refusal("این ردیف دیگر در فایل وجود ندارد.");
+    else
+        db::requireRow(file.execute(Sql("UPDATE [Update] SET ? = ? WHERE id = ?", columns, values, previousId)));
 }
 
 void ScriptList::remove(Id id)

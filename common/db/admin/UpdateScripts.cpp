@@ -67,16 +67,15 @@ qint64 databaseVersion(Connection& connection)
     return connection.query("SELECT SettingValue FROM Setting WHERE SettingName = 'DBVersion'")[0].at(0).number();
 }
 
-bool applyScript(Connection& connection, const UpdateScript& script)
+void applyScript(Connection& connection, const UpdateScript& script)
 {
     if (script.SqlText.trimmed().isEmpty())
-        return false;
+        return;
     Transaction transaction(connection);
     for (const QString& batch : cutScript(script.SqlText))
         runBatch(connection, batch);
     recordVersion(connection, script.DBVer);
     transaction.commit();
-    return true;
 }
 
 void applyPendingScripts(Connection& connection, const UpdateScripts& scripts)

@@ -30,8 +30,8 @@ UpdateScripts pendingScripts(UpdateScripts scripts, qint64 dbVersion, const std:
 /// The setting `DBVersion`; 0 for a database that has none.
 qint64 databaseVersion(Connection& connection);
 
-/// Runs a script and records its number, in one transaction. An empty script is skipped, and gives false.
-bool applyScript(Connection& connection, const UpdateScript& script);
+/// Runs a script and records its number, in one transaction. An empty script is skipped.
+void applyScript(Connection& connection, const UpdateScript& script);
 /// Applies those of `scripts` that the database lacks.
 void applyPendingScripts(Connection& connection, const UpdateScripts& scripts = readScripts());
 
