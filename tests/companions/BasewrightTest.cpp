@@ -6,6 +6,7 @@
 #include "core/Paths.h"
 #include "core/SettingIni.h"
 #include "core/Version.h"
+#include "db/admin/Backup.h"
 #include "db/admin/Catalog.h"
 #include "db/admin/Zip.h"
 #include "demo/Demo.h"
@@ -147,6 +148,22 @@ TEST_F(Basewright, BacksUpAndRestores)
     EXPECT_EQ(readFile(programPath("Files/letter")), "first");
 }
 
+TEST_F(Basewright, RestoresIntoANewDatabaseWhenTheOldOneIsLost)
+{
+    db::execute("INSERT INTO Tag VALUES (1, 'saved')");
+    const QString archive = db::makeBackup(*db::Administration::of(), {db::BackupKind::Database, "evening"});
+    start();
+    user.type("DBName", "Anew" + QString::number(QCoreApplication::applicationPid()));
+    user.trigger("DBCreateBtn");
+    user.trigger("DBConnectBtn");
+    user.turnTo(Page::Tools);
+    prompts.answer(true);
+    user.onChoosePath(archive);
+    user.trigger("RestorBtn");
+    EXPECT_EQ(lastMessage(), "عملیات برگرداندن پشتیبان با موفقیت به پایان رسید.");
+    EXPECT_EQ(rows("SELECT TagName FROM Tag"), QStringList{"saved"});
+}
+
 TEST_F(Basewright, AsksForAnotherPlaceWhileThereIsNoRoom)
 {
     user.onChoosePath(QDir::tempPath());
@@ -192,6 +209,28 @@ TEST_F(Basewright, RunsLoadedSqlAndCountsItsRows)
     EXPECT_EQ(user.text("SQLMemo"),
               text + "\nتعداد 2 رکورد تغییر کردند\nتعداد 0 رکورد تغییر کردند\nتعداد 1 رکورد تغییر کردند");
     EXPECT_EQ(rows("SELECT TagName FROM Tag"), QStringList{"go یک"});
+}
+
+TEST_F(Basewright, RefusesAFileInAnotherEncoding)
+{
+    writeFile(programPath("work.sql"), "insert into Tag values (1, '\xDA\xE1\xED')");
+    connectAndTurnTo(Page::RunSqlQuery);
+    for (const bool unicode : {true, false}) {
+        user.tick("UnicodeCheck", unicode);
+        user.onChoosePath(programPath("work.sql"));
+        user.trigger("LoadSQLBtn");
+        EXPECT_TRUE(lastMessage().contains("UTF-8"));
+        EXPECT_EQ(user.text("SQLMemo"), "");
+    }
+}
+
+TEST_F(Basewright, SqlThatFailsLeavesNoTransactionOpen)
+{
+    connectAndTurnTo(Page::RunSqlQuery);
+    user.field("SQLMemo").changeTo("insert into Tag values (1, 'a') go begin; delete from Tag; not sql; commit");
+    user.trigger("RunSQLBtn");
+    EXPECT_TRUE(lastMessage().startsWith("اسکریپت اجرا نشد\n"));
+    EXPECT_EQ(db::count("Tag"), 1);
 }
 
 TEST_F(Basewright, UnifiesLettersAndClearsTheLog)
