@@ -31,7 +31,10 @@ Action& ListForm::rowAction(const ActionSpec& action, std::function<void(const d
 
 void ListForm::layOut(const ui::Items& buttons, const ui::Items& tools)
 {
-    ui::Items criteria{ui::Grow(filters.panel(spec.filterColumns))};
+    const bool hasCriteria = !filters.isEmpty() || !spec.search.name.isEmpty();
+    ui::Items criteria;
+    if (hasCriteria)
+        criteria.push_back(ui::Grow(filters.panel(spec.filterColumns)));
     if (spec.search.name.isEmpty()) {
         filters.onChange([this] { search(); });
     } else {
@@ -45,7 +48,7 @@ void ListForm::layOut(const ui::Items& buttons, const ui::Items& tools)
     }
 
     ui::Items column;
-    if (!filters.isEmpty() || !spec.search.name.isEmpty())
+    if (hasCriteria)
         column.push_back(ui::Group({}, ui::Row(criteria)));
     if (!tools.empty())
         column.push_back(ui::Toolbar(tools));
