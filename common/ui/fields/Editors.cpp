@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int longestAmount = 15;
-
 void reshape(QLineEdit& edit, const QString& shaped)
 {
     if (shaped == edit.text())
@@ -66,8 +64,9 @@ void TLib::NumberEdit(QLineEdit& Edit)
 
 void TLib::PriceEdit(QLineEdit& Edit)
 {
-    const QString digits = GetNumber(Edit.text()).left(longestAmount);
-    reshape(Edit, digits.isEmpty() ? digits : StringToPrice(digits));
+    const QString digits = GetNumber(Edit.text());
+    const auto amount = parseNumber(digits);
+    reshape(Edit, amount ? StringToPrice(*amount) : digits);
 }
 
 void TLib::DecimalEdit(QLineEdit& Edit)

@@ -9,7 +9,11 @@
 namespace {
 
 constexpr Qt::Alignment atTheRight = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter;
+
+// A longer number is not cut, which would make it another: it stays in its field, red and without a value.
 constexpr int longestNumber = 18;
+constexpr int longestAmount = 15; // leaves room for sums
+constexpr int longestWholePart = 15;
 
 void withLatinDigits(QLineEdit& edit)
 {
@@ -26,10 +30,9 @@ bool holdsDigits(VREditType check)
     return check == Number || check == Tel || check == Mobile || check == Codemeli || check == Date;
 }
 
-FieldOptions limited(FieldOptions options, int length)
+FieldOptions ofAnyLength(FieldOptions options)
 {
-    if (options.length == 0)
-        options.length = length;
+    options.length = 0;
     return options;
 }
 
@@ -137,13 +140,16 @@ DigitsField::DigitsField(Form* form, const QString& name, const QString& caption
 }
 
 NumberField::NumberField(Form* form, const QString& name, const QString& caption, const FieldOptions& options)
-    : TextField(form, name, caption, limited(options, longestNumber), 11, TLib::NumberEdit)
+    : TextField(form, name, caption, ofAnyLength(options), 11, TLib::NumberEdit)
 {
+    if (options.length > 0)
+        addRule([this, most = options.length] { return text().size() <= most || !isModified(); });
 }
 
 Value NumberField::value() const
 {
-    return parseNumber(text());
+    const int longest = dynamic_cast<const MoneyField*>(this) ? longestAmount : longestNumber;
+    return TLib::GetNumber(text()).size() > longest ? Value() : Value(parseNumber(text()));
 }
 
 MoneyField::MoneyField(Form* form, const QString& name, const QString& caption, const FieldOptions& options)
@@ -164,13 +170,14 @@ void MoneyField::display(const Value& value)
 }
 
 DecimalField::DecimalField(Form* form, const QString& name, const QString& caption, const FieldOptions& options)
-    : TextField(form, name, caption, limited(options, longestNumber), 11, TLib::DecimalEdit)
+    : TextField(form, name, caption, ofAnyLength(options), 11, TLib::DecimalEdit)
 {
+    addRule([this] { return !value().isNull(); });
 }
 
 Value DecimalField::value() const
 {
-    return isEmpty() ? Value() : Value(text().toDouble());
+    return isEmpty() || text().section('.', 0, 0).size() > longestWholePart ? Value() : Value(text().toDouble());
 }
 
 TimeField::TimeField(Form* form, const QString& name, const QString& caption, const FieldOptions& options)

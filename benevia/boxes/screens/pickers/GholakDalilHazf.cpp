@@ -12,12 +12,6 @@ TGholakDalilHazfForm::TGholakDalilHazfForm(const Input& input)
     layOut();
 }
 
-/// The date is taken as typed: a malformed one is framed red, but does not stop the removal.
-bool TGholakDalilHazfForm::isComplete()
-{
-    return date.isEmpty() ? RemovalForm::isComplete() : FieldSet{&agent, &reason}.check();
-}
-
 void TGholakDalilHazfForm::save()
 {
     result = {date.text(), reason.id(), agent.id()};

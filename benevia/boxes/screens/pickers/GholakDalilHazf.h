@@ -14,7 +14,6 @@ public:
     explicit TGholakDalilHazfForm(const Input& input);
 
 private:
-    bool isComplete() override;
     void save() override;
 };
 

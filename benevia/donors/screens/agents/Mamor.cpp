@@ -46,6 +46,8 @@ private:
 
     void save()
     {
+        if (!fields().check())
+            return info().failure("مواردی که با رنگ قرمز مشخص شده را اصلاح کنید.");
         Id stored = 0;
         if (operation([&] { stored = saveAgent(agent, fields().columns()); })) {
             result = stored;

@@ -48,7 +48,8 @@ private:
     {
         ReceiptFilters usual(this, filters, sacrificeLine());
         Filter& donor = usual.donor().keepsInput();
-        donor.onlyIf([&name = donor.input(1)] { return !name.isEmpty(); });
+        // An unknown donor is passed over; a number too long to be anybody's finds nothing.
+        donor.onlyIf([&donor] { return !donor.input(1).isEmpty() || donor.value().isNull(); });
         filters.lookup("ZebhBabat", "نوع ذبح :", "ZebhOrder.ZebhBabatId", zebh::purposes()).keepsInput();
         filters.lookup("Animal", "نوع دام :", "ZebhOrder.AnimalTypeId", zebh::animals()).keepsInput();
         usual.days("Date", "تاریخ ثبت از", "ZebhGhabz.Date").keepsInput();

@@ -19,7 +19,7 @@ RemovalForm::RemovalForm(AgentRole role, Id preselected)
 void RemovalForm::layOut(const ui::Items& more)
 {
     Action& saveAction = action({"Save", "ذخيره", "Ctrl+S"}, [this] {
-        if (isComplete())
+        if (FieldSet{&date, &agent, &reason}.check())
             save();
         else
             inform("فيلد هاي مورد نياز هنوز تكميل نشده است");

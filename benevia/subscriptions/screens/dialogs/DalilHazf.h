@@ -9,7 +9,6 @@ protected:
     /// Offers the active agents of the role, with `preselected` chosen if it is among them.
     RemovalForm(AgentRole role, Id preselected);
 
-    virtual bool isComplete() { return FieldSet{&date, &agent, &reason}.check(); }
     /// Runs once the date, the agent and the reason are given: fill the result and accept(), or say what is amiss.
     virtual void save() = 0;
     /// `more` stands under the three fields.
