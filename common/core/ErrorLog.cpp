@@ -34,10 +34,12 @@ QString textFor(const std::exception& error, const QString& primaryText)
 {
     if (const auto* failure = dynamic_cast<const Failure*>(&error))
         return failure->text();
-    if (primaryText == CannotDeleteText)
-        return primaryText;
 
     const auto* database = dynamic_cast<const DatabaseError*>(&error);
+    if (database && database->kind() == DatabaseError::Kind::ConnectionLost)
+        return "ارتباط با پایگاه داده برقرار نیست. سرور و شبکه را بررسی کنید.";
+    if (primaryText == CannotDeleteText)
+        return primaryText;
     if (!database)
         return "امكان ذخيره درست اطلاعات وجود ندارد.";
     if (database->kind() == DatabaseError::Kind::Duplicate)

@@ -3,6 +3,7 @@
 #include "core/ErrorLog.h"
 #include "core/Failure.h"
 #include "core/Prompts.h"
+#include "ui/Reconnection.h"
 #include "ui/Screens.h"
 
 #include <QPointer>
@@ -44,6 +45,7 @@ bool guarded(const Handler& handler)
         report(error);
     }
     --depth;
+    offerReconnection();
     deleteRetired();
     return succeeded;
 }

@@ -15,6 +15,7 @@
 #include "frame/screens/users/Password.h"
 #include "ui/Messages.h"
 #include "ui/PageArea.h"
+#include "ui/Reconnection.h"
 #include "ui/Screens.h"
 #include "ui/Security.h"
 #include "ui/Theme.h"
@@ -132,11 +133,7 @@ QWidget* TMainForm::newBanner()
                      ui::Separator(),
                      forUser("RzToolButton24", "تغيير كلمه عبور", "lock",
                              [] { TLib::ShowDialog<TPasswordForm>({CurrentUserId}); }),
-                     forUser("RzToolButton1", "بازیابی کانکشن", "view-refresh",
-                             [] {
-                                 db::connection().reconnect();
-                                 inform("اتصال به پایگاه داده دوباره برقرار شد.");
-                             }),
+                     forUser("RzToolButton1", ui::ReconnectCaption, "view-refresh", ui::reconnect),
                      forUser("RzToolButton23", "خروج كاربرفعال", "system-switch-user", [this] { logOut(); }),
                  });
 }
