@@ -1,11 +1,12 @@
 // Walks every screen of the catalogue, on a new and on a filled database: opens it, visits each tab, ticks each box
-// and triggers each action. A database error, a programming error or a crash fails the screen's test, which is named
-// <engine>.Every/Screens.<test>/<line>_<form>.
+// and triggers each action; then types hostile texts into it. A database error, a programming error or a crash fails
+// the screen's test, which is named <engine>.Every/Screens.<test>/<line>_<form>.
 
 #include "db/Connection.h"
 #include "demo/Demo.h"
 #include "support/ui/Explorer.h"
 #include "support/ui/UiTest.h"
+#include "system/Saboteur.h"
 #include "ui/Security.h"
 
 namespace {
@@ -47,6 +48,9 @@ protected:
         for (const QString& place : places)
             triggerEachAction(input, place);
     }
+
+    Agreeing agreeing;
+    Explorer explorer{user};
 
 private:
     /// One at a time, and then all together.
@@ -111,8 +115,6 @@ private:
         return true;
     }
 
-    Agreeing agreeing;
-    Explorer explorer{user};
     QSet<QString> triggered;
 };
 
@@ -125,6 +127,12 @@ TEST_P(Screens, WorksOnAFilledDatabase)
 {
     demo::fill();
     walk(GetParam()->sample);
+}
+
+TEST_P(Screens, WithstandsHostileText)
+{
+    demo::fill();
+    Saboteur(user, explorer).attack([this]() -> Form& { return user.open(GetParam()->name, GetParam()->sample); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, Screens, testing::ValuesIn(Catalogue::all()), [](const auto& info) {
