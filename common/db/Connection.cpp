@@ -3,17 +3,20 @@
 #include "db/Transaction.h"
 
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <atomic>
+#include <future>
 
 namespace db {
 namespace {
 
 constexpr int cachedStatements = 500;
-constexpr int rowsBetweenProgress = 2000;
+constexpr std::chrono::milliseconds betweenProgress(100);
 
 /// Never destroyed at exit: by then Qt has unloaded the drivers.
 std::unique_ptr<Connection>& programConnection = *new std::unique_ptr<Connection>;
@@ -74,6 +77,34 @@ QString cacheKey(const Sql& statement)
     return key;
 }
 
+/// All that an executed query answers.
+struct Answer {
+    Table rows;
+    QSqlError error;
+};
+
+Answer answerOf(QSqlQuery& query, std::atomic<int>* arrived = nullptr)
+{
+    const QSqlRecord record = query.record();
+    QStringList names;
+    std::vector<char> isReal;
+    for (int column = 0; column < record.count(); ++column) {
+        names << record.fieldName(column);
+        isReal.push_back(record.field(column).metaType().id() == QMetaType::Double);
+    }
+
+    Table table(names);
+    std::vector<Value> row(names.size());
+    while (query.next()) {
+        for (int column = 0; column < names.size(); ++column)
+            row[column] = toValue(query.value(column), isReal[column]);
+        table.append(row);
+        if (arrived)
+            *arrived = table.size();
+    }
+    return {table, query.lastError()};
+}
+
 } // namespace
 
 Connection::Connection(std::unique_ptr<Engine> engine)
@@ -96,11 +127,13 @@ Connection::~Connection()
 
 QSqlDatabase Connection::handle() const
 {
+    awaitReader_();
     return QSqlDatabase::database(name_, false);
 }
 
 void Connection::close()
 {
+    awaitReader_();
     prepared_.clear();
     handle().close();
 }
@@ -118,17 +151,36 @@ void Connection::reconnect()
 
 Table Connection::query(const Sql& statement, const ReadProgress& progress)
 {
-    QSqlQuery& query = executed(statement);
-    const auto release = qScopeGuard([&] { query.finish(); });
-    return rowsOf(query, progress);
+    QSqlQuery& query = bound(statement);
+    std::atomic<int> arrived = 0;
+    const auto read = [&] {
+        const auto release = qScopeGuard([&] { query.finish(); });
+        return query.exec() ? answerOf(query, &arrived) : Answer{Table(), query.lastError()};
+    };
+
+    Answer answer;
+    if (progress) {
+        // The engine may work for seconds towards its first row, so another thread borrows the connection.
+        std::future<Answer> reader = std::async(std::launch::async, read);
+        const QScopedValueRollback<std::function<void()>> meanwhile(awaitReader_, [&] { reader.wait(); });
+        while (reader.wait_for(betweenProgress) == std::future_status::timeout)
+            progress(arrived);
+        answer = reader.get();
+    } else {
+        answer = read();
+    }
+    if (answer.error.isValid())
+        fail(answer.error, statement.text());
+    return answer.rows;
 }
 
 qint64 Connection::execute(const Sql& statement)
 {
-    QSqlQuery& query = executed(statement);
-    const qint64 changed = query.numRowsAffected();
-    query.finish();
-    return changed;
+    QSqlQuery& query = bound(statement);
+    const auto release = qScopeGuard([&] { query.finish(); });
+    if (!query.exec())
+        fail(query.lastError(), statement.text());
+    return query.numRowsAffected();
 }
 
 Table Connection::run(const QString& statement)
@@ -136,7 +188,10 @@ Table Connection::run(const QString& statement)
     QSqlQuery query = newQuery(statement);
     if (!query.exec(engine_->translate(Sql(statement))))
         fail(query.lastError(), statement);
-    return rowsOf(query, {});
+    const Answer answer = answerOf(query);
+    if (answer.error.isValid())
+        fail(answer.error, statement);
+    return answer.rows;
 }
 
 QSqlQuery Connection::newQuery(const QString& statement)
@@ -161,43 +216,15 @@ QSqlQuery& Connection::prepared(const Sql& statement)
     return ready;
 }
 
-QSqlQuery& Connection::executed(const Sql& statement)
+QSqlQuery& Connection::bound(const Sql& statement)
 {
+    awaitReader_();
     if (beforeStatement)
         beforeStatement(statement);
     QSqlQuery& query = prepared(statement);
     for (int index = 0; const Value& value : statement.values())
         query.bindValue(index++, toVariant(value));
-    if (!query.exec()) {
-        const QSqlError error = query.lastError();
-        query.finish();
-        fail(error, statement.text());
-    }
     return query;
-}
-
-Table Connection::rowsOf(QSqlQuery& query, const ReadProgress& progress)
-{
-    const QSqlRecord record = query.record();
-    QStringList names;
-    std::vector<char> isReal;
-    for (int column = 0; column < record.count(); ++column) {
-        names << record.fieldName(column);
-        isReal.push_back(record.field(column).metaType().id() == QMetaType::Double);
-    }
-
-    Table table(names);
-    std::vector<Value> row(names.size());
-    while (query.next()) {
-        for (int column = 0; column < names.size(); ++column)
-            row[column] = toValue(query.value(column), isReal[column]);
-        table.append(row);
-        if (progress && table.size() % rowsBetweenProgress == 0)
-            progress(table.size());
-    }
-    if (query.lastError().isValid())
-        fail(query.lastError(), query.lastQuery());
-    return table;
 }
 
 void Connection::fail(DatabaseError::Kind kind, const QString& detail) const

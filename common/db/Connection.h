@@ -11,7 +11,8 @@ class Transaction;
 
 namespace db {
 
-/// Told now and then how many rows have arrived. It may paint, but must not use the database.
+/// Told a few times a second, during a long read, how many rows have arrived. It may paint; a statement of its own
+/// waits for the read to end.
 using ReadProgress = std::function<void(int rows)>;
 
 /// An open database. Everything here throws `DatabaseError`.
@@ -44,8 +45,7 @@ private:
 
     QSqlQuery newQuery(const QString& statement);
     QSqlQuery& prepared(const Sql& statement);
-    QSqlQuery& executed(const Sql& statement);
-    Table rowsOf(QSqlQuery& query, const ReadProgress& progress);
+    QSqlQuery& bound(const Sql& statement);
     [[noreturn]] void fail(DatabaseError::Kind kind, const QString& detail) const;
     [[noreturn]] void fail(const QSqlError& error, const QString& statement) const;
 
@@ -53,6 +53,7 @@ private:
     QString name_;
     QCache<QString, QSqlQuery> prepared_;
     Transaction* innermost_ = nullptr;
+    std::function<void()> awaitReader_ = [] {}; ///< Returns once no other thread is using the connection.
 };
 
 /// The program's one connection. Throws `ConnectionLost` while there is none.

@@ -32,13 +32,21 @@ Sql like(const QString& expression, const QString& before, QString text, const Q
     if (hasLatinLetter)
         column = "LOWER(" + column + ")";
 
+    const auto matches = [&](const QString& subject, const QString& pattern) {
+        return Sql(subject + " LIKE ? ESCAPE '!'", before + pattern + after);
+    };
+    text.replace('!', "!!").replace('%', "!%").replace('_', "!_");
+
+    QString folded = column, loose = text;
     for (const auto& [persian, arabic] : {std::pair<QChar, QChar>{u'\u06CC', u'\u064A'}, {u'\u06A9', u'\u0643'}}) {
         if (text.replace(persian, arabic).contains(arabic))
-            column = QString("REPLACE(%1, '%2', '%3')").arg(column, persian, arabic);
+            folded = QString("REPLACE(%1, '%2', '%3')").arg(folded, persian, arabic);
+        loose.replace(persian, '_').replace(arabic, '_');
     }
-
-    text.replace('!', "!!").replace('%', "!%").replace('_', "!_");
-    return Sql(column + " LIKE ? ESCAPE '!'", before + text + after);
+    if (folded == column)
+        return matches(column, text);
+    // Any letter in the place of yeh and kaf first: that spares nearly all rows the folding.
+    return Sql("(? AND ?)", matches(column, loose), matches(folded, text));
 }
 
 } // namespace

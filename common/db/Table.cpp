@@ -9,8 +9,11 @@ namespace db {
 
 /// Row by row, a kind and eight bytes for each cell: the number itself, or where the text or the bytes are kept.
 struct Table::Cells {
+    /// Texts lie in blocks, so that a large table never needs twice its room in order to grow.
+    static constexpr int blockBits = 20;
     struct TextPlace {
-        quint32 start;
+        quint32 block : 32 - blockBits;
+        quint32 start : blockBits;
         quint32 length;
     };
 
@@ -18,11 +21,33 @@ struct Table::Cells {
     int rows = 0;
     std::vector<Value::Kind> kinds;
     std::deque<qint64> payloads;
-    std::u16string texts;
+    std::vector<std::u16string> texts;
     std::vector<QByteArray> blobs;
 
     size_t place(int row, int column) const { return size_t(row) * columns.size() + column; }
 
+    QStringView textAt(size_t cell) const
+    {
+        const auto where = std::bit_cast<TextPlace>(payloads[cell]);
+        return {texts[where.block].data() + where.start, qsizetype(where.length)};
+    }
+
+    /// A text that repeats the one above it, as states, periods and dates do, is not kept again.
+    qint64 storeText(QStringView text)
+    {
+        if (rows > 0) {
+            const size_t above = payloads.size() - columns.size();
+            if (kinds[above] == Value::Kind::Text && textAt(above) == text)
+                return payloads[above];
+        }
+        if (texts.empty() || texts.back().size() + text.size() >= 1 << blockBits)
+            texts.emplace_back();
+        const TextPlace where{quint32(texts.size() - 1), quint32(texts.back().size()), quint32(text.size())};
+        texts.back().append(text.utf16(), text.size());
+        return std::bit_cast<qint64>(where);
+    }
+
+    /// The payload of the next cell.
     qint64 store(const Value& value)
     {
         switch (value.kind()) {
@@ -32,12 +57,8 @@ struct Table::Cells {
             return value.number();
         case Value::Kind::Real:
             return std::bit_cast<qint64>(value.real());
-        case Value::Kind::Text: {
-            const QString text = value.text();
-            const TextPlace where{quint32(texts.size()), quint32(text.size())};
-            texts.append(QStringView(text).utf16(), text.size());
-            return std::bit_cast<qint64>(where);
-        }
+        case Value::Kind::Text:
+            return storeText(value.text());
         case Value::Kind::Bytes:
             blobs.push_back(value.bytes());
             return qint64(blobs.size()) - 1;
@@ -127,10 +148,7 @@ Value Table::value(int row, int column) const
 
 QStringView Table::textView(int row, int column) const
 {
-    if (kind(row, column) != Value::Kind::Text)
-        return {};
-    const auto where = std::bit_cast<Cells::TextPlace>(cells_->payloads[cells_->place(row, column)]);
-    return {cells_->texts.data() + where.start, qsizetype(where.length)};
+    return kind(row, column) == Value::Kind::Text ? cells_->textAt(cells_->place(row, column)) : QStringView();
 }
 
 std::vector<qint64> Table::numbers(QAnyStringView column) const

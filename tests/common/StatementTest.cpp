@@ -59,12 +59,39 @@ TEST_F(Statements, ConditionsComposeWithTheirValues)
 
 TEST_F(Statements, ContainsIgnoresCaseAndLetterFormsButNotWildcards)
 {
-    addNamed({"كريمي", "کریمی", "Ali", "50%", "5_0!", "500"});
+    addNamed({"كريمي", "کریمی", "Ali", "50%", "5_0!", "500", "بري"});
     const std::vector<std::pair<QString, int>> cases = {{"كري", 2}, {"کری", 2}, {"aLI", 1}, {"0%", 1},
-                                                        {"_", 1},   {"!", 1},   {"", 6}};
+                                                        {"_", 1},   {"!", 1},   {"", 7}};
     for (const auto& [text, matches] : cases)
         EXPECT_EQ(db::count("Thing", contains("Name", text)), matches) << text.toStdString();
     EXPECT_EQ(db::count("Thing", contains("ThingId", "3")), 1);
+}
+
+TEST_F(Statements, ALongReadReportsBeforeItsFirstRowAndLetsTheReporterUseTheDatabase)
+{
+    const Sql slow = "WITH RECURSIVE Up (n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM Up WHERE n < 4000000)"
+                     " SELECT MAX(n) FROM Up";
+    std::vector<int> reported;
+    const db::Table answer = db::connection().query(slow, [&](int rows) {
+        reported.push_back(rows);
+        addNamed({"meanwhile"});
+    });
+    EXPECT_EQ(answer[0].at(0), 4'000'000);
+    EXPECT_THAT(reported, testing::ElementsAre(0));
+    EXPECT_EQ(db::count("Thing"), 1);
+
+    expectDatabaseErrors();
+    EXPECT_THROW(db::connection().query("SELECT ABS(-9223372036854775807 - 1) FROM Thing", [](int) {}), DatabaseError);
+}
+
+TEST(Tables, KeepTextsThatRepeatOrOutgrowABlock)
+{
+    const QString half(600'000, 'a'), huge(1'100'000, 'b');
+    const QStringList texts{"", "x", "x", half, half + 'c', huge, "", "x", huge};
+    db::Table table({"Number", "Text"});
+    for (const QString& text : texts)
+        table.append({table.size(), text});
+    EXPECT_TRUE(table.texts("Text") == texts);
 }
 
 TEST_F(Statements, NamesSortInPersianOrderWithNullFirst)

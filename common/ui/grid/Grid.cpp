@@ -162,8 +162,9 @@ db::Table Grid::read(const Sql& statement)
         QGuiApplication::restoreOverrideCursor();
         view->showProgress({});
     });
-    return db::connection().query(
-        statement, [this](int rows) { view->showProgress("در حال خواندن… " + TLib::StringToPrice(rows)); });
+    return db::connection().query(statement, [this](int rows) {
+        view->showProgress("در حال خواندن… " + (rows > 0 ? TLib::StringToPrice(rows) : QString()));
+    });
 }
 
 /// Leaves the hooks silent until rowsWereChanged().
