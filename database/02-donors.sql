@@ -149,6 +149,7 @@ CREATE TABLE YadAvari (
 );
 CREATE INDEX YadAvari_Person ON YadAvari (PersonId);
 CREATE INDEX YadAvari_Due ON YadAvari (Active, Date);
+CREATE INDEX YadAvari_Record ON YadAvari (RefId, AccTypeId);
 
 -- A telephone call to a donor.
 CREATE TABLE LogCall (

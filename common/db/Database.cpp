@@ -146,7 +146,10 @@ Id nextBranchKey(const QString& table, const QString& keyColumn)
 
 Id proposedKey(const QString& table, const QString& column, const Sql& where)
 {
-    return queryValue(Sql("SELECT MAX(" + column + ") FROM " + quoted(table)) + whereClause(where)).number() + 1;
+    // Not MAX: where PostgreSQL expects few rows, as in a year that it has no statistics of yet, it reads them all.
+    const Sql largest("SELECT " + column + " FROM " + quoted(table) + " WHERE ? ORDER BY 1 DESC LIMIT 1",
+                      allOf({where, Sql(column + " IS NOT NULL")}));
+    return queryValue(largest).number() + 1;
 }
 
 void requireUnused(const QStringList& columns, const Value& key)

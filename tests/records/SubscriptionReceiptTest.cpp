@@ -1,6 +1,8 @@
 #include "records/Holders.h"
 #include "records/ReceiptChecks.h"
 #include "subscriptions/records/EshterakGhabzClass.h"
+#include "subscriptions/records/GhabzDesk.h"
+#include "subscriptions/records/GhabzQueries.h"
 
 class SubscriptionReceipt : public ReceiptTest {
 protected:
@@ -38,7 +40,10 @@ TEST_F(SubscriptionReceipt, EveryStateAgainstEveryOperation)
     const auto decline = calling(&TEshterakGhabz::NoPardakhtGhabz);
     const auto postpone = calling(&TEshterakGhabz::PayFutureGhabz);
     const auto cancel = calling(&TEshterakGhabz::EbtalGhabz);
-    const auto print = calling(&TEshterakGhabz::countPrint);
+    const auto print = [](Id receipt) -> Outcome {
+        const auto counted = ghabz::countPrints(ghabz::isReceipt(receipt), ghabz::PaperShows::ThisPrint);
+        return counted ? Outcome(!counted->isEmpty()) : Outcome(Outcome::Failed);
+    };
     expectStateTable(line,
                      {{"pay", line.pay},
                       {"decline", decline},

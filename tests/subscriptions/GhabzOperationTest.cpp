@@ -1,4 +1,6 @@
 #include "subscriptions/ReceiptOffice.h"
+#include "subscriptions/records/GhabzDesk.h"
+#include "subscriptions/records/GhabzQueries.h"
 
 using testing::ElementsAre;
 
@@ -10,7 +12,7 @@ protected:
     GhabzOperation()
     {
         issue(1, 1000);
-        TEshterakGhabz(issue(2, 2000)).countPrint();
+        ghabz::countPrints(ghabz::isReceipt(issue(2, 2000)), ghabz::PaperShows::ThisPrint);
         TEshterakGhabz(issue(3, 4000)).PardakhtGhabz({1, "", 1, TodaySolarDate});
         TEshterakGhabz(issue(4, 8000)).EbtalGhabz();
         issue(5, 16000, 3);

@@ -12,10 +12,10 @@
 namespace surveys {
 namespace {
 
-/// An expression: a column of the option that a survey has chosen.
-QString ofAnswer(const QString& column, const QString& topic)
+/// An expression: the name of the option that a survey has chosen.
+QString answerTo(const QString& topic)
 {
-    return QString("(SELECT %1 FROM ArzyabyOption WHERE OptionId = Arzyaby.%2TypeId)").arg(column, topic);
+    return QString("(SELECT OptionName FROM ArzyabyOption WHERE OptionId = Arzyaby.%1TypeId)").arg(topic);
 }
 
 /// An amount without a period type counts once a year.
@@ -105,7 +105,7 @@ Sql list(const Sql& where)
 {
     QStringList answers;
     for (const char* topic : {"Tamas", "Ashena", "Barkhord", "Morajee", "Nazm", "Etelaresani", "Arastegi", "Rezayat"})
-        answers << ofAnswer("OptionName", topic) + " AS " + topic + "TypeValue";
+        answers << answerTo(topic) + " AS " + topic + "TypeValue";
     return Sql(R"(SELECT Arzyaby.*, Person.Name, Person.Family, ? AS MamorVosol, GhabzTypeName, ?
                   FROM Arzyaby
                   LEFT JOIN Eshterak ON Eshterak.EshterakId = Arzyaby.RefId
@@ -133,15 +133,17 @@ std::optional<Id> save(const Sheet& sheet, Id edited)
 
 db::Table scores(const Sql& where)
 {
-    QStringList points;
-    for (const Scored& scored : scoredTopics())
-        points << "SUM(" + ofAnswer("Sort", scored.topic) + ") AS Sum" + scored.topic;
+    QStringList points, answers;
+    for (const Scored& scored : scoredTopics()) {
+        points << QString("SUM(%1.Sort) AS Sum%1").arg(scored.topic);
+        answers << QString("LEFT JOIN ArzyabyOption %1 ON %1.OptionId = %1TypeId").arg(scored.topic);
+    }
     db::Table agents = db::query(Sql(R"(SELECT Arzyaby.MamorId, MamorName, MamorFamily, COUNT(*) AS SumNumber,
                                                CAST(SUM(ChangeAmount) AS BIGINT) AS SumChangeArzesh, ?
-                                        FROM Arzyaby LEFT JOIN Mamor ON Mamor.MamorId = Arzyaby.MamorId
+                                        FROM Arzyaby LEFT JOIN Mamor ON Mamor.MamorId = Arzyaby.MamorId ?
                                         WHERE Arzyaby.MamorId IS NOT NULL AND ?
                                         GROUP BY Arzyaby.MamorId, MamorName, MamorFamily ORDER BY Arzyaby.MamorId)",
-                                     Sql(points.join(", ")), where));
+                                     Sql(points.join(", ")), Sql(answers.join(' ')), where));
     for (const Scored& scored : scoredTopics()) {
         agents = agents.withColumn("Nomreh" + scored.topic,
                                    [&](const db::Row& agent) { return score(agent, scored.topic) / 100.0; });

@@ -9,9 +9,10 @@ namespace {
 constexpr int issuesPerPeriod = 10;
 constexpr int miscellaneousBlocks = 9;
 
+/// The sum keeps PostgreSQL off the index of the year, which it takes for empty until its statistics catch up.
 Sql ofPeriod(const char* ownerColumn, Id owner, int year, int period)
 {
-    return allOf({equals(ownerColumn, owner), Sql("Year = ? AND MonthTypeId = ?", year, period)});
+    return allOf({equals(ownerColumn, owner), Sql("Year + 0 = ? AND MonthTypeId = ?", year, period)});
 }
 
 } // namespace

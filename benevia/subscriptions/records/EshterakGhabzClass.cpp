@@ -122,15 +122,6 @@ Outcome TEshterakGhabz::PayFutureGhabz() const
     return table.changeState(GhabzId, {Issued, Printed}, PayLater);
 }
 
-Outcome TEshterakGhabz::countPrint() const
-{
-    constexpr ReceiptTable unstamped{table.name};
-    return unstamped.guarded(GhabzId, {Issued, Printed}, [&](const db::Row& stored) {
-        unstamped.update(GhabzId, printedOnceMore(stored) + db::Columns{{"EshterakGhabzStateId", Printed}});
-        return true;
-    });
-}
-
 Outcome TEshterakGhabz::ReturnGhabz() const
 {
     return table.guarded(GhabzId, {}, [&](const db::Row& stored) {

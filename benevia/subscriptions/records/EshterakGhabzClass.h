@@ -41,8 +41,6 @@ public:
 
     /// Marks an issued or printed receipt as to be paid later.
     Outcome PayFutureGhabz() const;
-    /// Counts one print of an issued or printed receipt, which is then printed.
-    Outcome countPrint() const;
     /// Takes it back to printed: a payment leaves the ledgers and the donor's credit, a declined or cancelled
     /// receipt regains its amount. Done, with no change, for an issued or printed one.
     Outcome ReturnGhabz() const;

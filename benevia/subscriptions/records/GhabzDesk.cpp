@@ -6,6 +6,11 @@
 #include "subscriptions/records/GhabzQueries.h"
 
 namespace ghabz {
+namespace {
+
+constexpr ReceiptTable unstamped{TEshterakGhabz::table.name};
+
+} // namespace
 
 std::optional<db::Table> countPrints(const Sql& where, PaperShows shows)
 {
@@ -13,8 +18,11 @@ std::optional<db::Table> countPrints(const Sql& where, PaperShows shows)
     db::Table rows;
     const Outcome counted = operation([&] {
         rows = db::query(printable);
-        for (const Id receipt : rows.numbers("EshterakGhabzId"))
-            TEshterakGhabz(receipt).countPrint();
+        for (const db::Row& receipt : rows) {
+            unstamped.update(receipt.number("EshterakGhabzId"),
+                             printedOnceMore(receipt) +
+                                 db::Columns{{"EshterakGhabzStateId", EshterakGhabzState::Printed}});
+        }
         if (shows == PaperShows::ThisPrint)
             rows = db::query(printable);
     });
@@ -24,7 +32,6 @@ std::optional<db::Table> countPrints(const Sql& where, PaperShows shows)
 Outcome correct(Id receipt, const db::Columns& corrections)
 {
     using enum EshterakGhabzState;
-    constexpr ReceiptTable unstamped{TEshterakGhabz::table.name};
     return unstamped.guarded(receipt, {Issued, Printed, Paid, PayLater}, [&](const db::Row&) {
         if (!corrections.empty())
             unstamped.update(receipt, corrections);

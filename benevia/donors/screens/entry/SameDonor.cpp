@@ -32,6 +32,7 @@ Sql TSameDonorForm::statement(const QString&) const
 {
     if (input.SameDonorText.isEmpty())
         return {};
-    return Sql("SELECT * FROM Person WHERE ? ORDER BY PersonId",
+    // The sign lets SQLite sort the few that match, where it would fetch every donor through the index of keys.
+    return Sql("SELECT * FROM Person WHERE ? ORDER BY +PersonId",
                donors::alike(input.SameDonorMode, input.SameDonorText, input.SameDonorName));
 }
