@@ -118,7 +118,7 @@ TEST_F(GhabzCreate, NothingCountsAsPrintedWithoutPaperAndNoPaperComesUncounted)
     listRange(1, 2);
 
     expectDatabaseErrors();
-    failStatement(8);
+    failStatement(4);
     EXPECT_EQ(run("ACHAP", {true}).size(), 2);
     ASSERT_TRUE(statementFailed());
 
