@@ -1,3 +1,4 @@
+#include "db/Connection.h"
 #include "demo/Demo.h"
 #include "receipts/records/DeliveryLine.h"
 #include "support/ui/GridDriver.h"
@@ -91,6 +92,53 @@ TEST_F(Deliverer, PayAllTakesWhatIsListedAndInCollection)
     EXPECT_THAT(GridDriver(user).column("SUM_AmountCreate"), ElementsAre("3,000,000,000", "3,000,000,000"));
     user.choose("MamorCombo", demo::sampleAgent);
     EXPECT_FALSE(GridDriver(user).column("SUM_AmountCreate").contains("3,000,000,000"));
+}
+
+TEST_F(Deliverer, PayAllLeavesWhatHasChangedSinceItWasListed)
+{
+    openPage("CashMamorAccForm");
+    db::update("Cash", {{"MamorId", demo::sampleAgent}}, "CashId = 101");
+    db::update("Cash", {{"CashStateId", DeliveryState::InCollection}}, "CashId = 201");
+    willPay();
+    user.trigger("aPaySelectedGhabzes");
+    EXPECT_THAT(prompts.take(), ElementsAre("0 عدد قبض وصول شد.\nتعداد قبوض غیر قابل وصول :2"));
+    EXPECT_THAT(GridDriver(user).column("CashId"), ElementsAre("201"));
+}
+
+TEST_F(Deliverer, PayAllCanBeStoppedWhenEveryPaymentFails)
+{
+    for (Id key = 9001; key < 9030; ++key) {
+        db::insert("Cash", {{"CashId", key},
+                            {"PersonId", 101},
+                            {"Year", 1405},
+                            {"MamorId", newcomer},
+                            {"CashStateId", DeliveryState::InCollection}});
+    }
+    openPage("CashMamorAccForm");
+    expectDatabaseErrors();
+    db::connection().run("ALTER TABLE MamorAcc RENAME TO Mislaid");
+    willPay();
+    prompts.answer(false);
+    user.trigger("aPaySelectedGhabzes");
+    EXPECT_EQ(prompts.take().size(), 20 + 2); // the failures, the question and the summary
+    EXPECT_EQ(db::count("Cash", Sql("MamorId = ? AND CashStateId = ?", newcomer, DeliveryState::Paid)), 0);
+}
+
+TEST_F(Deliverer, TheLedgerIsSearchedByKeyAndKeepsARowWithoutItsReceiptExceptForOrders)
+{
+    const std::tuple<QString, AccType, int> pages[] = {{"CashMamorAccForm", AccType::Cash, 1},
+                                                       {"POrderMamorAccForm", AccType::Order, 0},
+                                                       {"ZOrderMamorAccForm", AccType::Zebh, 1}};
+    for (const auto& [form, line, orphans] : pages) {
+        SCOPED_TRACE(form.toStdString());
+        db::insertAtBranch("MamorAcc", "MamorAccId",
+                           {{"MamorId", demo::sampleAgent}, {"AccTypeId", line}, {"Year", 1405}, {"ID", 777}});
+        user.open(form);
+        user.choose("MamorCombo", demo::sampleAgent);
+        user.press("F3");
+        user.type("MamorAccSearchEdit", "۷۷۷");
+        EXPECT_EQ(GridDriver(user)->size(), orphans);
+    }
 }
 
 TEST_F(Deliverer, AnOrderReceiptIsTransferredOnlyOncePrinted)

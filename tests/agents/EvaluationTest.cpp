@@ -82,6 +82,41 @@ TEST_F(Evaluation, AWishReachesTheSubscriptionOnlyWhenItChangesTheMonthlyValue)
     EXPECT_EQ(terms(), "900000|3");
 }
 
+TEST_F(Evaluation, UntouchedTermsDoNotUndoAChangeMadeDuringTheCall)
+{
+    user.open("ArzyabyEditForm");
+    fillSheet("100000", 1);
+    db::update("Eshterak", {{"Amount", 500'000}}, "EshterakId = 1");
+    user.focus("EshterakIdEdit");
+    user.press("Home; End; Up; Ctrl+S"); // these keys lead to no other subscription
+    EXPECT_EQ(terms(), "500000|1");
+    EXPECT_THAT(changes(), ElementsAre("0"));
+
+    user.open<TArzyabyEditForm>({7, 1});
+    user.choose("GhabzTypeId", 2);
+    user.press("Ctrl+S");
+    EXPECT_EQ(terms(), "100000|2");
+    EXPECT_THAT(changes(), ElementsAre("-450000"));
+}
+
+TEST_F(Evaluation, ARowThatAColleagueHasDeletedIsNeitherOpenedNorReportedAsDeleted)
+{
+    user.open("ArzyabyListForm");
+    db::remove("Arzyaby", "ArzyabyId > 0");
+    user.trigger("AEdit");
+    EXPECT_THAT(prompts.take(), ElementsAre("این ارزیابی دیگر وجود ندارد."));
+
+    user.open("TashvighListForm");
+    GridDriver list(user);
+    db::remove("Tashvigh", equals("TashvighId", list->currentKey()));
+    user.trigger("aEdit");
+    EXPECT_THAT(prompts.take(), ElementsAre("این ردیف دیگر وجود ندارد."));
+    db::remove("Tashvigh", equals("TashvighId", list->currentKey()));
+    prompts.answer(true);
+    user.trigger("aDelete");
+    EXPECT_EQ(user.info(), "این ردیف دیگر وجود ندارد.");
+}
+
 TEST_F(Evaluation, ScoresAreWeightedAndHalvesGoToTheEvenHundredth)
 {
     // Conduct averages 25 / 8 = 3.125, and nobody has answered about appearance.
@@ -124,6 +159,7 @@ TEST_F(Evaluation, TheSurveyListFiltersPrintsAndDeletes)
     user.trigger("AFilter");
     GridDriver list(user);
     EXPECT_THAT(list.column("RefId"), ElementsAre("2", "3", "5"));
+    user.tick("DateCheck", false); // the print names what its rows were read by
     user.trigger("APrintList");
     reports.takeOne().expectTexts({"* از ش اشتراک : 2 تا 7 * بزرگتر از : 1405/09/26", "نامنظم"});
 

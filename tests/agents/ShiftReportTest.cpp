@@ -212,4 +212,23 @@ TEST_F(ShiftReport, ARefusedCreditLeavesNoDebitAndSparesTheOtherShifts)
     EXPECT_THAT(entries(*books, "Sanad_Num, Bed, Bes"), ElementsAre("1|60|0", "1|0|60", "2|9|0", "2|0|9"));
 }
 
+TEST_F(ShiftReport, AnExportThatKeepsFailingCanBeStopped)
+{
+    openBooks("1394")->run("DROP TABLE tbl_Document");
+    for (int day = 10; day < 30; ++day) {
+        db::insert("Cash", {{"CashId", 9000 + day},
+                            {"PersonId", 101},
+                            {"CashStateId", DeliveryState::Paid},
+                            {"VosoolUserId", 2},
+                            {"VosoolDate", "1403/02/" + QString::number(day)}});
+    }
+    user.choose("KarbarCombo", 2);
+    show("1403/02/01", "1403/02/31");
+    prompts.answer(false);
+    user.trigger("aParsianSanad");
+    const QStringList said = prompts.take();
+    ASSERT_EQ(said.size(), 21);
+    EXPECT_EQ(said.last(), "عملیات برای سطرهای باقی مانده ادامه یابد؟");
+}
+
 } // namespace

@@ -28,6 +28,18 @@ Sql receiptsByState(const DeliveryLine& line, const AgentAccount& account)
                account.receiptsOf(line.table.name));
 }
 
+Outcome payAsListed(const DeliveryLine& line, const db::Row& listed, const Payment& payment)
+{
+    if (listed.number(line.stateColumn()) != Id(DeliveryState::InCollection))
+        return Outcome::Refused;
+    return operation([&]() -> Outcome {
+        DeliveryReceipt receipt(line, listed.number(line.keyColumn()));
+        if (receipt.state() != DeliveryState::InCollection || receipt.MamorId != listed.number("MamorId"))
+            return Outcome::Refused;
+        return receipt.PaidGhabz(payment);
+    });
+}
+
 Sql ledger(const DeliveryLine& line, const AgentAccount& account, const Sql& where)
 {
     return Sql(QString(R"(SELECT MamorAcc.*, %1.PersonId, %2 AS PersonFullName, %3 AS MamorFullName FROM MamorAcc

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "agents/records/AgentAccount.h"
-#include "receipts/records/DeliveryLine.h"
+#include "receipts/records/DeliveryReceipt.h"
 
 /// What a deliverer's page reads of the one-off, order or sacrifice line. A `where` may name the line's table and
 /// `Person`; a donor's name and family are `PersonFullName`.
@@ -11,6 +11,10 @@ namespace deliveries {
 Sql receipts(const DeliveryLine& line, const AgentAccount& account, const Sql& where);
 /// For each `StateId` and `StateName`: `COUNT_GhabzId`, `SUM_Amount`, and the amount at issue, `SUM_AmountCreate`.
 Sql receiptsByState(const DeliveryLine& line, const AgentAccount& account);
+
+/// Pays a row of `receipts` that was listed as in collection, if it still is, and with the same deliverer.
+/// Any other is refused without a word.
+Outcome payAsListed(const DeliveryLine& line, const db::Row& listed, const Payment& payment);
 
 /// Rows of `MamorAcc` with the `PersonId` of their receipt, if it still exists, and the agent's `MamorFullName`.
 Sql ledger(const DeliveryLine& line, const AgentAccount& account, const Sql& where);

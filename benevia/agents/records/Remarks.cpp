@@ -32,7 +32,12 @@ Id RemarkBook::save(Id edited, const QString& date, const db::Columns& columns) 
         key =
             db::insertNumbered(table, keyColumn(), row + db::Columns{{"UserId", CurrentUserId}, {"CreateInfo", stamp}});
     else
-        db::requireRow(db::update(table, row, equals(keyColumn(), edited)));
+        db::requireRow(db::update(table, row, equals(keyColumn(), edited)), NoSuchRemarkText);
     transaction.commit();
     return key;
+}
+
+void RemarkBook::remove(Id remark) const
+{
+    db::requireRow(db::remove(table, equals(keyColumn(), remark)), NoSuchRemarkText);
 }

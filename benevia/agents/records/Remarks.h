@@ -2,6 +2,8 @@
 
 #include "db/Database.h"
 
+inline constexpr auto NoSuchRemarkText = "این ردیف دیگر وجود ندارد.";
+
 /// What the office notes down about its agents: commendations in one book, and violations in another just like it.
 struct RemarkBook {
     QString table;
@@ -19,4 +21,6 @@ struct RemarkBook {
     /// Stores a remark in the place of `edited`, or as a new one for 0, and answers its key. `columns` are all that
     /// was entered; the year is taken from `date`. Throws.
     Id save(Id edited, const QString& date, const db::Columns& columns) const;
+    /// Throws.
+    void remove(Id remark) const;
 };

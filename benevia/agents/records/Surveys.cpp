@@ -40,20 +40,23 @@ Id store(const Sheet& sheet, Id edited)
     const db::Row subscription = db::queryRow(subscriptions::list(equals("Eshterak.EshterakId", sheet.subscription)));
     const db::Row before = db::find("Arzyaby", "ArzyabyId", edited);
     if (!subscription || (edited != 0 && !before))
-        throw Refusal("این ردیف دیگر وجود ندارد.");
+        throw Refusal(subscription ? NoSuchSurveyText : "این اشتراک دیگر وجود ندارد.");
 
     db::Columns columns = sheet.answers + db::Columns{{"RefId", sheet.subscription},
                                                       {"PersonId", subscription["PersonId"]},
                                                       {"MamorId", subscription["MamorId"]},
                                                       {"AccTypeId", AccType::Eshterak},
                                                       {"Date", sheet.date},
-                                                      {"Amount", sheet.amount},
-                                                      {"GhabzTypeId", sheet.periodType},
                                                       {"UserId", CurrentUserId},
                                                       {"MosahebehKonandeh", UserFullName},
                                                       {before ? "EditInfo" : "CreateInfo", TLib::UserInfo()}};
-    if (before["Amount"] != sheet.amount || before["GhabzTypeId"] != sheet.periodType)
-        columns.emplace_back("ChangeAmount", passOnWish(sheet, subscription));
+    const bool isNewWish =
+        sheet.hasWish && (before["Amount"] != sheet.amount || before["GhabzTypeId"] != sheet.periodType);
+    if (!before || isNewWish) {
+        columns = columns + db::Columns{{"Amount", sheet.amount},
+                                        {"GhabzTypeId", sheet.periodType},
+                                        {"ChangeAmount", isNewWish ? passOnWish(sheet, subscription) : 0}};
+    }
 
     if (!before)
         return db::insertNumbered("Arzyaby", "ArzyabyId", columns);
@@ -129,6 +132,11 @@ std::optional<Id> save(const Sheet& sheet, Id edited)
         TLib::SetLog("ثبت ارزیابی جدید", "ثبت و ویرایش ارزیابی مشترکین", "ذخیره", "Arzyaby", key);
     });
     return saved ? std::optional(key) : std::nullopt;
+}
+
+Outcome remove(Id survey)
+{
+    return operation([&] { db::remove("Arzyaby", equals("ArzyabyId", survey)); });
 }
 
 db::Table scores(const Sql& where)

@@ -2,6 +2,8 @@
 
 #include "db/Database.h"
 
+inline constexpr auto NoSuchSurveyText = "این ارزیابی دیگر وجود ندارد.";
+
 /// What subscribers say about the agent who collects from them: the table `Arzyaby`.
 ///
 /// A question goes by its `OptionType`, such as "NazmType". A survey holds the answer in "NazmTypeId".
@@ -26,11 +28,15 @@ struct Sheet {
     // What the subscriber wishes to give from now on.
     Rials amount = 0;
     Id periodType = 0;
+    /// False while those two are as the sheet has offered them: somebody may have changed the subscription since.
+    bool hasWish = false;
 };
 
 /// Stores the sheet in the place of `edited`, or as a new one for 0, and answers its key. A wish that changes the
 /// monthly value is passed on to the subscription; one that the survey held already is not passed on again.
 std::optional<Id> save(const Sheet& sheet, Id edited);
+/// What the survey has changed in its subscription stays.
+Outcome remove(Id survey);
 
 /// A row for each agent over the surveys of `where`: `SumNumber`, `SumChangeArzesh`, a score out of 20 for each of
 /// five questions, such as `NomrehNazm`, and their mean under the weights of Setting.ini, `NomrehKol`.

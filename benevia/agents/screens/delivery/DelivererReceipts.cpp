@@ -1,7 +1,28 @@
 #include "agents/records/Deliveries.h"
 #include "agents/screens/delivery/DelivererTabs.h"
+#include "core/MessageCounter.h"
 #include "frame/screens/dialogs/PardakhtGhabz.h"
+#include "ui/Overlays.h"
 #include "ui/Screens.h"
+
+namespace {
+
+/// Answers how many were paid.
+qint64 payEach(const DeliveryLine& line, const db::Table& listed, const Payment& payment)
+{
+    TPleasewaitForm wait;
+    MessageCounter messages;
+    qint64 paid = 0;
+    for (const db::Row& receipt : listed) {
+        if (messages.hasHadEnough())
+            break;
+        wait.setProgress(receipt.index(), listed.size());
+        paid += bool(deliveries::payAsListed(line, receipt, payment));
+    }
+    return paid;
+}
+
+} // namespace
 
 DelivererReceipts::DelivererReceipts(DelivererPage& page)
     : page(page), spec(page.spec.receipts), desk(page.spec.desk), views(&page, "ReceiptTabs"),
@@ -97,18 +118,12 @@ void DelivererReceipts::payAll()
 {
     const db::Table listed = list.grid.shownRows();
     const auto payment = listed.isEmpty() ? std::nullopt : TLib::ShowDialog<TPardakhtGhabzForm>();
-    qint64 paid = 0;
-    qint64 skipped = 0;
-    if (payment) {
-        for (const Id key : listed.numbers(desk.line.keyColumn())) {
-            DeliveryReceipt receipt(desk.line, key);
-            ++(receipt.state() == DeliveryState::InCollection && receipt.PaidGhabz(*payment) ? paid : skipped);
-        }
-    } else if (!listed.isEmpty()) {
+    if (!payment && !listed.isEmpty())
         showError(NoPaymentChosenText);
-    }
+    const qint64 paid = payment ? payEach(desk.line, listed, *payment) : 0;
+    const qint64 unpaid = payment ? listed.size() - paid : 0;
     inform(QString::number(paid) + " عدد قبض وصول شد." +
-           (skipped == 0 ? "" : "\nتعداد قبوض غیر قابل وصول :" + QString::number(skipped)));
+           (unpaid == 0 ? "" : "\nتعداد قبوض غیر قابل وصول :" + QString::number(unpaid)));
     list.load();
 }
 

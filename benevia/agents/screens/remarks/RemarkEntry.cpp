@@ -1,5 +1,6 @@
 #include "agents/screens/remarks/RemarkForms.h"
 #include "core/ErrorLog.h"
+#include "core/Prompts.h"
 #include "core/VRVar.h"
 #include "donors/records/Lookups.h"
 #include "donors/screens/pickers/DonorSearch.h"
@@ -43,10 +44,15 @@ RemarkEntryForm::RemarkEntryForm(const RemarkTopic& topic, Id edited)
 
 void RemarkEntryForm::opened()
 {
-    if (edited != 0)
-        return fields().load(db::find(book.table, book.keyColumn(), edited));
-    key.setValue(db::proposedKey(book.table, book.keyColumn()));
-    date.setValue(TodaySolarDate);
+    if (edited == 0) {
+        key.setValue(db::proposedKey(book.table, book.keyColumn()));
+        date.setValue(TodaySolarDate);
+    } else if (const db::Row remark = db::find(book.table, book.keyColumn(), edited)) {
+        fields().load(remark);
+    } else {
+        warn(NoSuchRemarkText);
+        close();
+    }
 }
 
 void RemarkEntryForm::searchDonor()

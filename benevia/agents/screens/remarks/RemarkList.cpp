@@ -32,7 +32,7 @@ RemarkListForm::RemarkListForm(const RemarkTopic& topic)
     Action& add = action({"aNew", "جدید"}, [this] { enter(0); });
     Action& edit = grid.needsRow(action({"aEdit", "ویرایش"}, [this] { enter(grid.currentKey()); }));
     Action& erase = deleteAction(*this, grid, {"aDelete", "حذف"}, [&book = topic.book](const db::Row& remark) {
-        db::remove(book.table, equals(book.keyColumn(), remark[book.keyColumn()]));
+        book.remove(remark.number(book.keyColumn()));
     });
     Action& print = action({"aPrint", "چاپ"}, [this, &topic] {
         const QStringList printed{

@@ -1,6 +1,6 @@
 #include "agents/records/Shifts.h"
 #include "agents/records/Vouchers.h"
-#include "core/Prompts.h"
+#include "core/MessageCounter.h"
 #include "core/VRVar.h"
 #include "report/windows/GridList.h"
 #include "report/windows/Output.h"
@@ -61,6 +61,22 @@ QString datesInWords(const ShiftCriteria& criteria)
     return (criteria.from.isEmpty() ? "" : "از " + criteria.from) + (criteria.to.isEmpty() ? "" : " تا " + criteria.to);
 }
 
+/// Answers whether it has exported the receipts of a shift.
+using VoucherWriter = std::function<bool(const db::Table&)>;
+
+/// Goes on after a shift that has failed, unless the user has had enough of them. True if none failed.
+bool writeEach(const std::vector<Shift>& all, const Value& method, const VoucherWriter& write)
+{
+    TPleasewaitForm wait;
+    MessageCounter messages;
+    size_t written = 0;
+    for (size_t turn = 0; turn < all.size() && !messages.hasHadEnough(); ++turn) {
+        wait.setProgress(turn, all.size());
+        written += write(shifts::receiptsOf(all[turn], method));
+    }
+    return written == all.size();
+}
+
 } // namespace
 
 /// What the users have collected over all the lines, and its export to the accounts.
@@ -75,8 +91,7 @@ private:
     ui::Item summary(Grid& grid, const QString& printAction, const QString& title);
 
     std::vector<Shift> shiftsToExport();
-    /// `write` answers whether it has exported the receipts of a shift.
-    void exportShifts(const std::function<bool(const db::Table&)>& write, const QString& done);
+    void exportShifts(const VoucherWriter& write, const QString& done);
 
     DateField from{this, "StartDateEdit", "از تاریخ :"};
     DateField to{this, "EndDateEdit", "تا تاریخ :"};
@@ -182,15 +197,9 @@ std::vector<Shift> TShiftReportForm::shiftsToExport()
     return found;
 }
 
-void TShiftReportForm::exportShifts(const std::function<bool(const db::Table&)>& write, const QString& done)
+void TShiftReportForm::exportShifts(const VoucherWriter& write, const QString& done)
 {
     const std::vector<Shift> all = shiftsToExport();
-    if (all.empty())
-        return;
-    const auto exported = std::ranges::count_if(all, [&](const Shift& shift) {
-        ui::keepPainting();
-        return write(shifts::receiptsOf(shift, method.value()));
-    });
-    if (exported == std::ssize(all))
+    if (!all.empty() && writeEach(all, method.value(), write))
         inform(done);
 }

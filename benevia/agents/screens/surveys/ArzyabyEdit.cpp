@@ -1,12 +1,12 @@
 #include "agents/screens/surveys/ArzyabyEdit.h"
 
 #include "agents/records/Surveys.h"
+#include "core/Prompts.h"
 #include "core/VRVar.h"
 #include "donors/records/Lookups.h"
 #include "subscriptions/records/EshterakQueries.h"
 #include "ui/Screens.h"
 #include "ui/Theme.h"
-#include "ui/patterns/FolderForm.h"
 
 namespace {
 
@@ -28,7 +28,8 @@ TArzyabyEditForm::TArzyabyEditForm(const Input& input)
     lastSurvey.setValue("تاریخ آخرین ارزیابی : نامشخص");
     code.setEnabled(ArzyabyEditNewMode());
     code.addRule([this] { return bool(subscription); }).onChange([this] { load(); });
-    addSteppingKeys(code, {"Eshterak", "EshterakId"});
+    code.onKey("Left", [this] { code.changeTo(std::max<Id>(code.number() - 1, 0)); });
+    code.onKey("Right", [this] { code.changeTo(code.number() + 1); });
 
     Action& saveAndReturn = action({"ASave", "ذخيره و بازگشت (Ctrl+S)", "Ctrl+S"}, [this] {
         if (save())
@@ -82,6 +83,11 @@ ui::Item TArzyabyEditForm::subscriptionPanel()
 
 void TArzyabyEditForm::opened()
 {
+    if (!ArzyabyEditNewMode() && !db::exists("Arzyaby", equals("ArzyabyId", input.ArzyabyEditId))) {
+        warn(NoSuchSurveyText);
+        close();
+        return;
+    }
     if (input.ArzyabyEditRefId != 0) {
         code.setValue(input.ArzyabyEditRefId);
         load();
@@ -126,7 +132,8 @@ bool TArzyabyEditForm::save()
                                       .date = date.text(),
                                       .answers = FieldSet(questions).columns(),
                                       .amount = amount.amount(),
-                                      .periodType = periodType.id()},
+                                      .periodType = periodType.id(),
+                                      .hasWish = amount.isModified() || periodType.isModified()},
                                      input.ArzyabyEditId);
     if (saved)
         result = saved;

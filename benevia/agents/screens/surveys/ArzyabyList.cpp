@@ -43,7 +43,7 @@ public:
     TArzyabyListForm();
 
 private:
-    Sql statement(const Sql& where) const override { return surveys::list(where); }
+    Sql statement(const Sql& where) const override;
     void openSheet(const TArzyabyEditForm::Input& input);
     void remove(Id survey);
     QString conditionLine() const;
@@ -51,6 +51,8 @@ private:
     Filter& numbers = filters.between("RefId", "ش اشتراک :", "Arzyaby.RefId", Typed::Number);
     Filter& agent = filters.lookup("Mamor", "مامور وصول :", "Arzyaby.MamorId", lookups::agents(AgentRole::Collector));
     Filter& dates = filters.compare("Date", "تاريخ ثبت :", "Arzyaby.Date", Typed::Date);
+    /// Of the rows that were read last; the filters may have been changed since.
+    mutable QString shownCriteria;
 };
 
 const Screen<TArzyabyListForm> registered("ArzyabyListForm", Line::Agents, Opens::AsPage);
@@ -71,12 +73,18 @@ TArzyabyListForm::TArzyabyListForm()
     Action& results = action({"aShowNatijeh", "نمایش خلاصه نتایج ارزیابی", {}, "office-chart-bar"},
                              [] { TLib::ShowDialog<TArzyabyMamorForm>(); });
     Action& print = action({"APrintList", "چاپ لیست"}, [this] {
-        report::preview(report::Report::list(paper(), grid.shownRows()).condition(conditionLine()));
+        report::preview(report::Report::list(paper(), grid.shownRows()).condition(shownCriteria));
     });
     grid.onInsert(add).onEnter(edit).onDelete(erase);
 
     using namespace ui;
     layOut({}, {Text("قسمت مشترکین", TextRole::Heading), Separator(), add, edit, erase, Separator(), results, print});
+}
+
+Sql TArzyabyListForm::statement(const Sql& where) const
+{
+    shownCriteria = conditionLine();
+    return surveys::list(where);
 }
 
 void TArzyabyListForm::openSheet(const TArzyabyEditForm::Input& input)
@@ -90,7 +98,7 @@ void TArzyabyListForm::remove(Id survey)
 {
     if (!confirm("آیا از حذف این رکورد اطمینان کافی دارید ؟"))
         return;
-    const Outcome removed = operation([&] { db::remove("Arzyaby", equals("ArzyabyId", survey)); });
+    const Outcome removed = surveys::remove(survey);
     grid.reload();
     if (removed)
         grid.locate(survey - 1);
