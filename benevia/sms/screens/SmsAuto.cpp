@@ -81,7 +81,7 @@ private:
 
     Tabs tabs{this};
     std::vector<Grid*> grids;
-    Action& stateAction = eventAction({"aStateChange", "تغییر وضعیت", {}, "system-shutdown"}, toggle);
+    Action& stateAction = eventAction({"aStateChange", "تغییر وضعیت", {}, "view-refresh"}, toggle);
     Action& textAction = eventAction({"aSMSText", "اصلاح متن پیامک", {}, "document-edit"}, editText);
     Action& lineAction = eventAction({"aLineChange", "تغییر خط ارسال", {}, "smartphone"}, chooseLine);
 };

@@ -16,7 +16,12 @@ Sql related(const QString& column, const char* relation, const Field& field)
 {
     if (field.isEmpty())
         return {};
-    return field.value().isNull() ? anyOf({}) : Sql(column + ' ' + relation + " ?", field.value());
+    if (field.value().isNull())
+        return anyOf({});
+    const Sql comparison(column + ' ' + relation + " ?", field.value());
+    if (*relation == '<' && dynamic_cast<const DateField*>(&field)) // "no date" is stored so, and would sort first
+        return allOf({comparison, Sql(column + " NOT IN ('', '0')")});
+    return comparison;
 }
 
 Sql anyContains(const QStringList& columns, const QString& text)

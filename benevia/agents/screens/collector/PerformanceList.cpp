@@ -111,8 +111,7 @@ PerformanceList::PerformanceList(AgentPage& page, PerformanceSpec given)
 
 void PerformanceList::addFilters()
 {
-    filters.compare("Date", spec.date.caption + " :", spec.date.name, Typed::Date, Compared::StrictSides)
-        .also(Sql(spec.date.name + " <> ''"));
+    filters.compare("Date", spec.date.caption + " :", spec.date.name, Typed::Date, Compared::StrictSides);
     relation = static_cast<ComboField*>(page.fields().find("DateCombo" + spec.name));
     relation->setChoices({{On, "برابر"}, {After, "بزرگتر"}, {Before, "كوچكتر"}, {Between, "تا"}});
 

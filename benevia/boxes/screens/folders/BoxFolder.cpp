@@ -61,7 +61,7 @@ Tabs::Tab BoxFolder::placementsTab(const QString& caption, const QString& editKe
             TLib::ShowDialog<TGholakPersonForm>({row.number("GholakPersonId")});
         });
     placementList.onEnter(edit);
-    Items tools{placementAction({"AHazf", "تغییر وضعیت (Ctrl+Del)", "Ctrl+Del", "exchange-positions"},
+    Items tools{placementAction({"AHazf", "تغییر وضعیت (Ctrl+Del)", "Ctrl+Del", "view-refresh"},
                                 [this](const db::Row& row) { switchPlacement(row); }),
                 edit};
     tools.insert(tools.end(), moreTools.begin(), moreTools.end());

@@ -38,9 +38,8 @@ void addRegisterFilters(Filters& filters)
     addThreeWayFilter(filters, "Married", "وضعیت تاهل :", "Person.Marrid", "متاهل", "مجرد");
     filters.compare("Price", "مبلغ :", selection::totalGiven, Typed::Money);
     filters.between("Number", "از ش دهشمند :", "Person.PersonId", Typed::Number);
-    // A date that was left empty would sort before every day.
-    filters.compare("Date", "تاريخ ثبت :", "Person.InsertDate", Typed::Date).also("Person.InsertDate <> ''");
-    filters.compare("Birth", "تاريخ تولد :", "Person.BirthDate", Typed::Date).also("Person.BirthDate <> ''");
+    filters.compare("Date", "تاريخ ثبت :", "Person.InsertDate", Typed::Date);
+    filters.compare("Birth", "تاريخ تولد :", "Person.BirthDate", Typed::Date);
     filters.lookup("Rate", "میزان اهمیت :", "Person.RateId", lookups::rates());
     filters.contains("Job", "زمینه فعالیت :", {"Person.Job"}).alwaysOn();
     filters.contains("Name", "نام :", {"Person.Name"}).alwaysOn();

@@ -75,7 +75,7 @@ Filter& ReceiptFilters::amount(const QString& caption)
 
 Filter& ReceiptFilters::date(const QString& column, const QString& caption)
 {
-    return filters.compare(column, caption, own(column), Typed::Date, compared).also(Sql(own(column) + " <> ''"));
+    return filters.compare(column, caption, own(column), Typed::Date, compared);
 }
 
 void ReceiptFilters::dates(const QStringList& captions)

@@ -47,7 +47,7 @@ TZebhEshterakFolderForm::TZebhEshterakFolderForm(const Input& input)
     tabs.add({{"F1 اطلاعات مشترك", detailsTab()}, receiptsTab(), ordersTab(), changesTab()});
     setDialogSize(1100, 640);
     layOut({donorBox, ui::Grow(state), year},
-           {onRecord({"aChangeState", "تغییر وضعیت", {}, "exchange-positions"}, [this] { toggleState(); })});
+           {onRecord({"aChangeState", "تغییر وضعیت", {}, "view-refresh"}, [this] { toggleState(); })});
 }
 
 Action& TZebhEshterakFolderForm::onRecord(const ActionSpec& spec, const ui::Handler& work)

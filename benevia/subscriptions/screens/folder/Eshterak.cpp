@@ -37,8 +37,7 @@ TEshterakForm::TEshterakForm(const Input& input)
     year.setRange(1390, 5000).onChange([this] { tabs.reload(); });
     tabs.add({{"F1 اطلاعات مشترك", details.item()}, receiptsTab(), ledgerTab(), changesTab(), callsTab()});
 
-    Action& toggle =
-        action({"AHazf", "تغییر وضعیت (Ctrl+Del)", "Ctrl+Del", "exchange-positions"}, [this] { toggleState(); });
+    Action& toggle = action({"AHazf", "تغییر وضعیت (Ctrl+Del)", "Ctrl+Del", "view-refresh"}, [this] { toggleState(); });
     toggle.enabledWhen([this] { return recordId() != 0; });
     setReturnPage({});
     setDialogSize(1180, 640);

@@ -53,9 +53,7 @@ void addRanges(Filters& filters)
     filters.between("Number", "از شماره ردیف :", "EshterakGhabz.Radif", Typed::Number);
     filters.compare("Price", "مبلغ :", "EshterakGhabz.Amount", Typed::Money);
     filters.compare("Date", "تاریخ ایجاد :", "EshterakGhabz.Date", Typed::Date);
-    // A returned receipt keeps "0", which would count as earlier than any date.
-    filters.compare("vDate", "تاریخ وصول :", "EshterakGhabz.VosoolDate", Typed::Date)
-        .also("EshterakGhabz.VosoolDate NOT IN ('', '0')");
+    filters.compare("vDate", "تاریخ وصول :", "EshterakGhabz.VosoolDate", Typed::Date);
     filters.compare("EDate", "تاریخ ابطال :", "EshterakGhabz.EbtalDate", Typed::Date)
         .also(equals(stateColumn, Cancelled));
 }
