@@ -36,7 +36,11 @@ CountingBatch::State CountingBatch::state() const
 
 Sql CountingBatch::details(Qt::SortOrder order) const
 {
-    const Sql inThis("GholakGhabzId IN (SELECT GholakGhabzId FROM GholakGroupDetails WHERE ?)", isThis());
+    // Among so many joins PostgreSQL applies an IN last, to the receipts of all years. The bounds lead it to the index.
+    const Sql ofThis("FROM GholakGroupDetails WHERE ?", isThis());
+    const Sql inThis("GholakGhabzId IN (SELECT GholakGhabzId ?)"
+                     " AND GholakGhabzId BETWEEN (SELECT MIN(GholakGhabzId) ?) AND (SELECT MAX(GholakGhabzId) ?)",
+                     ofThis, ofThis, ofThis);
     return Sql("SELECT D.*, " + agentName() +
                    " AS MamorTakhlieh, Radif, PersonId, TahvilGirandeh, GholakGhabzStateId, GholakGhabzStateName,"
                    " GholakId, GholakNo, GholakTypeName"
