@@ -1,6 +1,7 @@
 #include "core/VRVar.h"
 #include "subscriptions/records/EshterakGhabzClass.h"
 #include "support/ui/GridDriver.h"
+#include "support/ui/Paying.h"
 #include "support/ui/UiTest.h"
 
 namespace {
@@ -44,14 +45,6 @@ protected:
         user.press(key);
     }
 
-    void payInDialog()
-    {
-        user.onDialog("PardakhtGhabzForm", [this] {
-            user.choose("PardakhtTypeCombo", 1);
-            user.trigger("aSave");
-        });
-    }
-
     void deposit(const QString& action, const QString& amount, const QString& date = "14051001")
     {
         user.onDialog("VarizEditForm", [=, this] {
@@ -79,7 +72,7 @@ TEST_F(CollectorFile, BalancesCollectionsAgainstDepositsToTheRial)
     EXPECT_EQ(balance(), "0 0 0 even");
 
     user.press("F2");
-    payInDialog();
+    willPay(user, 1);
     user.press("Ctrl+3; F4");
     EXPECT_EQ(balance(), "3,000,000,001 0 3,000,000,001 owing");
     EXPECT_EQ(GridDriver(user)->footerText("Cmnt"), "سه ميليارد و يک ريـال");
@@ -165,7 +158,7 @@ TEST_F(CollectorFile, PaysAllThatTheSearchLeavesAndExplainsEachRefusal)
     user.type("ReceiptsSearchEdit", "باقر");
 
     prompts.answer(true);
-    payInDialog();
+    willPay(user, 1);
     user.press("Ctrl+4");
     EXPECT_EQ(prompts.take().mid(1), QStringList{"فقط قبوض صادر شده و يا چاپ شده مي توانند پرداخت شوند"});
     EXPECT_EQ(shown("AmountDifficulty"), QStringList({"0", "2,500"}));
@@ -190,7 +183,7 @@ TEST_F(CollectorFile, PayingAllCanBeStoppedAmongManyRefusals)
     for (const bool goesOn : {false, true}) {
         prompts.answer(true);
         prompts.answer(goesOn);
-        payInDialog();
+        willPay(user, 1);
         user.trigger("APardakhtAll");
         EXPECT_EQ(prompts.take().size(), 2 + (goesOn ? 21 : 20));
         EXPECT_EQ(db::count("MamorAcc"), goesOn ? 1 : 0);

@@ -2,6 +2,7 @@
 #include "demo/Demo.h"
 #include "receipts/records/DeliveryLine.h"
 #include "support/ui/GridDriver.h"
+#include "support/ui/Paying.h"
 #include "support/ui/UiTest.h"
 
 namespace {
@@ -29,13 +30,6 @@ protected:
         user.open(form);
         user.choose("MamorCombo", newcomer);
     }
-    void willPay()
-    {
-        user.onDialog("PardakhtGhabzForm", [this] {
-            user.choose("PardakhtTypeCombo", 2);
-            user.trigger("aSave");
-        });
-    }
     QStringList totals() const
     {
         return {user.text("TotalVosoolEdit"), user.text("TotalVarizEdit"), user.text("EkhtelafEdit")};
@@ -52,7 +46,7 @@ TEST_F(Deliverer, CollectsDepositsAndBalancesInEachLine)
         openPage(form);
         user.trigger("aPrintGhabz");
         EXPECT_EQ(reports.takeOne().way, ReportTray::Previewed);
-        willPay();
+        willPay(user, 2);
         user.trigger("aPayGhabz");
 
         user.press("F3");
@@ -79,12 +73,12 @@ TEST_F(Deliverer, PayAllTakesWhatIsListedAndInCollection)
     EXPECT_THAT(prompts.take(), ElementsAre("نحوه پرداخت انتخاب نشده است", "0 عدد قبض وصول شد."));
 
     user.type("GhabzSearchEdit", "x" + db::find("Cash", "CashId", 201).text("CashNo"));
-    willPay();
+    willPay(user, 2);
     user.trigger("aPaySelectedGhabzes");
     EXPECT_THAT(prompts.take(), ElementsAre("0 عدد قبض وصول شد.\nتعداد قبوض غیر قابل وصول :1"));
 
     user.type("GhabzSearchEdit", "");
-    willPay();
+    willPay(user, 2);
     user.trigger("aPaySelectedGhabzes");
     EXPECT_THAT(prompts.take(), ElementsAre("1 عدد قبض وصول شد.\nتعداد قبوض غیر قابل وصول :1"));
 
@@ -99,7 +93,7 @@ TEST_F(Deliverer, PayAllLeavesWhatHasChangedSinceItWasListed)
     openPage("CashMamorAccForm");
     db::update("Cash", {{"MamorId", demo::sampleAgent}}, "CashId = 101");
     db::update("Cash", {{"CashStateId", DeliveryState::InCollection}}, "CashId = 201");
-    willPay();
+    willPay(user, 2);
     user.trigger("aPaySelectedGhabzes");
     EXPECT_THAT(prompts.take(), ElementsAre("0 عدد قبض وصول شد.\nتعداد قبوض غیر قابل وصول :2"));
     EXPECT_THAT(GridDriver(user).column("CashId"), ElementsAre("201"));
@@ -117,7 +111,7 @@ TEST_F(Deliverer, PayAllCanBeStoppedWhenEveryPaymentFails)
     openPage("CashMamorAccForm");
     expectDatabaseErrors();
     db::connection().run("ALTER TABLE MamorAcc RENAME TO Mislaid");
-    willPay();
+    willPay(user, 2);
     prompts.answer(false);
     user.trigger("aPaySelectedGhabzes");
     EXPECT_EQ(prompts.take().size(), 20 + 2); // the failures, the question and the summary

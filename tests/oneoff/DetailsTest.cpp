@@ -20,7 +20,7 @@ TEST_F(CashDetails, TakesADraftThroughItsWholeLife)
 
     willTransferTo(demo::sampleAgent);
     user.press("F5");
-    willPay();
+    willPay(user, 2);
     user.press("F2");
     EXPECT_EQ(stored(receipt, "CashStateId, MamorId, PardakhtTypeId"), "2|1|2");
     EXPECT_EQ(posted("PersonAcc", receipt) + posted("MamorAcc", receipt), QStringList({"5000000", "5000000"}));
@@ -91,7 +91,7 @@ TEST_F(CashDetails, ATypedCommentOutlivesAnOperationUntilItIsSaved)
     user.open<TCashDetailsForm>({demo::sampleCashReceipt});
     user.type("Cmnt", "عصر");
     user.tick("Peyk");
-    willPay();
+    willPay(user, 2);
     user.press("F2");
     user.trigger("aSave");
     EXPECT_EQ(stored(101, "CashStateId, Cmnt, Peyk"), "2|عصر|1");

@@ -63,7 +63,7 @@ TEST_F(CashOperations, BatchesGoOnPastARefusedReceipt)
 
     willTransferTo(4);
     runBatch("aEnteghalGhabz", {201, 101});
-    willPay();
+    willPay(user, 2);
     runBatch("aPaidGhabz", {301, 101, 201});
     EXPECT_EQ(prompts.take().mid(1),
               QStringList({"فقط قبوض درحال وصول را می توان پرداخت کرد", "وضعیت قبوض به پرداخت شده تغییر کرد"}));

@@ -2,6 +2,7 @@
 
 #include "demo/Demo.h"
 #include "support/ui/GridDriver.h"
+#include "support/ui/Paying.h"
 #include "support/ui/UiTest.h"
 
 /// The demonstration charity, whose one-off receipts are 101 (in collection), 201 (draft), 301 (paid) up to 1201.
@@ -20,13 +21,6 @@ protected:
     }
 
     /// Answers the next payment dialog.
-    void willPay()
-    {
-        user.onDialog("PardakhtGhabzForm", [this] {
-            user.choose("PardakhtTypeCombo", 2);
-            user.trigger("aSave");
-        });
-    }
     void willTransferTo(Id agent)
     {
         user.onDialog("CashMamorSelectForm", [this, agent] {

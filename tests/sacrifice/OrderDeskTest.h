@@ -4,6 +4,7 @@
 #include "db/ProgramSettings.h"
 #include "demo/Demo.h"
 #include "support/ui/GridDriver.h"
+#include "support/ui/Paying.h"
 #include "support/ui/UiTest.h"
 
 /// The demonstration charity. Its office orders are 101 (in collection), 201 (draft), 301 (paid), 401 (paid and
@@ -30,13 +31,6 @@ protected:
     }
     static QStringList messages() { return rows("SELECT Message, ObjectId FROM SMSSend ORDER BY SMSId"); }
 
-    void willPay()
-    {
-        user.onDialog("PardakhtGhabzForm", [this] {
-            user.choose("PardakhtTypeCombo", 2);
-            user.trigger("aSave");
-        });
-    }
     /// Answers the next questions.
     void willAnswer(std::initializer_list<bool> answers)
     {

@@ -27,7 +27,7 @@ TEST_F(OrderEntry, TakesAnOrderWithFeesFromDraftToPaidAndDone)
         prompts.answer(true);
         user.trigger("aPrint");
         reports.takeOne().expectTexts({"361,650,000", "09:30", "وجه نقد"});
-        willPay();
+        willPay(user, 2);
         user.trigger("aPaidGhabz");
         user.press("Esc");
     });

@@ -122,7 +122,7 @@ TEST_F(OrderLists, APaymentPassesOverWhatIsPaidAndTheIssueMessageCountsItsFailur
     GridDriver list(user);
     list.tick({101, 201, 301});
     prompts.answer(true);
-    willPay();
+    willPay(user, 2);
     user.trigger("aPaidGhabz");
     EXPECT_EQ(prompts.take().mid(1),
               QStringList({"فقط قبوض درحال وصول را می توان پرداخت کرد", "وضعیت قبوض به پرداخت شده تغییر کرد"}));

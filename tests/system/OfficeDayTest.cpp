@@ -2,6 +2,7 @@
 #include "core/Paths.h"
 #include "frame/Office.h"
 #include "support/ui/GridDriver.h"
+#include "support/ui/Paying.h"
 
 using testing::ElementsAre;
 
@@ -67,14 +68,6 @@ protected:
         user.press(tabKey);
     }
 
-    void willPay()
-    {
-        user.onDialog("PardakhtGhabzForm", [this] {
-            user.choose("PardakhtTypeCombo", 1);
-            user.trigger("aSave");
-        });
-    }
-
     void collectASubscription()
     {
         inDialog("AEshterakNew", "EshterakEditForm", [this] {
@@ -91,7 +84,7 @@ protected:
         user.trigger("ACreate");
 
         openAgentFile("AMamorAccGhabz", "F2");
-        willPay();
+        willPay(user, 1);
         user.press("Ctrl+3");
     }
 
@@ -136,7 +129,7 @@ protected:
                 user.trigger("aSelect");
             });
             user.trigger("aEnteghalGhabz");
-            willPay();
+            willPay(user, 1);
             user.trigger("aPaidGhabz");
             user.press("Esc");
         });

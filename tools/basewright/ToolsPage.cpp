@@ -16,12 +16,6 @@
 namespace basewright {
 namespace {
 
-bool agreesToWait()
-{
-    return confirm("این عملیات بسته به حجم اطلاعات ممکن است بسیار زمانبر باشد. به عملیات ادامه می دهید؟",
-                   VRMsgType::Information);
-}
-
 /// Runs `work` behind the please-wait window, and says how it went.
 void perform(const QString& success, const QString& failure, const std::function<void(const db::Progress&)>& work)
 {
@@ -31,7 +25,7 @@ void perform(const QString& success, const QString& failure, const std::function
 
 void backUp(db::BackupKind kind, const QString& success)
 {
-    if (!agreesToWait())
+    if (!db::confirmLongWork())
         return;
     perform(success, "", [&](const db::Progress& progress) {
         db::makeBackup(*db::Administration::of(), {kind, db::backupName("", DBName, currentSolarDate())}, progress);
@@ -55,7 +49,8 @@ void FullBackUpButtonClick()
 
 void RestorBtnClick(Form& form)
 {
-    const QString archive = agreesToWait() ? ui::chooseFileToOpen("Restore Backup", "Zip (*.zip)", backupFolder()) : "";
+    const QString archive =
+        db::confirmLongWork() ? ui::chooseFileToOpen("Restore Backup", "Zip (*.zip)", backupFolder()) : "";
     if (archive.isEmpty())
         return;
 

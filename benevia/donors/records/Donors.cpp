@@ -1,6 +1,7 @@
 #include "donors/records/Donors.h"
 
 #include "core/VRVar.h"
+#include "db/Phrases.h"
 #include "donors/records/PersonLib.h"
 #include "sms/records/Projehsms.h"
 
@@ -33,14 +34,6 @@ QString fullName(const db::Row& donor)
 QString titledName(const db::Row& donor)
 {
     return QString(donor.text("PreNameText") + ' ' + fullName(donor) + ' ' + donor.text("PostNameText")).trimmed();
-}
-
-Sql anyContains(const QStringList& columns, const QString& text)
-{
-    std::vector<Sql> conditions;
-    for (const QString& column : columns)
-        conditions.push_back(contains(column, text));
-    return anyOf(conditions);
 }
 
 Sql byFamily(const Sql& where)

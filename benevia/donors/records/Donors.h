@@ -17,9 +17,6 @@ db::Row read(Id donor);
 QString fullName(const db::Row& donor);
 /// The same between the prefix and the suffix.
 QString titledName(const db::Row& donor);
-
-/// A condition that one of the columns holds the text.
-Sql anyContains(const QStringList& columns, const QString& text);
 /// Whole rows of `Person`, by family and name.
 Sql byFamily(const Sql& where);
 

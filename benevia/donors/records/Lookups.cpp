@@ -1,11 +1,8 @@
 #include "donors/records/Lookups.h"
 
-namespace {
+#include "db/Phrases.h"
 
-QString joinedNames(const QString& first, const QString& second)
-{
-    return QString("TRIM(COALESCE(%1, '') || ' ' || COALESCE(%2, ''))").arg(first, second);
-}
+namespace {
 
 Sql only(lookups::Rows rows)
 {

@@ -1,6 +1,7 @@
 #include "donors/records/Names.h"
 
 #include "db/Database.h"
+#include "db/Phrases.h"
 
 namespace {
 
@@ -25,5 +26,5 @@ QString NameOf::orMissing(const Value& key) const
 
 QString nameAndFamily(const QString& alias)
 {
-    return QString("TRIM(COALESCE(%1.Name, '') || ' ' || COALESCE(%1.Family, ''))").arg(alias);
+    return joinedNames(alias + ".Name", alias + ".Family");
 }

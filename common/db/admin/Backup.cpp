@@ -2,6 +2,7 @@
 
 #include "core/ErrorLog.h"
 #include "core/Files.h"
+#include "core/Prompts.h"
 #include "db/admin/Zip.h"
 
 #include <QDir>
@@ -109,3 +110,9 @@ QStringList restoreBackup(Administration& database, const RestoreRequest& reques
 }
 
 } // namespace db
+
+bool db::confirmLongWork()
+{
+    return confirm("این عملیات بسته به حجم اطلاعات ممکن است بسیار زمانبر باشد. به عملیات ادامه می دهید؟",
+                   VRMsgType::Information);
+}

@@ -46,4 +46,7 @@ struct RestoreRequest {
 [[nodiscard]] QStringList restoreBackup(Administration& database, const RestoreRequest& request,
                                         const Progress& progress = {});
 
+/// The question before a backup or a restore.
+bool confirmLongWork();
+
 } // namespace db

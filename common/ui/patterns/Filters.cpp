@@ -2,6 +2,7 @@
 
 #include "core/Text.h"
 #include "core/VRVar.h"
+#include "db/Phrases.h"
 #include "ui/Form.h"
 #include "ui/fields/DateField.h"
 
@@ -22,14 +23,6 @@ Sql related(const QString& column, const char* relation, const Field& field)
     if (*relation == '<' && dynamic_cast<const DateField*>(&field)) // "no date" is stored so, and would sort first
         return allOf({comparison, Sql(column + " NOT IN ('', '0')")});
     return comparison;
-}
-
-Sql anyContains(const QStringList& columns, const QString& text)
-{
-    std::vector<Sql> conditions;
-    for (const QString& column : columns)
-        conditions.push_back(contains(column, text.trimmed()));
-    return anyOf(conditions);
 }
 
 QString fromTo(const Field& from, const Field& to)
@@ -105,7 +98,7 @@ Filter& Filters::contains(const QString& name, const QString& caption, const QSt
 {
     Filter& filter = add(name, caption);
     const Field& field = addTyped(filter, "Edit", typed);
-    return finish(filter, [columns, &field] { return anyContains(columns, field.text()); });
+    return finish(filter, [columns, &field] { return anyContains(columns, field.text().trimmed()); });
 }
 
 Filter& Filters::lookup(const QString& name, const QString& caption, const QString& column, const Choices& choices)
@@ -233,7 +226,8 @@ Filter& Filters::search(const QString& name, const QString& caption, const std::
     finish(filter, [&, places] {
         const SearchIn& place = places[in.index()];
         if (place.typed != Typed::Number && place.typed != Typed::Money)
-            return anyContains(place.columns, place.typed == Typed::Text ? text.text() : latinDigits(text.text()));
+            return anyContains(place.columns,
+                               (place.typed == Typed::Text ? text.text() : latinDigits(text.text())).trimmed());
         std::vector<Sql> conditions;
         if (const auto number = parseNumber(text.text())) {
             for (const QString& column : place.columns)

@@ -1,6 +1,7 @@
 #include "donors/screens/pickers/DonorSearch.h"
 
 #include "core/Text.h"
+#include "db/Phrases.h"
 #include "donors/records/Donors.h"
 #include "donors/screens/shared/DonorColumns.h"
 #include "ui/Catalogue.h"
@@ -51,5 +52,5 @@ Sql TDonorSearchForm::statement(const QString& text) const
     if (kind.id() == NameOrNumber)
         columns << "COALESCE(Name, '') || ' ' || COALESCE(Family, '')";
     // Numbers are stored in Latin digits, and an address as it was typed.
-    return donors::byFamily(donors::anyContains(columns, kind.id() == Address ? text : latinDigits(text)));
+    return donors::byFamily(anyContains(columns, kind.id() == Address ? text : latinDigits(text)));
 }

@@ -6,6 +6,7 @@
 #include "donors/screens/pickers/ClassificationPickers.h"
 #include "frame/screens/dialogs/ReportOption.h"
 #include "report/Report.h"
+#include "report/windows/DesignerAction.h"
 #include "report/windows/ExcelExport.h"
 #include "report/windows/Output.h"
 #include "ui/Screens.h"
@@ -137,7 +138,5 @@ Action& DonorBatches::print(const PrintSpec& spec) const
 
 Action& DonorBatches::designer(const ActionSpec& action, const QString& file) const
 {
-    ActionSpec look = action;
-    look.icon = "document-edit-sign";
-    return batches.form().action(look, [file] { report::design(file); });
+    return designerAction(batches.form(), action, file);
 }

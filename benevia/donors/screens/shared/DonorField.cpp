@@ -107,12 +107,6 @@ DonorField& DonorField::leadsTo(Field& field, Field* afterNew)
     return *this;
 }
 
-DonorField& DonorField::onDonor(ui::Handler handler)
-{
-    donorChanged.add(std::move(handler));
-    return *this;
-}
-
 DonorField& DonorField::onSettled(ui::Handler handler)
 {
     settled.add(std::move(handler));
@@ -141,7 +135,6 @@ void DonorField::follow()
     if (id() != before)
         settledId = 0;
     followers.run();
-    donorChanged.run();
 }
 
 void DonorField::settle()

@@ -70,8 +70,6 @@ public:
     /// `afterNew`, if given, takes its place for a donor who was registered.
     DonorField& leadsTo(Field& field, Field* afterNew = nullptr);
 
-    /// Runs after the fields have followed: at every key, and after the donor was edited.
-    DonorField& onDonor(ui::Handler handler);
     /// Runs once for a donor who was found, registered, or typed and left. This is the place for a dialog.
     DonorField& onSettled(ui::Handler handler);
 
@@ -95,6 +93,5 @@ private:
     Field* afterAdded = nullptr;
     std::vector<ContactField*> lists;
     ui::Hook followers;
-    ui::Hook donorChanged;
     ui::Hook settled;
 };

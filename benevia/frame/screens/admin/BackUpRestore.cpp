@@ -14,12 +14,6 @@
 
 namespace {
 
-bool confirmLongWork()
-{
-    return confirm("این عملیات بسته به حجم اطلاعات ممکن است بسیار زمانبر باشد. به عملیات ادامه می دهید؟",
-                   VRMsgType::Information);
-}
-
 /// Asks what to back up, and where to.
 class TBackupDeviceForm : public Form {
 public:
@@ -76,7 +70,7 @@ private:
         }
         if (toFlash.isChecked() && drive.isEmpty())
             return warn("فلشی انتخاب نشده است.");
-        if (!confirmLongWork())
+        if (!db::confirmLongWork())
             return;
 
         try {
@@ -118,7 +112,7 @@ QString folderWithRoom(const QString& archive)
 
 void restore()
 {
-    if (!confirmLongWork())
+    if (!db::confirmLongWork())
         return;
     const QString archive = ui::chooseFileToOpen("برگرداندن پشتيبان", "Zip files (*.zip)", backupFolder());
     if (archive.isEmpty())

@@ -72,7 +72,6 @@ QAction* declare(Form& window, const MenuEntry& entry, const QString& menuTitle)
     Action& action =
         window.action({.name = entry.action, .caption = entry.caption, .keys = entry.keys, .group = menuTitle},
                       [entry] { open(entry); });
-    action.setEnabled(Catalogue::find(entry.screen));
     QAction* item = action.menuEntry();
     if (!entry.menuText.isEmpty())
         item->setText(entry.menuText);

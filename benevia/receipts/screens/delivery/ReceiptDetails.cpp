@@ -2,6 +2,7 @@
 
 #include "core/VRVar.h"
 #include "frame/screens/dialogs/UserInfo.h"
+#include "report/windows/DesignerAction.h"
 #include "sms/records/Projehsms.h"
 #include "ui/Screens.h"
 #include "ui/Theme.h"
@@ -141,9 +142,7 @@ Action& ReceiptDetailsForm::stateCommand(const ActionSpec& spec, Change change, 
 
 Action& ReceiptDetailsForm::designer(const ActionSpec& spec, const QString& file)
 {
-    ActionSpec look = spec;
-    look.icon = "document-edit-sign";
-    return action(look, [file] { report::design(file); });
+    return designerAction(*this, spec, file);
 }
 
 bool ReceiptDetailsForm::mayPrint() const
