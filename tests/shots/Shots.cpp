@@ -48,12 +48,14 @@ private:
             saveReports(form);
     }
 
-    /// The first page of whatever the screen prints. What needs some input comes in the second round.
+    /// The first page of whatever the screen prints. What needs some input comes in the second round. A print that
+    /// several tabs share is kept once, under the first tab that made it.
     void saveReports(Form& form)
     {
         const Agreeing agreeing;
         explorer.confirmDialogs();
         QSet<QString> saved;
+        QSet<QByteArray> pages;
         for (const bool filled : {false, true}) {
             explorer.forEachTab(form, [&](const QString& place) {
                 if (filled)
@@ -64,8 +66,13 @@ private:
                     for (const ReportTray::Printout& printout : reports.take()) {
                         if (printout.way == ReportTray::Designed || saved.contains(suffix))
                             continue;
+                        const QImage page = printout.document.image(0);
+                        const QByteArray sameness = QCryptographicHash::hash(
+                            QByteArrayView(page.constBits(), page.sizeInBytes()), QCryptographicHash::Sha1);
                         saved.insert(suffix);
-                        save(printout.document.image(0), suffix);
+                        if (!pages.contains(sameness))
+                            save(page, suffix);
+                        pages.insert(sameness);
                     }
                 });
             });
