@@ -1,5 +1,6 @@
 #include "ui/Action.h"
 
+#include "core/Text.h"
 #include "ui/Form.h"
 #include "ui/Keyboard.h"
 #include "ui/Theme.h"
@@ -44,8 +45,17 @@ constexpr Usual usualLooks[] = {
     {"confirm", "dialog-ok-apply", Tone::Main},
 };
 
+/// A caption that names one command on every screen decides before the action's name, which the screens chose apart.
+constexpr std::pair<const char16_t*, const char*> usualCaptions[] = {
+    {u"نمایش", "view-filter"},
+};
+
 ActionSpec withUsualLook(ActionSpec spec)
 {
+    for (const auto& [caption, icon] : usualCaptions) {
+        if (spec.icon.isEmpty() && persianLetters(spec.caption) == QStringView(caption))
+            spec.icon = icon;
+    }
     const auto usual = std::ranges::find_if(
         usualLooks, [&](const Usual& look) { return spec.name.contains(look.word, Qt::CaseInsensitive); });
     const bool found = usual != std::end(usualLooks);

@@ -102,7 +102,7 @@ const Screen<TGholakRequestListForm> board("GholakRequestListForm", Line::Boxes,
 TGholakRequestListForm::TGholakRequestListForm() : Form("لیست درخواست قلک")
 {
     addFilters();
-    Action& refresh = action({"aRefresh", "نمایش", {}, "view-refresh", Tone::Main}, [this] { tabs.reload(); });
+    Action& refresh = action({"aRefresh", "نمایش", {}, {}, Tone::Main}, [this] { tabs.reload(); });
     filters.onEnter(refresh);
     const Item top = topBar();
 

@@ -14,7 +14,7 @@ TCashDetailsForm::TCashDetailsForm(const Input& input)
                           .receipt = input.CashDetailsCashId,
                           .serial = {"RzEdit1", "سريال :"},
                           .number = {"RzEdit2", "ش قبض :"},
-                          .search = {"aShow", "نمایش", "", "edit-find"},
+                          .search = {"aShow", "نمایش"},
                           .edit = {"aEdit", "ویرایش"},
                           .back = "Cancel",
                           .cancelledPrintText = "قبوض باطل شده را نمی توان چاپ کرد"})

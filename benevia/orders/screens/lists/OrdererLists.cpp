@@ -32,7 +32,7 @@ public:
 
     explicit TDonorPOrderListForm(Input input) : Form("سفارشات تاج گل دهشمند"), donor(input.DonorPOrderListPersonId)
     {
-        Action& show = action({"aShow", "نمایش", "Ctrl+F", "view-refresh", Tone::Main}, [this] { load(); });
+        Action& show = action({"aShow", "نمایش", "Ctrl+F", {}, Tone::Main}, [this] { load(); });
 
         using namespace ui;
         setDialogSize(1100, 560);

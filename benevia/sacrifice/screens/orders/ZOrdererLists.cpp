@@ -29,7 +29,7 @@ public:
 
     explicit TDonorZOrderListForm(const Input& input) : Form("سفارشات ذبح دهشمند"), donor(input.DonorZOrderPersonId)
     {
-        Action& show = action({"aSearch", "نمایش", "Ctrl+F", "view-refresh"}, [this] { grid.reload(); });
+        Action& show = action({"aSearch", "نمایش", "Ctrl+F"}, [this] { grid.reload(); });
 
         using namespace ui;
         setDialogSize(1100, 520);
