@@ -137,6 +137,38 @@ TEST_F(GridTest, ADialogGrowsToShowTheColumnsOfItsFirstRows)
     EXPECT_EQ(view.horizontalHeader()->length(), view.viewport()->width());
 }
 
+TEST_F(GridTest, AShortListOnAWidePageKeepsItsTextsNarrow)
+{
+    form.resize(1300, 300);
+    user.settle();
+    const auto& view = user.widget<QTableView>();
+    EXPECT_LT(view.horizontalHeader()->length(), view.viewport()->width() - 300);
+    EXPECT_LE(view.columnWidth(1), 300);
+}
+
+TEST_F(GridTest, LongCaptionsFoldRatherThanScrollSideways)
+{
+    struct CountsForm : Form {
+        CountsForm() : Form("شمارش") { setContent(ui::Column{grid}); }
+        Grid grid{this,
+                  {.columns = {col::number("A", "تعداد قبوض صادر شده"), col::number("B", "تعداد قبوض چاپ شده"),
+                               col::number("C", "تعداد قبوض ابطال شده"), col::number("D", "تعداد قبوض تخلیه شده"),
+                               col::number("E", "تعداد قبوض شمارش شده")}}};
+    };
+    auto& counts = user.open<CountsForm>();
+    counts.grid.setRows(db::Table({"A", "B", "C", "D", "E"}, {{1, 2, 3, 4, 5}}));
+    const auto& view = user.widget<QTableView>();
+    counts.resize(1200, 300);
+    user.settle();
+    const int oneLine = view.horizontalHeader()->height();
+    EXPECT_EQ(view.horizontalHeader()->length(), view.viewport()->width());
+
+    counts.resize(560, 300);
+    user.settle();
+    EXPECT_GT(view.horizontalHeader()->height(), oneLine);
+    EXPECT_EQ(view.horizontalHeader()->length(), view.viewport()->width());
+}
+
 TEST_F(GridTest, HoldsAQuarterOfAMillionRows)
 {
     constexpr int count = 250'000;

@@ -186,6 +186,8 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
         return {};
     if (role == Qt::TextAlignmentRole)
-        return int(columns_[section].isCentred() ? Qt::AlignCenter : Qt::AlignLeading | Qt::AlignVCenter);
+        // A caption wraps when the view folds the captions onto two lines.
+        return int((columns_[section].isCentred() ? Qt::AlignCenter : Qt::AlignLeading | Qt::AlignVCenter) |
+                   Qt::TextWordWrap);
     return role == Qt::DisplayRole ? columns_[section].caption : QVariant();
 }

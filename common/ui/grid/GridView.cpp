@@ -17,11 +17,27 @@ namespace {
 constexpr int measuredRows = 60;
 constexpr int widestColumn = 300;
 constexpr int sortMarkWidth = 14;
+constexpr int headerPadding = 4;
 
 /// Room for the usual value, so that the columns do not jump between an empty list and a filled one.
 int usualCharacters(GridColumn::Kind kind)
 {
     return kind == GridColumn::Kind::Number || kind == GridColumn::Kind::Decimal ? 5 : 9;
+}
+
+/// The width of the caption broken at its best space into two lines.
+int foldedWidth(const QFontMetrics& metrics, const QString& caption)
+{
+    int narrowest = metrics.horizontalAdvance(caption);
+    for (qsizetype space = caption.indexOf(' '); space > 0; space = caption.indexOf(' ', space + 1))
+        narrowest = std::min(narrowest, std::max(metrics.horizontalAdvance(caption.left(space)),
+                                                 metrics.horizontalAdvance(caption.mid(space + 1))));
+    return narrowest;
+}
+
+int sum(const std::vector<int>& widths)
+{
+    return std::accumulate(widths.begin(), widths.end(), 0);
 }
 
 } // namespace
@@ -70,7 +86,15 @@ void View::setUp(QTableView& pane)
     pane.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     pane.horizontalHeader()->setHighlightSections(false);
     pane.horizontalHeader()->setMinimumSectionSize(lineHeight);
-    pane.horizontalHeader()->setFixedHeight(lineHeight + 4);
+    pane.horizontalHeader()->setTextElideMode(Qt::ElideNone);
+    pane.horizontalHeader()->setFixedHeight(lineHeight + headerPadding);
+}
+
+void View::setHeaderLines(int lines)
+{
+    const int height = lineHeight + headerPadding + (lines - 1) * fontMetrics().lineSpacing();
+    for (QTableView* pane : panes())
+        pane->horizontalHeader()->setFixedHeight(height);
 }
 
 void View::freeze(int columns)
@@ -105,6 +129,7 @@ void View::measureColumns(const Footer& footer)
     const QFontMetrics metrics = fontMetrics();
     const int digit = metrics.horizontalAdvance('0');
     naturalWidths.clear();
+    foldedWidths.clear();
     for (int place = 0; place < rows.columnCount(); ++place) {
         const GridColumn& column = rows.columns()[place];
         int width = digit * (column.characters > 0 ? column.characters : usualCharacters(column.kind));
@@ -116,9 +141,10 @@ void View::measureColumns(const Footer& footer)
             width =
                 std::max(width, std::min(metrics.horizontalAdvance(rows.textAt(line, place)) + spare, widestColumn));
         }
-        width = std::max({width, metrics.horizontalAdvance(column.caption) + (column.sortable ? sortMarkWidth : digit),
-                          footer.fontMetrics().horizontalAdvance(footer.text(place))});
-        naturalWidths.push_back(width + 2 * cellPadding + 3);
+        width = std::max(width, footer.fontMetrics().horizontalAdvance(footer.text(place))) + 2 * cellPadding + 3;
+        const int mark = (column.sortable ? sortMarkWidth : digit) + 2 * cellPadding + 3;
+        naturalWidths.push_back(std::max(width, metrics.horizontalAdvance(column.caption) + mark));
+        foldedWidths.push_back(std::max(width, foldedWidth(metrics, column.caption) + mark));
     }
     spreadColumns();
     if (rows.rowCount() > 0 && isVisible() && !std::exchange(hadRows, true))
@@ -137,30 +163,46 @@ void View::widenDialog()
 
 int View::naturalWidth() const
 {
-    return std::accumulate(naturalWidths.begin(), naturalWidths.end(), 0);
+    return sum(naturalWidths);
 }
 
-/// Spare room goes to the texts, in proportion; to all columns when none is a text.
+/// Columns that fit side by side only with their captions on two lines fold them. Spare room goes to the texts, in
+/// proportion, and to all columns when none is a text; where that would leave a wide gap, no column grows past twice
+/// its width or the widest column, so that a short list does not stretch one text across the page.
 void View::spreadColumns()
 {
     if (int(naturalWidths.size()) != rows.columnCount())
         return;
+    const bool fold = naturalWidth() > viewport()->width() && sum(foldedWidths) <= viewport()->width();
+    const std::vector<int>& widths = fold ? foldedWidths : naturalWidths;
+    setHeaderLines(fold ? 2 : 1);
+
     const auto isText = [](const GridColumn& column) { return column.kind == GridColumn::Kind::Text; };
     const bool anyText = std::ranges::any_of(rows.columns(), isText);
-    const auto claim = [&](int place) { return !anyText || isText(rows.columns()[place]) ? naturalWidths[place] : 0; };
+    const auto claim = [&](int place) { return !anyText || isText(rows.columns()[place]) ? widths[place] : 0; };
 
-    int spare = std::max(0, viewport()->width() - naturalWidth());
+    const int spare = std::max(0, viewport()->width() - sum(widths));
     int claims = 0;
     for (int place = 0; place < rows.columnCount(); ++place)
         claims += claim(place);
+    const auto shares = [&](bool limited) {
+        std::vector<int> each;
+        for (int place = 0, left = spare, unclaimed = claims; place < rows.columnCount(); ++place) {
+            const int limit = limited ? std::max(widths[place], widestColumn - widths[place]) : left;
+            each.push_back(unclaimed > 0 ? std::min(left * claim(place) / unclaimed, limit) : 0);
+            left -= each.back();
+            unclaimed -= claim(place);
+        }
+        return each;
+    };
+    // A narrow gap would look forgotten: the columns close it.
+    std::vector<int> grown = shares(true);
+    if (spare - sum(grown) < widestColumn)
+        grown = shares(false);
 
     const QScopedValueRollback ours(spreading, true);
-    for (int place = 0; place < rows.columnCount(); ++place) {
-        const int share = claims > 0 ? spare * claim(place) / claims : 0;
-        spare -= share;
-        claims -= claim(place);
-        setColumnWidth(place, naturalWidths[place] + share);
-    }
+    for (int place = 0; place < rows.columnCount(); ++place)
+        setColumnWidth(place, widths[place] + grown[place]);
 }
 
 void View::showSorting()

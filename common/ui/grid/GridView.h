@@ -44,6 +44,7 @@ protected:
 private:
     void setUp(QTableView& pane);
     void spreadColumns();
+    void setHeaderLines(int lines);
     void widenDialog();
     int naturalWidth() const;
 
@@ -53,6 +54,8 @@ private:
     int frozenColumns = 0;
     QString placeholder;
     std::vector<int> naturalWidths;
+    /// The same with each caption on two lines, for when the columns do not fit side by side.
+    std::vector<int> foldedWidths;
     bool hadRows = false;
     bool spreading = false;
     bool widthsAreUsers = false;
