@@ -18,7 +18,65 @@ QString reversed(QString text)
     return text;
 }
 
+constexpr QChar isolateLeftToRight(0x2066), popIsolate(0x2069);
+
+bool startsRun(QChar c)
+{
+    const QChar::Direction direction = c.direction();
+    return direction == QChar::DirL || direction == QChar::DirEN || direction == QChar::DirAN;
+}
+
+bool continuesRun(QChar c)
+{
+    switch (c.direction()) {
+    case QChar::DirL:
+    case QChar::DirEN:
+    case QChar::DirAN:
+    case QChar::DirES:
+    case QChar::DirET:
+    case QChar::DirCS:
+    case QChar::DirNSM:
+    case QChar::DirBN:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
+
+QString isolatedRuns(const QString& text)
+{
+    const auto persian = [](QChar c) { return c.direction() == QChar::DirR || c.direction() == QChar::DirAL; };
+    if (std::ranges::none_of(text, persian))
+        return text;
+    QString isolated;
+    isolated.reserve(text.size() + 8);
+    for (qsizetype start = 0; start < text.size();) {
+        if (!startsRun(text[start])) {
+            isolated += text[start++];
+            continue;
+        }
+        // A run goes on over the spaces between its words, and leaves a closing stop or comma to the sentence.
+        qsizetype end = start + 1, last = start + 1;
+        while (end < text.size() && (continuesRun(text[end]) || text[end] == ' ')) {
+            if (startsRun(text[end]))
+                last = end + 1;
+            ++end;
+        }
+        while (last < end && continuesRun(text[last]) && text[last].direction() != QChar::DirCS &&
+               text[last].direction() != QChar::DirES)
+            ++last;
+        isolated += isolateLeftToRight + text.mid(start, last - start) + popIsolate;
+        start = last;
+    }
+    return isolated;
+}
+
+QString withoutIsolates(QString text)
+{
+    return text.remove(isolateLeftToRight).remove(popIsolate);
+}
 
 QString latinDigits(QString text)
 {

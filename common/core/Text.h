@@ -15,6 +15,13 @@ QString persianLetters(QString text);
 /// What reaches a field when the text is typed: `arabicLetters` while `KafoYe` is on.
 QString typedLetters(const QString& text);
 
+/// Each run of Latin letters and digits in a Persian text, set apart between U+2066 and U+2069, so that it keeps its
+/// own order and the separators around it read from the right: "نام | admin | UserId:1 | 05/10/03", "ساعت 14:00-16:00".
+/// What is only shown goes through it; what is stored never does.
+QString isolatedRuns(const QString& text);
+/// The text without the marks that `isolatedRuns` puts in.
+QString withoutIsolates(QString text);
+
 /// A whole number as it was typed or shown: any kind of digits, thousands separators, a sign.
 /// Nothing for an empty text, for other characters and for a number beyond 64 bits.
 std::optional<qint64> parseNumber(const QString& text);

@@ -72,3 +72,21 @@ TEST(Text, DigestsAgreeWithQtAroundTheBlockEnds)
         ASSERT_EQ(TLib::HashFile(text), QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex());
     EXPECT_EQ(TMD5().AsGUID(), "{D41D8CD9-8F00-B204-E980-0998ECF8427E}");
 }
+
+TEST(Text, SetsLatinRunsApartInPersianText)
+{
+    const struct {
+        QString text, shown;
+    } cases[] = {
+        {"علی | admin | UserId: 3 | PC | 05/10/03 14:00:00",
+         "علی | \u2066admin\u2069 | \u2066UserId: 3\u2069 | \u2066PC\u2069 | \u206605/10/03 14:00:00\u2069"},
+        {"ساعت14:00-16:00.", "ساعت\u206614:00-16:00\u2069."},
+        {"مبلغ 50% (12)", "مبلغ \u206650%\u2069 (\u206612\u2069)"},
+        {"admin | PC", "admin | PC"},
+        {"علی", "علی"},
+    };
+    for (const auto& [text, shown] : cases) {
+        EXPECT_EQ(isolatedRuns(text), shown);
+        EXPECT_EQ(withoutIsolates(isolatedRuns(text)), text);
+    }
+}

@@ -89,7 +89,7 @@ TextField::TextField(Form* form, const QString& name, const QString& caption, co
 
 QString TextField::text() const
 {
-    return lineEdit()->text();
+    return withoutIsolates(lineEdit()->text());
 }
 
 QLineEdit* TextField::lineEdit() const
@@ -99,8 +99,9 @@ QLineEdit* TextField::lineEdit() const
 
 void TextField::display(const Value& value)
 {
-    // The limit is on typing: a longer text that is already stored is shown whole.
-    const QString text = value.text();
+    // The limit is on typing: a longer text that is already stored is shown whole. What cannot be typed into keeps
+    // its Latin runs in order.
+    const QString text = lineEdit()->isReadOnly() ? isolatedRuns(value.text()) : value.text();
     if (options.length > 0)
         lineEdit()->setMaxLength(std::max(options.length, int(text.size())));
     if (text == lineEdit()->text())

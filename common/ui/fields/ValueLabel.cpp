@@ -25,8 +25,9 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        const QString shown = fontMetrics().elidedText(text().simplified(), Qt::ElideRight, contentsRect().width());
-        setToolTip(shown == text().simplified() ? QString() : text());
+        const QString shown =
+            fontMetrics().elidedText(isolatedRuns(text().simplified()), Qt::ElideRight, contentsRect().width());
+        setToolTip(withoutIsolates(shown) == text().simplified() ? QString() : text());
         QPainter painter(this);
         drawFrame(&painter);
         painter.setLayoutDirection(text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);

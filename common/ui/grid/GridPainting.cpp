@@ -1,5 +1,6 @@
 #include "ui/grid/GridPainting.h"
 
+#include "core/Text.h"
 #include "ui/Theme.h"
 
 #include <QHelpEvent>
@@ -26,9 +27,10 @@ void drawText(QPainter& painter, const QRect& cell, const QString& text, const G
 {
     const QRect room = cell.adjusted(cellPadding, 0, -cellPadding, 0);
     const Qt::Alignment side = column.isCentred() ? Qt::AlignHCenter : Qt::AlignRight | Qt::AlignAbsolute;
-    painter.setLayoutDirection(directionOf(text));
-    painter.drawText(room, side | Qt::AlignVCenter,
-                     painter.fontMetrics().elidedText(text.simplified(), Qt::ElideRight, room.width()));
+    const Qt::LayoutDirection direction = directionOf(text);
+    const QString shown = direction == Qt::RightToLeft ? isolatedRuns(text.simplified()) : text.simplified();
+    painter.setLayoutDirection(direction);
+    painter.drawText(room, side | Qt::AlignVCenter, painter.fontMetrics().elidedText(shown, Qt::ElideRight, room.width()));
 }
 
 } // namespace
@@ -63,7 +65,8 @@ bool CellPainter::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QS
 {
     const QString text = cell.data().toString();
     const bool cut = option.fontMetrics.horizontalAdvance(text) > option.rect.width() - 2 * cellPadding;
-    QToolTip::showText(event->globalPos(), cut ? "<p dir=rtl>" + text.toHtmlEscaped() + "</p>" : QString(), view);
+    QToolTip::showText(event->globalPos(),
+                       cut ? "<p dir=rtl>" + isolatedRuns(text).toHtmlEscaped() + "</p>" : QString(), view);
     return true;
 }
 
