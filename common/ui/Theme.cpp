@@ -1,5 +1,7 @@
 #include "ui/Theme.h"
 
+#include "core/Text.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QPainter>
@@ -7,6 +9,8 @@
 #include <QStandardPaths>
 #include <QStyleOption>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace theme {
 namespace {
@@ -292,6 +296,26 @@ void setState(QWidget* widget, const char* property, const QString& value)
     widget->style()->unpolish(widget);
     widget->style()->polish(widget);
     widget->update();
+}
+
+QString oneLine(const QFontMetrics& metrics, const QString& text, int width)
+{
+    const QString shown = isolatedRuns(text.simplified());
+    if (metrics.horizontalAdvance(shown) <= width)
+        return shown;
+    // Qt would cut inside a run and leave the ellipsis on the wrong side of "14:0": cut only between runs.
+    constexpr QChar runStart(0x2066), runEnd(0x2069), ellipsis(0x2026);
+    std::vector<qsizetype> cuts;
+    bool inRun = false;
+    for (qsizetype place = 0; place < shown.size(); ++place) {
+        if (!inRun || shown[place] == runStart)
+            cuts.push_back(place);
+        inRun = shown[place] == runStart || (inRun && shown[place] != runEnd);
+    }
+    const auto cutAt = [&](qsizetype cut) { return shown.left(cut).trimmed() + ellipsis; };
+    const auto fits = std::partition_point(
+        cuts.begin(), cuts.end(), [&](qsizetype cut) { return metrics.horizontalAdvance(cutAt(cut)) <= width; });
+    return fits == cuts.begin() ? QString(ellipsis) : cutAt(*std::prev(fits));
 }
 
 } // namespace theme

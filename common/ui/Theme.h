@@ -47,4 +47,8 @@ QIcon icon(const QString& name, const QColor& colour);
 /// Sets a property that the style sheet selects on, and restyles the widget.
 void setState(QWidget* widget, const char* property, const QString& value);
 
+/// One line of a value as it is painted in that width: its Latin runs in their own order, and an ellipsis where it
+/// does not fit, never inside such a run.
+QString oneLine(const QFontMetrics& metrics, const QString& text, int width);
+
 } // namespace theme

@@ -2,6 +2,7 @@
 
 #include "core/Text.h"
 #include "ui/Layout.h"
+#include "ui/Theme.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -25,8 +26,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        const QString shown =
-            fontMetrics().elidedText(isolatedRuns(text().simplified()), Qt::ElideRight, contentsRect().width());
+        const QString shown = theme::oneLine(fontMetrics(), text(), contentsRect().width());
         setToolTip(withoutIsolates(shown) == text().simplified() ? QString() : text());
         QPainter painter(this);
         drawFrame(&painter);

@@ -27,10 +27,8 @@ void drawText(QPainter& painter, const QRect& cell, const QString& text, const G
 {
     const QRect room = cell.adjusted(cellPadding, 0, -cellPadding, 0);
     const Qt::Alignment side = column.isCentred() ? Qt::AlignHCenter : Qt::AlignRight | Qt::AlignAbsolute;
-    const Qt::LayoutDirection direction = directionOf(text);
-    const QString shown = direction == Qt::RightToLeft ? isolatedRuns(text.simplified()) : text.simplified();
-    painter.setLayoutDirection(direction);
-    painter.drawText(room, side | Qt::AlignVCenter, painter.fontMetrics().elidedText(shown, Qt::ElideRight, room.width()));
+    painter.setLayoutDirection(directionOf(text));
+    painter.drawText(room, side | Qt::AlignVCenter, theme::oneLine(painter.fontMetrics(), text, room.width()));
 }
 
 } // namespace
