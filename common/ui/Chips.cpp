@@ -75,6 +75,16 @@ void Chips::askToRemove(const QListWidgetItem* chip)
         ui::guarded([this, key = chip->data(keyRole).toLongLong()] { remove(key); });
 }
 
+void Chips::paintEvent(QPaintEvent* event)
+{
+    QListWidget::paintEvent(event);
+    if (count() > 0)
+        return;
+    QPainter painter(viewport());
+    painter.setPen(theme::muted);
+    painter.drawText(viewport()->rect(), Qt::AlignCenter | Qt::TextWordWrap, "موردی برای نمایش وجود ندارد");
+}
+
 void Chips::keyPressEvent(QKeyEvent* event)
 {
     event->key() == Qt::Key_Delete ? askToRemove(currentItem()) : QListWidget::keyPressEvent(event);

@@ -18,6 +18,8 @@ public:
     QSize sizeHint() const override { return {200, 100}; }
 
 protected:
+    /// An empty list says so, like an empty grid.
+    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
