@@ -82,6 +82,13 @@ protected:
         command("AGhabzCreate");
         prompts.answer(true);
         user.trigger("ACreate");
+        user.turnTo(1);
+        user.type("RadifAEdit", "1");
+        user.type("RadifBEdit", "1");
+        user.trigger("ASHOWPRINT");
+        prompts.answer(true);
+        user.trigger("ACHAP");
+        EXPECT_EQ(reports.take().size(), 1u);
 
         openAgentFile("AMamorAccGhabz", "F2");
         willPay(user, 1);
@@ -110,6 +117,8 @@ protected:
         user.trigger("aCreate");
 
         openAgentFile("aGholakMamorAcc", "F2");
+        user.trigger("AChape");
+        EXPECT_EQ(reports.take().size(), 1u);
         user.onDialog("ShomareshEditForm", [this] {
             user.type("EskenasEdit", "200000");
             user.trigger("aSave");
