@@ -103,6 +103,10 @@ bool dispatch(QWidget* focus, const QKeyEvent& event)
         form->close();
         return true;
     }
+    // An Alt key that no action took is a shortcut of another screen, and Qt would type its Latin letter.
+    if (keys.keyboardModifiers() & Qt::AltModifier && isEditor(focus) && !event.text().isEmpty() &&
+        event.text().front().isPrint())
+        return true;
     return form->mapsLetters() && mapLetters(focus, event);
 }
 

@@ -38,6 +38,18 @@ TEST_F(FormTest, AKeyGoesToTheActionInScopeAndInSight)
     EXPECT_EQ(form.ran.join(' '), "F1 aSearchDonor aSearchBranch F2 aPrint aNew");
 }
 
+TEST_F(FormTest, AnAltKeyThatNoActionTakesTypesNothing)
+{
+    auto& form = user.open<TSampleForm>();
+    user.type("Name", "علي");
+    user.type("PersonId", "7");
+    for (const QString field : {"Name", "PersonId"}) {
+        user.focus(field);
+        QTest::sendKeyEvent(QTest::Click, form.focusWidget(), Qt::Key_G, "g", Qt::AltModifier);
+    }
+    EXPECT_EQ(user.text("Name") + '|' + user.text("PersonId"), "علي|7");
+}
+
 TEST_F(FormTest, WhatEscapesAnActionIsShownAndRecorded)
 {
     auto& form = user.open<TSampleForm>();
