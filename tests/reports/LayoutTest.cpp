@@ -123,6 +123,26 @@ TEST_F(LayoutTest, ALongTextMakesItsRowTallerOrIsSetSmaller)
     EXPECT_TRUE(margins.contains(inkOf(growing, QString(60, '8'))));
 }
 
+TEST_F(LayoutTest, TextsThatRecurAreDrawnAsTheyWereTheFirstTime)
+{
+    // More texts than are kept for one object, among two that differ only in which of their letters came from fields.
+    std::vector<std::vector<Value>> rows;
+    for (int row = 0; row < 160; ++row) {
+        const bool first = row % 2 == 0;
+        rows.push_back({row % 3 == 0 ? row % 90 : 0, first ? "دو" : "", first ? "" : "دو"});
+    }
+    // A page for each row.
+    const auto documentOf = [](const std::vector<std::vector<Value>>& rows) {
+        Report report = reportOf(R"({"page": {"size": [60, 30], "margins": [5, 5, 5, 5]}, "bands": [{"dataset": "d",
+            "height": 12, "rows": [{"text": "[N] [A]دو[B]", "highlight": true}]}]})");
+        return Document(report.data("d", db::Table({"N", "A", "B"}, rows)));
+    };
+    const Document all = documentOf(rows);
+    ASSERT_EQ(all.pageCount(), std::ssize(rows));
+    for (int row = 0; row < all.pageCount(); ++row)
+        EXPECT_EQ(all.image(row, 100), documentOf({rows[row]}).image(0, 100)) << row;
+}
+
 TEST_F(LayoutTest, NumbersKeepTheirOrderAmongPersianWords)
 {
     const Document document(reportOf(R"({"bands": [{"rows": ["تلفن 025-3774 مانده -1,200 تاریخ 1405/10/05"]}]})"));

@@ -76,12 +76,22 @@ void ObjectPainter::paint(QPainter& painter, const Object& object, const QRectF&
         shape(object, text, box.size()).draw(painter, box);
 }
 
+size_t qHash(const ObjectPainter::Shape& shape, size_t seed)
+{
+    return qHashMulti(seed, shape.text.string, shape.size.width(), shape.size.height());
+}
+
 const TextBlock& ObjectPainter::shape(const Object& object, const Text& text, const QSizeF& size)
 {
-    Shaped& shaped = shapedTexts[&object];
-    if (!shaped.block || shaped.text != text || shaped.size != size)
-        shaped = {text, size, std::make_unique<TextBlock>(text, object.style, size.width(), size.height())};
-    return *shaped.block;
+    // Enough for the amounts, agents and texts of a large print, and few for the memory of a field that never recurs.
+    constexpr int textsPerObject = 64;
+    Shaped& shaped = shapedTexts.try_emplace(&object, textsPerObject).first->second;
+    Shape key{text, size};
+    if (const TextBlock* known = shaped.object(key))
+        return *known;
+    auto* block = new TextBlock(text, object.style, size.width(), size.height());
+    shaped.insert(std::move(key), block);
+    return *block;
 }
 
 const QImage& ObjectPainter::ownPicture(const Object& object)

@@ -3,16 +3,17 @@
 #include "report/layout/TextBlock.h"
 #include "report/template/Template.h"
 
+#include <QCache>
 #include <QHash>
 #include <QImage>
 
-#include <memory>
 #include <unordered_map>
 
 namespace report {
 
-/// Draws objects with a painter whose unit is the millimetre. It remembers each object's last text, so that a label
-/// is shaped once however often it is printed; the objects must not change while it lives.
+/// Draws objects with a painter whose unit is the millimetre. It remembers the texts that each object printed last, so
+/// that a label, or an amount that recurs among thousands of receipts, is shaped once; the objects must not change
+/// while it lives.
 class ObjectPainter {
 public:
     /// A null `picture` stands for the object's own.
@@ -20,11 +21,14 @@ public:
                const QImage& picture = {});
 
 private:
-    struct Shaped {
+    struct Shape {
         Text text;
         QSizeF size;
-        std::unique_ptr<TextBlock> block;
+        bool operator==(const Shape&) const = default;
     };
+    friend size_t qHash(const Shape& shape, size_t seed);
+    /// The recent texts of one object.
+    using Shaped = QCache<Shape, TextBlock>;
 
     const TextBlock& shape(const Object& object, const Text& text, const QSizeF& size);
     const QImage& ownPicture(const Object& object);

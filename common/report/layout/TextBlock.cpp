@@ -13,14 +13,23 @@ constexpr double unitsPerPoint = 10;
 constexpr double unitsPerMillimetre = unitsPerPoint / millimetresPerPoint;
 constexpr double smallestScale = 0.2;
 
-QFont fontOf(const Style& style, bool highlighted = false)
+/// Shared by the texts of a style: a font that is made afresh looks its faces up again.
+const QFont& fontOf(const Style& style, bool highlighted = false)
 {
-    // The Arabic fonts have no Latin letters, slash or brackets.
-    QFont font(QStringList{style.font, "Noto Sans"});
-    font.setPixelSize(qRound(style.size * unitsPerPoint));
-    font.setBold(style.bold || highlighted);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    return font;
+    const int pixels = qRound(style.size * unitsPerPoint);
+    const bool bold = style.bold || highlighted;
+    thread_local QHash<std::pair<QString, int>, QFont> fonts;
+    const std::pair key(style.font, pixels * 2 + int(bold));
+    auto known = fonts.find(key);
+    if (known == fonts.end()) {
+        // The Arabic fonts have no Latin letters, slash or brackets.
+        QFont font(QStringList{style.font, "Noto Sans"});
+        font.setPixelSize(pixels);
+        font.setBold(bold);
+        font.setHintingPreference(QFont::PreferNoHinting);
+        known = fonts.insert(key, font);
+    }
+    return *known;
 }
 
 QTextOption optionOf(const Style& style)
