@@ -118,7 +118,7 @@ TEST_F(GhabzCreate, NothingCountsAsPrintedWithoutPaperAndNoPaperComesUncounted)
     listRange(1, 2);
 
     expectDatabaseErrors();
-    failStatement(4);
+    failStatement(2);
     EXPECT_EQ(run("ACHAP", {true}).size(), 2);
     ASSERT_TRUE(statementFailed());
 

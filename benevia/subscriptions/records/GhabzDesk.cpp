@@ -1,5 +1,6 @@
 #include "subscriptions/records/GhabzDesk.h"
 
+#include "core/VRVar.h"
 #include "receipts/records/PeriodicReceipts.h"
 #include "sms/records/Projehsms.h"
 #include "subscriptions/records/EshterakGhabzClass.h"
@@ -14,17 +15,17 @@ constexpr ReceiptTable unstamped{TEshterakGhabz::table.name};
 
 std::optional<db::Table> countPrints(const Sql& where, PaperShows shows)
 {
-    const Sql printable = list(allOf({where, isPrintable()}));
+    const Sql printable = allOf({where, isPrintable()});
     db::Table rows;
     const Outcome counted = operation([&] {
-        rows = db::query(printable);
-        for (const db::Row& receipt : rows) {
-            unstamped.update(receipt.number("EshterakGhabzId"),
-                             printedOnceMore(receipt) +
-                                 db::Columns{{"EshterakGhabzStateId", EshterakGhabzState::Printed}});
-        }
+        if (shows == PaperShows::EarlierPrints)
+            rows = db::query(list(printable));
+        // One statement: a receipt at a time would keep the window from painting through a large print.
+        db::execute(Sql("UPDATE EshterakGhabz SET PrintNo = COALESCE(PrintNo, 0) + 1, PrintDate = ?,"
+                        " EshterakGhabzStateId = ? WHERE EshterakGhabzId IN (?)",
+                        TodaySolarDate, EshterakGhabzState::Printed, keysOf(printable)));
         if (shows == PaperShows::ThisPrint)
-            rows = db::query(printable);
+            rows = db::query(list(printable));
     });
     return counted ? std::optional(withAmountTexts(rows)) : std::nullopt;
 }

@@ -45,6 +45,11 @@ Sql list(const Sql& where)
                from(where));
 }
 
+Sql keysOf(const Sql& where)
+{
+    return Sql("SELECT EshterakGhabz.EshterakGhabzId ?", from(where));
+}
+
 db::Row find(Id receipt)
 {
     return db::queryRow(list(isReceipt(receipt)));

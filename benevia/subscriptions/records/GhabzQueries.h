@@ -9,6 +9,8 @@ namespace ghabz {
 /// The receipts by `Radif`: their own columns, the names behind their keys, the subscription's `EhdaKonandeh`,
 /// `PersonId` and `Hazf`, the street's `Difficulty`, `MamorStr`, and `DonorStr`, which is the giver.
 Sql list(const Sql& where);
+/// The keys of the receipts that `list` would read, for a statement that changes them together.
+Sql keysOf(const Sql& where);
 /// One such row, or the missing row.
 db::Row find(Id receipt);
 /// Such rows with the name that each was issued in as `DonorStr`.
