@@ -1,4 +1,5 @@
 #include "ui/patterns/OperationsPage.h"
+#include "core/SolarUtl.h"
 #include "support/ui/GridDriver.h"
 #include "support/ui/UiTest.h"
 #include "ui/Theme.h"
@@ -24,7 +25,11 @@ public:
         filters.compare("Inclusive", "مبلغ :", "Kol", Typed::Money);
         filters.compare("Strict", "مبلغ دقیق :", "Kol", Typed::Number, Compared::Strict);
         filters.range("Range", "شماره :", "HesabId", Typed::Number);
-        for (int more = 0; more < 19; ++more) {
+        // Dates in the names, for the filters on a date.
+        filters.equal("Day", "روز :", "HesabName", Typed::Date);
+        filters.range("Days", "روزها :", "HesabName", Typed::Date);
+        filters.compare("StrictDay", "پیش یا پس از :", "HesabName", Typed::Date, Compared::Strict);
+        for (int more = 0; more < 16; ++more) {
             const QString name = "More" + QString::number(more);
             if (more % 3 == 0)
                 filters.compare(name, "تاریخ وصول :", "HesabName", Typed::Date);
@@ -133,6 +138,50 @@ TEST_F(OperationsPageTest, FiltersCountWhileTickedAndFilled)
     EXPECT_EQ(list.column("HesabId"), QStringList{"3"});
     user.type("SearchEdit", "سه");
     EXPECT_TRUE(list->isEmpty());
+}
+
+TEST_F(OperationsPageTest, ADateThatIsNoDayRefusesTheSearch)
+{
+    db::execute("INSERT INTO Hesab (HesabId, HesabName) VALUES (5, '1403/12/30'), (6, '1404/12/29')");
+    const QString refused = "امکان جستجو وجود ندارد.";
+    // The filter, its relation (0 for none), the start and the end, and what is listed: the ids, or the refusal.
+    const std::tuple<QString, int, QString, QString, QString> cases[] = {
+        {"Day", 0, "14031230", "", "5"},
+        {"Day", 0, "14041230", "", refused},
+        {"Day", 0, "140412", "", refused},
+        {"Days", 0, "14031230", "14041229", "5 6"},
+        {"Days", 0, "14040101", "14041230", refused},
+        {"Days", 0, "14041301", "", refused},
+        {"More0", 2, "14041230", "", refused},
+        {"More0", 3, "1404", "", refused},
+        {"More0", 4, "14031230", "14041232", refused},
+        {"StrictDay", 2, "14041229", "", "4 5"},
+        {"StrictDay", 2, "14040731", "", refused},
+        {"StrictDay", 4, "14031229", "14041230", refused},
+    };
+    for (const auto& [name, relation, start, end, expected] : cases) {
+        SCOPED_TRACE((name + ' ' + start + ' ' + end).toStdString());
+        list->load(Sql("SELECT * FROM Hesab WHERE HesabId = 1"));
+        user.tick(name + "Check");
+        if (relation)
+            user.choose(name + "Combo", relation);
+        const QString first = name + (name == "Day" ? "Edit" : "StartEdit");
+        user.type(first, start);
+        if (!end.isEmpty())
+            user.type(name + "EndEdit", end);
+        const QString listed = shown();
+        const QStringList told = prompts.take();
+        if (expected == refused) {
+            EXPECT_THAT(told.value(0).toStdString(), testing::StartsWith(refused.toStdString()));
+            EXPECT_EQ(listed, "1") << "the list was read again";
+            const QString red = isSolarDate(user.text(first)) ? name + "EndEdit" : first;
+            EXPECT_EQ(user.field(red).frame(), Field::Frame::Red);
+        } else {
+            EXPECT_EQ(told, QStringList());
+            EXPECT_EQ(listed, expected);
+        }
+        user.tick(name + "Check", false);
+    }
 }
 
 TEST_F(OperationsPageTest, ADependentLookupFollowsItsParent)

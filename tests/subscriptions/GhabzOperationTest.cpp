@@ -51,7 +51,7 @@ TEST_F(GhabzOperation, AReturnedReceiptHasNoDateOfCollection)
     TEshterakGhabz(receiptOf(4)).ReturnGhabz();
     user.turnTo(1, "FilterTabs");
     filterBy("vDate", "كوچكتر");
-    user.type("vDateStartEdit", "14051230");
+    user.type("vDateStartEdit", "14051229");
     EXPECT_EQ(found(), "3");
 }
 

@@ -1,5 +1,6 @@
 #include "ui/patterns/Filter.h"
 
+#include "core/Failure.h"
 #include "core/Prompts.h"
 #include "ui/Form.h"
 
@@ -173,7 +174,10 @@ bool Filter::isFilled() const
 
 Sql Filter::condition() const
 {
-    return isFilled() ? build() : Sql();
+    if (!isFilled())
+        return {};
+    requireSoundCriteria(FieldSet(inputs));
+    return build();
 }
 
 QString Filter::description() const
@@ -192,4 +196,11 @@ ui::Item Filter::item() const
     item.label = tick ? tick->box() : ui::newLabel(caption, ui::TextRole::Caption);
     item.span = span;
     return item;
+}
+
+void requireSoundCriteria(const FieldSet& criteria)
+{
+    if (!criteria.check())
+        throw Failure("امکان جستجو وجود ندارد. گزینه های جستجو درست تکمیل نشده اند. شرح خطا:\n"
+                      "مقدار گزینه ای که قرمز شده معتبر نیست.");
 }

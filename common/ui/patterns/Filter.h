@@ -2,6 +2,7 @@
 
 #include "ui/Layout.h"
 #include "ui/fields/ChoiceFields.h"
+#include "ui/fields/FieldSet.h"
 
 /// One criterion of a list: a tick box with its inputs, which give a condition. Made by `Filters`.
 class Filter {
@@ -46,7 +47,7 @@ public:
     /// The first input's value; NULL while the box is not ticked.
     Value value() const;
 
-    /// Empty when the filter does not count.
+    /// Empty when the filter does not count. Throws, as requireSoundCriteria(), while it counts with a red input.
     Sql condition() const;
     /// The same in words, for a print.
     QString description() const;
@@ -87,3 +88,7 @@ private:
     bool inPanel = true;
     bool keeps = false;
 };
+
+/// Frames the criteria, and throws the message that refuses the search while one of them is red, such as half a date
+/// or a day that is none: compared as it stands, it would list rows that mean nothing.
+void requireSoundCriteria(const FieldSet& criteria);

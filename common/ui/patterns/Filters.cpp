@@ -12,13 +12,11 @@ namespace {
 
 const FieldOptions unstored{.stored = false};
 
-/// `column` `relation` what the field holds. Nothing for an empty field, and no row for a number that is none.
+/// `column` `relation` what the field holds; nothing for an empty field. A red one never gets here.
 Sql related(const QString& column, const char* relation, const Field& field)
 {
     if (field.isEmpty())
         return {};
-    if (field.value().isNull())
-        return anyOf({});
     const Sql comparison(column + ' ' + relation + " ?", field.value());
     if (*relation == '<' && dynamic_cast<const DateField*>(&field)) // "no date" is stored so, and would sort first
         return allOf({comparison, Sql(column + " NOT IN ('', '0')")});

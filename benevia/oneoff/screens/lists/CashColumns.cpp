@@ -36,10 +36,3 @@ GridColumn cashColumn(const QString& name)
 {
     return cashColumns({name}).front();
 }
-
-void requireSoundCriteria(const FieldSet& criteria)
-{
-    if (!criteria.check())
-        throw Failure("امکان جستجو وجود ندارد. گزینه های جستجو درست تکمیل نشده اند. شرح خطا:\n"
-                      "مقدار گزینه ای که قرمز شده معتبر نیست.");
-}
