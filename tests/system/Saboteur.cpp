@@ -37,8 +37,7 @@ bool takesText(const Field* field)
 bool isUnsound(const Field* field)
 {
     const auto* date = dynamic_cast<const DateField*>(field);
-    return takesText(field) && field->isStored() && !field->isEmpty() &&
-           (date ? !date->isDate() : field->value().isNull());
+    return takesText(field) && !field->isEmpty() && (date ? !date->isDate() : field->value().isNull());
 }
 
 std::vector<Field*> fieldsOf(const Form& form, const std::function<bool(Field*)>& wanted)
@@ -60,6 +59,12 @@ std::vector<Action*> actionsOf(const Form& form, const std::function<bool(Action
 bool saves(const Action* action)
 {
     return action->tone() == Tone::Main || action->name().contains("save", Qt::CaseInsensitive);
+}
+
+/// One that stores what the fields hold, and not only what was saved before, as a merge does.
+bool savesFields(const Action& action)
+{
+    return action.name().contains("save", Qt::CaseInsensitive) && !action.scope();
 }
 
 bool isTickBox(const Field* field)
@@ -91,41 +96,64 @@ const QString largestAmount(15, '9');
 Saboteur::Saboteur(UiDriver& user, Explorer& explorer) : user(user), explorer(explorer)
 {
     db::connection().beforeStatement = [this](const Sql& statement) { watch(statement); };
+    user.onOtherDialogs([this, &user] {
+        const QScopedValueRollback nested(dialogDepth, dialogDepth + 1);
+        if (dialogDepth == 1)
+            answer(user.form());
+    });
 }
 
 Saboteur::~Saboteur()
 {
     db::connection().beforeStatement = nullptr;
+    explorer.confirmDialogs();
 }
 
 void Saboteur::attack(const std::function<Form&()>& open)
 {
-    // Only the tabs that bring a new field into sight.
+    // Only the tabs that bring a new field or action into sight.
     QStringList places;
     QSet<Field*> seen;
+    QSet<QString> seenActions;
     Form& first = open();
     explorer.forEachTab(first, [&](const QString& place) {
         SCOPED_TRACE("tab " + place.toStdString());
         const auto fresh =
             fieldsOf(first, [&](Field* field) { return field->editor()->isVisible() && !seen.contains(field); });
         seen += QSet(fresh.begin(), fresh.end());
-        if (!fresh.empty())
+        const auto freshActions =
+            actionsOf(first, [&](Action* action) { return !seenActions.contains(action->name()); });
+        for (const Action* action : freshActions)
+            seenActions << action->name();
+        if (!fresh.empty() || !freshActions.empty())
             places.append(place);
         attackFilters(first, fresh);
     });
     first.dismiss();
 
-    for (const QString& text : {longText, persianDigits(impossibleDate), tooLongNumber, largestAmount}) {
+    const QStringList texts{longText, persianDigits(impossibleDate), tooLongNumber, largestAmount};
+    for (const QString& text : texts) {
+        typing = text;
         for (const QString& place : places) {
             SCOPED_TRACE(("tab " + place + ", typing " + text.left(25)).toStdString());
-            Form& form = open();
-            explorer.forEachTab(form, [&](const QString& here) {
-                if (here != place)
-                    return;
-                attackEntry(form, text);
+            // An action that closes the screen is followed by a fresh one, for the actions after it.
+            QSet<QString> tried;
+            bool typed = false;
+            for (bool closed = true; closed;) {
+                closed = false;
+                Form& form = open();
+                explorer.forEachTab(form, [&](const QString& here) {
+                    if (here != place || !form.isOpen())
+                        return;
+                    if (!std::exchange(typed, true))
+                        attackEntry(form, text);
+                    else
+                        explorer.runFilters(form);
+                    closed = !form.isOpen() || !attackActions(form, tried, text == texts.front());
+                    form.dismiss();
+                });
                 form.dismiss();
-            });
-            form.dismiss();
+            }
         }
         expectStoredAsTyped();
     }
@@ -183,19 +211,73 @@ void Saboteur::attackEntry(Form& form, const QString& text)
     explorer.runFilters(form);
     explorer.tickRows(form);
     for (Action* action : actionsOf(form, saves))
-        save(form, *action);
+        save(form, *action, savesFields(*action) ? Watch::Stored : Watch::Nothing);
+    expectAnswerKept();
+}
+
+bool Saboteur::attackActions(Form& form, QSet<QString>& tried, bool firstText)
+{
+    // What deletes is left out, so that the rows stay for the texts that follow; attackEntry() has added rows.
+    // What starts an edit goes last, since the edit holds the others back.
+    const auto due = [&](Action* action) {
+        return action->isSecured() && action->tone() != Tone::Danger && !saves(action) &&
+               !action->name().startsWith("aNew", Qt::CaseInsensitive) && !tried.contains(action->name());
+    };
+    const auto edits = [](const Action* action) { return action->name().startsWith("aEdit", Qt::CaseInsensitive); };
+    for (auto next = actionsOf(form, due); !next.empty() && form.isOpen(); next = actionsOf(form, due)) {
+        std::ranges::stable_partition(next, std::not_fn(edits));
+        Action& action = *next.front();
+        tried.insert(action.name());
+        if (!firstText && !asking.contains(action.name()))
+            continue;
+        SCOPED_TRACE("action " + action.name().toStdString());
+        explorer.tickRows(form);
+        dialogs = 0;
+        explorer.trigger(form, action);
+        if (dialogs > 0)
+            asking.insert(action.name());
+        expectAnswerKept();
+    }
+    return form.isOpen();
+}
+
+void Saboteur::expectAnswerKept()
+{
+    if (answered) {
+        EXPECT_TRUE(answered->writes == 0 || answered->kept)
+            << "What was typed at a prompt was taken for something else: " << answered->text.left(40).toStdString();
+    }
+    answered.reset();
+}
+
+/// Types the text into each field of the dialog, fills in the rest and accepts it, as save() does.
+void Saboteur::answer(Form& dialog)
+{
+    ++dialogs;
+    const auto fields = fieldsOf(dialog, takesText);
+    type(dialog, fields, typing);
+    if (dialog.formName() == "AInputBoxForm" && !fields.empty())
+        answered = Answer{latinDigits(fields.front()->text().trimmed()).left(40)};
+    explorer.fillFields(dialog);
+    if (Action* accepting = Explorer::acceptingAction(dialog))
+        save(dialog, *accepting, savesFields(*accepting) ? Watch::Stored : Watch::HandedOver);
 }
 
 /// Like a clerk, corrects what is framed red and tries again, so that the rest reaches the database.
-void Saboteur::save(Form& form, Action& action)
+void Saboteur::save(Form& form, Action& action, Watch watches)
 {
     SCOPED_TRACE("action " + action.name().toStdString());
     for (int attempt = 0; attempt < 3 && form.isOpen(); ++attempt) {
-        if (action.name().contains("save", Qt::CaseInsensitive) && !action.scope()) {
-            for (const Field* field : fieldsOf(form, isUnsound))
+        // A save must refuse what it would store. A dialog that hands its inputs over must refuse them too.
+        QStringList handedOver;
+        for (const Field* field : fieldsOf(form, isUnsound)) {
+            if (field->isStored() && watches == Watch::Stored)
                 unsound << field->name();
+            else if (!field->isStored() && watches == Watch::HandedOver)
+                handedOver << field->name();
         }
         explorer.trigger(form, action);
+        unsound += handedOver;
         EXPECT_TRUE(unsound.isEmpty() || !form.isAccepted()) << "Accepted with " << unsound.join(", ").toStdString();
         unsound.clear();
 
@@ -238,6 +320,12 @@ void Saboteur::watch(const Sql& statement)
         const bool isPattern = table.isEmpty() && bound.contains(mark) && bound.endsWith('%');
         EXPECT_FALSE(isNumber && bound.startsWith(tooLongNumber.left(7))) << "A number was cut for: " << text;
         EXPECT_FALSE(isPattern && bound.contains("%_")) << "A wildcard was let through for: " << text;
+    }
+    if (!table.isEmpty() && answered) {
+        ++answered->writes;
+        answered->kept = answered->kept || std::ranges::any_of(statement.values(), [this](const Value& value) {
+                             return latinDigits(value.text()).contains(answered->text);
+                         });
     }
     if (!table.isEmpty()) {
         writtenTables << table;

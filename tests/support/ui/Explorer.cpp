@@ -125,13 +125,18 @@ void Explorer::confirmDialog()
 {
     Form& dialog = user.form();
     fillFields(dialog);
+    if (Action* main = acceptingAction(dialog); main && dialog.isOpen())
+        main->trigger();
+}
+
+Action* Explorer::acceptingAction(const Form& dialog)
+{
+    static const QRegularExpression accepting("select|confirm", QRegularExpression::CaseInsensitiveOption);
     const auto actions = dialog.allActions();
     const auto main = std::ranges::find_if(actions, [](const Action* action) {
-        return isUsable(*action) &&
-               (action->tone() == Tone::Main || action->name().contains("select", Qt::CaseInsensitive));
+        return isUsable(*action) && (action->tone() == Tone::Main || action->name().contains(accepting));
     });
-    if (main != actions.end() && dialog.isOpen())
-        (*main)->trigger();
+    return main == actions.end() ? nullptr : *main;
 }
 
 void Explorer::confirmDialogs()

@@ -34,6 +34,8 @@ public:
     void tickRows(Form& form);
     /// Fills the dialog in front and presses its main button.
     void confirmDialog();
+    /// The button that accepts the dialog: its main one, or the one that selects or confirms. Null when none is usable.
+    static Action* acceptingAction(const Form& dialog);
     /// From now on does so with every dialog that has no script, and cancels those that it opens in turn.
     void confirmDialogs();
     /// Triggers, with all rows ticked, the actions in sight that look as if they print, and calls `after` for each.
