@@ -1,6 +1,7 @@
 // Walks every screen of the catalogue, on a new and on a filled database: opens it, visits each tab, ticks each box
-// and triggers each action; then types hostile texts into it. A database error, a programming error or a crash fails
-// the screen's test, which is named <engine>.Every/Screens.<test>/<line>_<form>.
+// and triggers each action; then types hostile texts into its fields, and into the dialogs and input boxes that its
+// actions open. A database error, a programming error or a crash fails the screen's test, which is named
+// <engine>.Every/Screens.<test>/<line>_<form>.
 
 #include "db/Connection.h"
 #include "demo/Demo.h"
