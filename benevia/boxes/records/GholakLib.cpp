@@ -3,81 +3,49 @@
 #include "core/VRVar.h"
 #include "db/Database.h"
 #include "donors/records/Lookups.h"
+#include "frame/records/Users.h"
 #include "receipts/records/Periods.h"
-
-namespace {
-
-/// A table whose key and name are called after it.
-Sql namesOf(const QString& table)
-{
-    return Sql(QString("SELECT %1Id, %1Name FROM %1").arg(table));
-}
-
-Sql inKeyOrder(const QString& table)
-{
-    return namesOf(table) + "ORDER BY 1";
-}
-
-Sql activeStreets(const Sql& condition)
-{
-    return namesOf("Street") + Sql("WHERE Active = 1 AND ? ORDER BY ?, 1", condition, alphabetical("StreetName"));
-}
-
-Sql emptyingAgents(const Sql& condition)
-{
-    return Sql("SELECT MamorId, COALESCE(MamorFamily, '') || ' ' || COALESCE(MamorName, '') FROM Mamor"
-               " WHERE ? ORDER BY ?, 1",
-               allOf({"MGholak = 1", condition}), alphabetical("MamorFamily"));
-}
-
-Sql users(const QString& first, const QString& second)
-{
-    return Sql(
-        QString("SELECT UserId, COALESCE(%1, '') || ' ' || COALESCE(%2, '') FROM Users ORDER BY 1").arg(first, second));
-}
-
-} // namespace
 
 namespace TGholakLib {
 
 Sql CreateGholakTypesList()
 {
-    return namesOf("GholakType") + Sql("ORDER BY ?, 1", alphabetical("GholakTypeName"));
+    return lookups::namesByName("GholakType");
 }
 
 Sql CreateStreetsList()
 {
-    return activeStreets("MamorTakhliehId IS NOT NULL");
+    return lookups::streets(AgentRole::Emptier);
 }
 
 Sql CreateMamorStreetList(Id MamorId)
 {
-    return MamorId == 0 ? CreateStreetsList() : activeStreets(equals("MamorTakhliehId", MamorId));
+    return lookups::streetsOf(AgentRole::Emptier, MamorId == 0 ? Value() : Value(MamorId));
 }
 
 Sql CreateTakhliehTypesList()
 {
-    return namesOf("GholakTakhliehType") + Sql("WHERE GholakTakhliehTypeId <> ? ORDER BY 1", PeriodType::Miscellaneous);
+    return lookups::namesOf("GholakTakhliehType", Sql("GholakTakhliehTypeId <> ?", PeriodType::Miscellaneous));
 }
 
 Sql CreateMamorList()
 {
-    return emptyingAgents("Active = 1");
+    return lookups::agents(AgentRole::Emptier);
 }
 
 Sql CreateAllMamorList()
 {
-    return emptyingAgents({});
+    return lookups::agents(AgentRole::Emptier, lookups::All);
 }
 
 Sql CreateUserList()
 {
-    return users("Family", "Name");
+    return "SELECT UserId, COALESCE(Family, '') || ' ' || COALESCE(Name, '') FROM Users ORDER BY UserId";
 }
 
 Sql CreateVosoolUserList()
 {
-    return users("Name", "Family");
+    return users::names();
 }
 
 Sql CreateMatnList()
@@ -87,22 +55,22 @@ Sql CreateMatnList()
 
 Sql CreateGholakGhabzStateList()
 {
-    return inKeyOrder("GholakGhabzState");
+    return lookups::namesOf("GholakGhabzState");
 }
 
 Sql CreateGholakStateList()
 {
-    return inKeyOrder("GholakState");
+    return lookups::namesOf("GholakState");
 }
 
 Sql CreateGhabzTypesList()
 {
-    return inKeyOrder("GhabzType");
+    return lookups::periodTypes();
 }
 
 Sql CreateHazfTypeList()
 {
-    return inKeyOrder("HazfType");
+    return lookups::removalReasons();
 }
 
 db::Table CreateGhabzDoreh(Id GhabzTypeId)

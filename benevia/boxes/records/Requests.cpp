@@ -119,7 +119,7 @@ Box Box::find(Id number, Id type)
 
 Sql kinds()
 {
-    return "SELECT GholakRequestTypeId, GholakRequestTypeName FROM GholakRequestType ORDER BY 1";
+    return lookups::namesOf("GholakRequestType");
 }
 
 Sql isIn(State state)

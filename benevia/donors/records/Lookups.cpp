@@ -70,6 +70,16 @@ QString agentName(const QString& alias)
 
 namespace lookups {
 
+Sql namesOf(const QString& table, const Sql& where)
+{
+    return byKey(table, table + "Id", table + "Name", where);
+}
+
+Sql namesByName(const QString& table, const Sql& where)
+{
+    return byName(table, table + "Id", table + "Name", where);
+}
+
 Sql agents(AgentRole role, Rows rows)
 {
     return agentsAs("MamorFamily", "MamorName", role, rows);

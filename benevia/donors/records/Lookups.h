@@ -19,6 +19,12 @@ namespace lookups {
 
 enum Rows { Active, All };
 
+/// A table whose key and name are called after it (`GholakType` has `GholakTypeId` and `GholakTypeName`): the rows
+/// that meet `where`, by key.
+Sql namesOf(const QString& table, const Sql& where = {});
+/// The same by name.
+Sql namesByName(const QString& table, const Sql& where = {});
+
 /// As family and name.
 Sql agents(AgentRole role, Rows rows = Active);
 /// As name and family.

@@ -1,5 +1,7 @@
 #include "donors/records/Reminders.h"
 
+#include "donors/records/Lookups.h"
+
 namespace reminders {
 namespace {
 
@@ -13,12 +15,12 @@ Sql withNames()
 
 Sql types()
 {
-    return "SELECT YadAvariTypeId, YadAvariTypeName FROM YadAvariType ORDER BY YadAvariTypeId";
+    return lookups::namesOf("YadAvariType");
 }
 
 Sql recordKinds()
 {
-    return "SELECT AccTypeId, AccTypeName FROM AccType ORDER BY AccTypeId";
+    return lookups::namesOf("AccType");
 }
 
 Sql list(const Sql& where)

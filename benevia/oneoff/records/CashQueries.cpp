@@ -61,17 +61,17 @@ void clearSelected()
 
 Sql accounts()
 {
-    return "SELECT HesabId, HesabName FROM Hesab ORDER BY HesabId";
+    return lookups::namesOf("Hesab");
 }
 
 Sql accountsByName()
 {
-    return Sql("SELECT HesabId, HesabName FROM Hesab ORDER BY ?, HesabId", alphabetical("HesabName"));
+    return lookups::namesByName("Hesab");
 }
 
 Sql receivers()
 {
-    return "SELECT GirandehId, GirandehName FROM Girandeh ORDER BY GirandehId";
+    return lookups::namesOf("Girandeh");
 }
 
 Sql goodsGroups()

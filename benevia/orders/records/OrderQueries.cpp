@@ -49,11 +49,6 @@ Sql unsortedProducts(const Sql& where)
                where);
 }
 
-Sql namesOf(const QString& table)
-{
-    return Sql(QString("SELECT %1Id, %1Name FROM %1 ORDER BY 1").arg(table));
-}
-
 } // namespace
 
 Sql products(const Sql& where)
@@ -130,22 +125,22 @@ db::Table receiptHeads(const std::vector<Id>& receipts, const Sql& among)
 
 Sql channels()
 {
-    return namesOf("NahveSefaresh");
+    return lookups::namesOf("NahveSefaresh");
 }
 
 Sql productTypes()
 {
-    return namesOf("ProductType");
+    return lookups::namesOf("ProductType");
 }
 
 Sql productStates()
 {
-    return namesOf("ProductOrderState");
+    return lookups::namesOf("ProductOrderState");
 }
 
 Sql ceremonyTypes()
 {
-    return namesOf("CeremonyType");
+    return lookups::namesOf("CeremonyType");
 }
 
 } // namespace orders

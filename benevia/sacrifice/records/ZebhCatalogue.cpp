@@ -5,33 +5,27 @@
 #include "db/RequireRow.h"
 
 namespace zebh {
-namespace {
 
-Sql namesIn(const QString& table, const Sql& where)
-{
-    return Sql(QString("SELECT %1Id, %1Name FROM %1 WHERE ? ORDER BY 1").arg(table), allOf({where}));
-}
-
-} // namespace
+using lookups::namesOf;
 
 Sql purposes(lookups::Rows rows)
 {
-    return namesIn("ZebhBabat", rows == lookups::Active ? "ZebhBabatActive = 1" : Sql());
+    return namesOf("ZebhBabat", rows == lookups::Active ? "ZebhBabatActive = 1" : Sql());
 }
 
 Sql animals(lookups::Rows rows)
 {
-    return namesIn("AnimalType", rows == lookups::Active ? "AnimalTypeActive = 1" : Sql());
+    return namesOf("AnimalType", rows == lookups::Active ? "AnimalTypeActive = 1" : Sql());
 }
 
 Sql purposesWith(Id kept)
 {
-    return namesIn("ZebhBabat", Sql("ZebhBabatActive = 1 OR ZebhBabatId = ?", kept));
+    return namesOf("ZebhBabat", Sql("ZebhBabatActive = 1 OR ZebhBabatId = ?", kept));
 }
 
 Sql animalsWith(Id kept)
 {
-    return namesIn("AnimalType", Sql("AnimalTypeActive = 1 OR AnimalTypeId = ?", kept));
+    return namesOf("AnimalType", Sql("AnimalTypeActive = 1 OR AnimalTypeId = ?", kept));
 }
 
 Sql animalsFor(Id purpose, Id kept)
@@ -39,7 +33,7 @@ Sql animalsFor(Id purpose, Id kept)
     const Sql priced(
         "AnimalTypeActive = 1 AND AnimalTypeId IN (SELECT AnimalTypeId FROM BabatAnimal WHERE ZebhBabatId = ?)",
         purpose);
-    return namesIn("AnimalType", anyOf({priced, equals("AnimalTypeId", kept)}));
+    return namesOf("AnimalType", anyOf({priced, equals("AnimalTypeId", kept)}));
 }
 
 void setOffered(const QString& table, Id key, bool offered)

@@ -35,7 +35,7 @@ ReceiptChoice::ReceiptChoice(RoutePage& page, Lists lists, const QString& suffix
         });
         page.routeChanged.add([this] { offerStreets(); });
     }
-    type.setChoices({all("همه انواع"), Sql(QString("SELECT %1Id, %1Name FROM %1 ORDER BY 1").arg(line.types))});
+    type.setChoices({all("همه انواع"), lookups::namesOf(line.types)});
     type.setIndex(offersAll ? 1 : -1);
     type.onChange([this] { offerPeriods(); });
     offerPeriods();

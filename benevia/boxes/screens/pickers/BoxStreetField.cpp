@@ -2,6 +2,7 @@
 
 #include "boxes/records/GholakLib.h"
 #include "core/Prompts.h"
+#include "donors/records/Lookups.h"
 #include "donors/screens/pickers/StreetPickers.h"
 #include "ui/Screens.h"
 
@@ -18,9 +19,8 @@ void BoxStreetField::addSearch(Field& next)
 
 void BoxStreetField::offerAlso(Id street)
 {
-    setChoices(Sql("SELECT StreetId, StreetName FROM Street"
-                   " WHERE StreetId = ? OR StreetId IN (SELECT StreetId FROM (?) Usual) ORDER BY ?, StreetId",
-                   street, TGholakLib::CreateStreetsList(), alphabetical("StreetName")));
+    setChoices(lookups::namesByName("Street", Sql("StreetId = ? OR StreetId IN (SELECT StreetId FROM (?) Usual)",
+                                                  street, TGholakLib::CreateStreetsList())));
 }
 
 void BoxStreetField::search(Field& next)

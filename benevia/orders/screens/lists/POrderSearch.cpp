@@ -1,4 +1,5 @@
 #include "core/VRVar.h"
+#include "donors/records/Lookups.h"
 #include "donors/records/Names.h"
 #include "orders/records/OrderQueries.h"
 #include "orders/records/Products.h"
@@ -44,8 +45,7 @@ TPOrderSearchForm::TPOrderSearchForm()
         .keepsInput();
     filters.lookup("CeremonyType", "نوع مراسم:", "Ceremony.CeremonyTypeId", orders::ceremonyTypes()).keepsInput();
     addOwnerFilter();
-    filters.lookup("Place", "مکان:", "Ceremony.PlaceId", Sql("SELECT PlaceId, PlaceName FROM Place ORDER BY 1"))
-        .keepsInput();
+    filters.lookup("Place", "مکان:", "Ceremony.PlaceId", lookups::namesOf("Place")).keepsInput();
     Filter& type =
         filters.lookup("ProductType", "نوع کالا:", "Product.ProductTypeId", orders::productTypes()).keepsInput();
     filters.lookup("Product", "نام کالا:", "ProductOrder.ProductId").follows(type, products::ofType);

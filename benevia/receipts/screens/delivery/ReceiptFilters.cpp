@@ -29,8 +29,7 @@ Filter& ReceiptFilters::agent(AgentRole role)
 
 Filter& ReceiptFilters::state(const QString& caption)
 {
-    const Sql states(QString("SELECT %1Id, %1Name FROM %1 ORDER BY 1").arg(line.stateTable()));
-    return filters.lookup("State", caption, own(line.stateColumn()), states);
+    return filters.lookup("State", caption, own(line.stateColumn()), lookups::namesOf(line.stateTable()));
 }
 
 Filter& ReceiptFilters::issuer(const QString& caption)
