@@ -6,7 +6,6 @@
 #include "boxes/screens/receipts/BoxReceiptColumns.h"
 #include "boxes/screens/requests/GholakRequestEdit.h"
 #include "core/Prompts.h"
-#include "donors/screens/reminders/YadAvariEdit.h"
 #include "donors/screens/shared/CallsTab.h"
 #include "ui/Screens.h"
 #include "ui/Theme.h"
@@ -123,11 +122,7 @@ Tabs::Tab TGholakFolderForm::holdersTab()
 
 Tabs::Tab TGholakFolderForm::callsTab()
 {
-    Action& remind = action({"aYadAvariNew", "ثبت یادآوری", {}, "appointment-new"}, [this] {
-        TLib::ShowDialog<TYadAvariEditForm>({AccType::Gholak, subjectId(), holder});
-    });
-    remind.enabledWhen([this] { return holder != 0; });
-    return {"F3  تماس ها", calls.item({remind}), [this] { calls.load(subjectId(), holder); }};
+    return {"F3  تماس ها", calls.item({calls.reminder(AccType::Gholak)}), [this] { calls.load(subjectId(), holder); }};
 }
 
 void TGholakFolderForm::changeUsability()

@@ -4,7 +4,6 @@
 #include "donors/records/Donors.h"
 #include "donors/records/PersonClass.h"
 #include "donors/screens/folder/DonorNumber.h"
-#include "donors/screens/reminders/YadAvariEdit.h"
 #include "sms/screens/SmsColumns.h"
 #include "sms/screens/SmsShow.h"
 #include "ui/Screens.h"
@@ -62,10 +61,6 @@ TPersonDocForm::TPersonDocForm(const Input& input)
         messages.load(Sql("SELECT * FROM SMSSend WHERE PersonId = ? ORDER BY SMSId", recordId()));
     };
     const auto loadHistory = [this] { history.load(changesOf("Person", recordId())); };
-    Action& remind = action({"aYadAvariNew", "ثبت یادآوری", {}, "appointment-new"}, [this] {
-        TLib::ShowDialog<TYadAvariEditForm>({AccType::OnAccount, recordId(), recordId()});
-    });
-    remind.enabledWhen([this] { return recordId() != 0; });
 
     tabs.add({
         {"F1 اطلاعات دهشمند", pages.first({"ASave", "ذخيره (Ctrl+S)", "Ctrl+S"})},
@@ -75,7 +70,8 @@ TPersonDocForm::TPersonDocForm(const Input& input)
         {"حساب اعتباری", accountTabs.credit(), loadAccount},
         {"F5 پیامک ها ", messagesTab(), loadMessages},
         {"F6 سابقه تغییرات", ui::Grow(history), loadHistory},
-        {"F7  تماس ها", calls.item({ui::Separator(), remind}), [this] { calls.load(recordId(), recordId()); }},
+        {"F7  تماس ها", calls.item({ui::Separator(), calls.reminder(AccType::OnAccount)}),
+         [this] { calls.load(recordId(), recordId()); }},
     });
     tabs.onChange([this] { readRecord(); });
 

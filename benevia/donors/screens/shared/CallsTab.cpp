@@ -1,12 +1,13 @@
 #include "donors/screens/shared/CallsTab.h"
 
 #include "core/Prompts.h"
+#include "donors/screens/reminders/YadAvariEdit.h"
 #include "donors/screens/shared/CallEdit.h"
 #include "ui/Screens.h"
 #include "ui/patterns/ListForm.h"
 
 CallsTab::CallsTab(Form* form, const QString& table)
-    : calls{.table = table},
+    : form(form), calls{.table = table},
       grid(form, {.columns = {col::number("LogCallId", "شماره"), col::date("Date", "تاریخ"), col::date("Time", "زمان"),
                               col::text("CallUser", "تماس گیرنده"), col::text("Comment", "شرح").width(70)},
                   .emptyText = "تماسی ثبت نشده است",
@@ -38,6 +39,14 @@ ui::Item CallsTab::item(const ui::Items& moreTools)
 {
     tools.insert(tools.end(), moreTools.begin(), moreTools.end());
     return ui::Column{ui::Toolbar(tools), ui::Grow(grid)};
+}
+
+Action& CallsTab::reminder(AccType type)
+{
+    Action& remind = form->action({"aYadAvariNew", "ثبت یادآوری", {}, "appointment-new"}, [this, type] {
+        TLib::ShowDialog<TYadAvariEditForm>({type, calls.record, calls.donor});
+    });
+    return remind.enabledWhen([this] { return calls.isComplete(); });
 }
 
 void CallsTab::edit(Id call)

@@ -1,5 +1,4 @@
 #include "donors/records/Donors.h"
-#include "donors/screens/reminders/YadAvariEdit.h"
 #include "donors/screens/shared/ChangeLog.h"
 #include "report/Report.h"
 #include "report/windows/Output.h"
@@ -139,9 +138,6 @@ Tabs::Tab TEshterakForm::changesTab()
 
 Tabs::Tab TEshterakForm::callsTab()
 {
-    Action& remind = action({"aYadAvariNew", "ثبت یادآوری", {}, "appointment-new"}, [this] {
-        TLib::ShowDialog<TYadAvariEditForm>({AccType::Eshterak, recordId(), donorId()});
-    });
-    remind.enabledWhen([this] { return recordId() != 0; });
-    return {"F5  تماس ها", calls.item({remind}), [this] { calls.load(recordId(), donorId()); }};
+    return {"F5  تماس ها", calls.item({calls.reminder(AccType::Eshterak)}),
+            [this] { calls.load(recordId(), donorId()); }};
 }
