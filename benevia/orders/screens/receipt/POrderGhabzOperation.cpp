@@ -1,5 +1,4 @@
 #include "donors/records/Names.h"
-#include "donors/screens/shared/DonorBatches.h"
 #include "donors/screens/shared/DonorFilters.h"
 #include "orders/records/OrderQueries.h"
 #include "orders/screens/OrderDesk.h"
@@ -40,7 +39,6 @@ public:
 private:
     Sql statement(const Sql& where) const override { return orders::receiptsInFull(where); }
     void addFilters();
-    ui::Item printMenu(const DonorBatches& ready);
 };
 
 const Screen<TPOrderGhabzOperationForm> registered("POrderGhabzOperationForm", Line::Orders, Opens::AsPage);
@@ -57,7 +55,13 @@ TPOrderGhabzOperationForm::TPOrderGhabzOperationForm()
     const DonorBatches ready(batches);
     Batch sms = smsBatch({"Order", "OrderGhabz"});
     sms.allowsEmpty = true;
-    layOut({detailsAction({"aGhabzDetails", "نمایش جزئیات قبض"}), stateMenu(), printMenu(ready),
+    const Prints prints{.list = {listFile, "ListDBDataset"},
+                        .envelope = {envelopeFile, "POrderGhabzOperation_Pakat_Dataset"},
+                        .drafts = Drafts::Printed,
+                        .designers = {{{"aPrintListEdit", "ویرایش چاپ لیستی"},
+                                       {"aPrintGhabzEdit", "ویرایش چاپ قبض"},
+                                       {"aPrintPakatEdit", "ویرایش چاپ پاکت"}}}};
+    layOut({detailsAction({"aGhabzDetails", "نمایش جزئیات قبض"}), stateMenu(), printMenu(ready, prints),
             ready.classificationMenu(), batches.add(sms), ready.excel()});
 }
 
@@ -87,19 +91,4 @@ void TPOrderGhabzOperationForm::addFilters()
     filters.equal("PrintNo", "تعداد چاپ : ", "OrderGhabz.PrintNo").keepsInput();
     addDonorGroupFilter(filters, "OrderGhabz.PersonId").keepsInput();
     addDonorTagFilter(filters, "OrderGhabz.PersonId").keepsInput();
-}
-
-ui::Item TPOrderGhabzOperationForm::printMenu(const DonorBatches& ready)
-{
-    return ui::Menu(
-        "چاپ",
-        {ready.print({.action = {"aPrintList", "چاپ لیستی"}, .file = listFile, .datasets = {"ListDBDataset"}}),
-         receiptPrintAction({"aPrintGhabz", "چاپ قبض", "Ctrl+P"}, Drafts::Printed),
-         ready.print({.action = {"aPrintPakat", "چاپ پاکت"},
-                      .file = envelopeFile,
-                      .datasets = {"POrderGhabzOperation_Pakat_Dataset"}}),
-         ui::Separator(), ready.designer({"aPrintListEdit", "ویرایش چاپ لیستی"}, listFile),
-         ready.designer({"aPrintGhabzEdit", "ویرایش چاپ قبض"}, desk.receiptFile),
-         ready.designer({"aPrintPakatEdit", "ویرایش چاپ پاکت"}, envelopeFile)},
-        "document-print");
 }

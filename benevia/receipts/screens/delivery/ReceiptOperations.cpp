@@ -1,6 +1,7 @@
 #include "receipts/screens/delivery/ReceiptOperations.h"
 
 #include "frame/screens/dialogs/PardakhtGhabz.h"
+#include "report/Report.h"
 #include "ui/Screens.h"
 #include "ui/patterns/ListForm.h"
 
@@ -37,6 +38,26 @@ ui::Item ReceiptOperationsPage::stateMenu(const ui::Items& more, AfterCancelledP
     });
     entries.insert(entries.end(), more.begin(), more.end());
     return ui::Menu("عملیات گروهی", entries, "system-run");
+}
+
+ui::Item ReceiptOperationsPage::printMenu(const DonorBatches& ready, const Prints& prints)
+{
+    const auto print = [&prints](const ActionSpec& action, const Prints::Paper& paper) {
+        PrintSpec spec{.action = action, .file = paper.file, .datasets = {paper.dataset}};
+        if (prints.withTexts)
+            spec.complete = [dataset = paper.dataset, withTexts = prints.withTexts](report::Report& sheet) {
+                sheet.data(dataset, withTexts(*sheet.dataset(dataset)));
+            };
+        return spec;
+    };
+    const auto& [listDesigner, receiptDesigner, envelopeDesigner] = prints.designers;
+    return ui::Menu("چاپ",
+                    {ready.print(print({"aPrintList", "چاپ لیستی"}, prints.list)),
+                     receiptPrintAction({"aPrintGhabz", "چاپ قبض", "Ctrl+P"}, prints.drafts),
+                     ready.print(print({"aPrintPakat", "چاپ پاکت"}, prints.envelope)), ui::Separator(),
+                     ready.designer(listDesigner, prints.list.file), ready.designer(receiptDesigner, desk.receiptFile),
+                     ready.designer(envelopeDesigner, prints.envelope.file)},
+                    "document-print");
 }
 
 Action& ReceiptOperationsPage::detailsAction(const ActionSpec& action)

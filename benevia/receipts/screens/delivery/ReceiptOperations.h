@@ -1,5 +1,6 @@
 #pragma once
 
+#include "donors/screens/shared/DonorBatches.h"
 #include "receipts/screens/delivery/DeliveryDesk.h"
 #include "ui/patterns/OperationsPage.h"
 
@@ -10,10 +11,28 @@ protected:
     enum class AfterCancelledPayment { Untick, KeepTicks };
     enum class Drafts { Printed, LeftOut };
 
+    /// The prints of the order and sacrifice pages: a list and envelopes of the ticked rows, each a template with one
+    /// dataset, and the receipts themselves.
+    struct Prints {
+        struct Paper {
+            QString file;
+            QString dataset;
+        };
+        Paper list;
+        Paper envelope;
+        Drafts drafts;
+        /// The designers of the list, of the receipt and of the envelope.
+        std::array<ActionSpec, 3> designers;
+        /// Adds the texts that the templates print to the rows of the list and of the envelopes.
+        std::function<db::Table(const db::Table&)> withTexts = {};
+    };
+
     ReceiptOperationsPage(const DeliveryDesk& desk, const OperationsSpec& spec);
 
     /// The menu of transfer, payment and cancellation, followed by the line's own batches.
     ui::Item stateMenu(const ui::Items& more = {}, AfterCancelledPayment after = AfterCancelledPayment::Untick);
+    /// The menu "چاپ": the three prints, then their designers.
+    ui::Item printMenu(const DonorBatches& ready, const Prints& prints);
     /// Opens the current receipt, also on Enter, and reads the list again.
     Action& detailsAction(const ActionSpec& action);
     /// Counts a print of each ticked receipt that is not cancelled, and previews them.

@@ -1,5 +1,4 @@
 #include "core/VRVar.h"
-#include "donors/screens/shared/DonorBatches.h"
 #include "donors/screens/shared/DonorFilters.h"
 #include "receipts/records/PeriodValues.h"
 #include "receipts/records/Periods.h"
@@ -72,14 +71,6 @@ Batch issueSmsBatch()
     return {.action = {"aSendCreateSMS", "ارسال پیامک ایجاد"}, .step = send, .after = tell};
 }
 
-PrintSpec listPrint(const ActionSpec& action, const QString& file, const QString& dataset)
-{
-    const auto addTexts = [dataset](report::Report& paper) {
-        paper.data(dataset, zebh::withPrintTexts(*paper.dataset(dataset)));
-    };
-    return {.action = action, .file = file, .datasets = {dataset}, .complete = addTexts};
-}
-
 } // namespace
 
 class TZOrderGhabzOperationForm : public ReceiptOperationsPage {
@@ -91,7 +82,6 @@ private:
     Sql issueDateWithoutStart() const;
     void addReceiptFilters(ReceiptFilters& usual);
     void addOrderFilters(ReceiptFilters& usual);
-    ui::Item printMenu(const DonorBatches& ready);
 };
 
 const Screen<TZOrderGhabzOperationForm> registered("ZOrderGhabzOperationForm", Line::Sacrifice, Opens::AsPage);
@@ -113,8 +103,15 @@ TZOrderGhabzOperationForm::TZOrderGhabzOperationForm()
     const DonorBatches ready(batches);
     Batch sms = smsBatch({"Zebh", "ZebhGhabz"});
     sms.whenEmpty.clear();
+    const Prints prints{.list = {listFile, "ZOrderGhabzReport_GhabzList_Dataset"},
+                        .envelope = {envelopeFile, "ZOrderGhabzOperation_Pakat_Dataset"},
+                        .drafts = Drafts::LeftOut,
+                        .designers = {{{"aEditListPrint", "ویرایش چاپ لیستی"},
+                                       {"aEditGhabzPrint", "ویرایش قبض"},
+                                       {"aEditPakatPrint", "ویرایش چاپ پاکت"}}},
+                        .withTexts = [](const db::Table& rows) { return zebh::withPrintTexts(rows); }};
     layOut({detailsAction({"aShowDetails", "مشاهده قبض"}), stateMenu(own, AfterCancelledPayment::KeepTicks),
-            printMenu(ready), ready.classificationMenu(), batches.add(sms), ready.excel()});
+            printMenu(ready, prints), ready.classificationMenu(), batches.add(sms), ready.excel()});
     filters.onEnter(*findAction("aSearch"));
 }
 
@@ -180,17 +177,4 @@ void TZOrderGhabzOperationForm::addOrderFilters(ReceiptFilters& usual)
     filters.yesNo("IsComplete", "نوع مشارکت :", "IsComplete", "کامل", "مشارکتی");
     addDonorGroupFilter(filters, "ZebhGhabz.PersonId");
     addDonorTagFilter(filters, "ZebhGhabz.PersonId");
-}
-
-ui::Item TZOrderGhabzOperationForm::printMenu(const DonorBatches& ready)
-{
-    return ui::Menu(
-        "چاپ",
-        {ready.print(listPrint({"aPrintList", "چاپ لیستی"}, listFile, "ZOrderGhabzReport_GhabzList_Dataset")),
-         receiptPrintAction({"aPrintGhabz", "چاپ قبض", "Ctrl+P"}, Drafts::LeftOut),
-         ready.print(listPrint({"aPrintPakat", "چاپ پاکت"}, envelopeFile, "ZOrderGhabzOperation_Pakat_Dataset")),
-         ui::Separator(), ready.designer({"aEditListPrint", "ویرایش چاپ لیستی"}, listFile),
-         ready.designer({"aEditGhabzPrint", "ویرایش قبض"}, desk.receiptFile),
-         ready.designer({"aEditPakatPrint", "ویرایش چاپ پاکت"}, envelopeFile)},
-        "document-print");
 }
