@@ -11,25 +11,18 @@
 const Screen<TGholakStreetForm> registered("GholakStreetForm", Line::Boxes, Opens::AsDialog);
 
 TGholakStreetForm::TGholakStreetForm(const Input& input)
-    : ListForm({.caption = "لیست خیابان ها",
-                .grid = {.columns = {col::text("StreetName", "نام خيابان"), col::text("Mamor", "مامور تخلیه"),
-                                     col::number("SumGholak", "تعداد قلک").sum(),
-                                     col::flag("Active", "وضعیت", "فعال", "غیرفعال")},
-                         .key = "StreetId"},
-                .filterColumns = 1})
+    : AgentStreetList({.caption = "لیست خیابان ها",
+                       .grid = {.columns = {col::text("StreetName", "نام خيابان"), col::text("Mamor", "مامور تخلیه"),
+                                            col::number("SumGholak", "تعداد قلک").sum(),
+                                            col::flag("Active", "وضعیت", "فعال", "غیرفعال")},
+                                .key = "StreetId"},
+                       .filterColumns = 1})
 {
-    filters.flag("Active", "عدم نمایش خیابانهای غیر فعال", "Street.Active = 1");
-
-    const bool picks = input.GholakStreetPickMode;
-    Action& select = action({"aSelect", "انتخاب", {}, "dialog-ok-apply", Tone::Main}, [this] { pick(); });
-    Action& printList = action({.name = "aPrint", .caption = "چاپ", .tone = Tone::Main}, [this] { print(); });
+    ui::Items buttons = pickOrPrint(input.GholakStreetPickMode, [this] { print(); });
     Action& change = action({"aChangeState", "تغییر وضعیت", {}, "view-refresh"}, [this] { switchState(); });
-    grid.onEnter(grid.needsRow(select).setVisible(picks));
-    grid.needsRow(printList).setVisible(!picks);
     grid.setPopup(ui::Menu({}, {grid.needsRow(change)}).widget());
-
-    setFirstFocus(&grid);
-    layOut({select, printList, change});
+    buttons.push_back(change);
+    layOut(buttons);
     setDialogSize(720, 560);
 }
 
@@ -53,12 +46,4 @@ void TGholakStreetForm::print() const
     report::preview(report::gridList({.title = "ليست قلک ها و ماموران تخلیه در هر خيابان", .dataset = "DBDataset"},
                                      grid, grid.shownRows(), {"StreetName", "Mamor", "SumGholak"})
                         .set("CompanyNameText", QString()));
-}
-
-void TGholakStreetForm::pick()
-{
-    if (!confirm("این خیابان مربوط به مامور دیگری است آیا از انتقال خیابان مطمئنید؟"))
-        return;
-    result = grid.currentKey();
-    accept();
 }

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "ui/patterns/ListForm.h"
+#include "donors/screens/streets/AgentStreetList.h"
 
-/// The streets that have an emptying agent, with the number of boxes on each.
-class TGholakStreetForm : public ListForm {
+/// The streets that have an emptying agent, with the number of boxes on each. The `result` is the
+/// `PickedGholakStreetId`.
+class TGholakStreetForm : public AgentStreetList {
 public:
     struct Input {
         bool GholakStreetPickMode = false; ///< To take a street from its agent.
     };
-    std::optional<Id> result; ///< The `PickedGholakStreetId`.
 
     explicit TGholakStreetForm(const Input& input);
 
@@ -16,5 +16,4 @@ private:
     Sql statement(const Sql& where) const override;
     void switchState();
     void print() const;
-    void pick();
 };

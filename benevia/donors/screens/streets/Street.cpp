@@ -1,6 +1,5 @@
 #include "donors/screens/streets/Street.h"
 
-#include "core/Prompts.h"
 #include "donors/records/Routes.h"
 #include "report/Report.h"
 #include "report/windows/ExcelExport.h"
@@ -14,24 +13,20 @@ const Screen<TStreetForm> registered("StreetForm", Line::Agents, Opens::AsDialog
 } // namespace
 
 TStreetForm::TStreetForm(const Input& input)
-    : ListForm({.caption = "لیست خیابان ها",
-                .grid = {.columns = {col::text("Mamor", "مامور وصول").sortBy("MamorVosoolId"),
-                                     col::text("StreetName", "نام خيابان"), col::money("SumAmount", "جمع مبلغ").sum(),
-                                     col::number("SumNo", "تعداد قبوض").sum(),
-                                     col::flag("Active", "وضعیت", "فعال", "غیر فعال")},
-                         .key = "StreetId"},
-                .tickBoxes = true,
-                .filterColumns = 1})
+    : AgentStreetList(
+          {.caption = "لیست خیابان ها",
+           .grid = {.columns = {col::text("Mamor", "مامور وصول").sortBy("MamorVosoolId"),
+                                col::text("StreetName", "نام خيابان"), col::money("SumAmount", "جمع مبلغ").sum(),
+                                col::number("SumNo", "تعداد قبوض").sum(),
+                                col::flag("Active", "وضعیت", "فعال", "غیر فعال")},
+                    .key = "StreetId"},
+           .tickBoxes = true,
+           .filterColumns = 1})
 {
-    filters.flag("Active", "عدم نمایش خیابانهای غیر فعال", "Street.Active = 1");
-
-    Action& select = action({.name = "aSelect", .caption = "انتخاب", .tone = Tone::Main}, [this] { pick(); });
-    Action& printList = action({"aPrint", "چاپ"}, [this] { print(); });
-    Action& excel = action({"aExcel", "انتقال به اکسل"}, [this] { report::exportToExcel(grid.shownRows()); });
-    grid.onEnter(select.setVisible(input.StreetPickMode));
-    printList.setVisible(!input.StreetPickMode);
-    setFirstFocus(&grid);
-    layOut({grid.needsRow(select), grid.needsRow(printList), grid.needsRow(excel)});
+    ui::Items buttons = pickOrPrint(input.StreetPickMode, [this] { print(); });
+    buttons.push_back(
+        grid.needsRow(action({"aExcel", "انتقال به اکسل"}, [this] { report::exportToExcel(grid.shownRows()); })));
+    layOut(buttons);
 }
 
 Sql TStreetForm::statement(const Sql& where) const
@@ -50,12 +45,4 @@ void TStreetForm::print() const
                      {"SumAmount", "جمع مبلغ", Money, true}},
          .groups = {{.by = {"MamorVosoolId"}, .heading = {"مامور وصول : [Mamor]"}, .sumLabel = "جمع :"}}},
         db::query(collectedStreets(filters.where(), byAgent))));
-}
-
-void TStreetForm::pick()
-{
-    if (!confirm("این خیابان مربوط به مامور دیگری است آیا از انتقال خیابان مطمئنید؟"))
-        return;
-    result = grid.currentKey();
-    accept();
 }

@@ -1,20 +1,18 @@
 #pragma once
 
-#include "ui/patterns/ListForm.h"
+#include "donors/screens/streets/AgentStreetList.h"
 
-/// The streets that have a collector, with their subscriptions: to print, or to pick one for another collector.
-class TStreetForm : public ListForm {
+/// The streets that have a collector, with their subscriptions: to print, or to pick one for another collector. The
+/// `result` is the `PickedStreetId`.
+class TStreetForm : public AgentStreetList {
 public:
     struct Input {
         bool StreetPickMode = false;
     };
-    /// The `PickedStreetId`.
-    std::optional<Id> result;
 
     explicit TStreetForm(const Input& input);
 
 private:
     Sql statement(const Sql& where) const override;
     void print() const;
-    void pick();
 };
