@@ -50,11 +50,6 @@ Sql keysOf(const Sql& where)
     return Sql("SELECT EshterakGhabz.EshterakGhabzId ?", from(where));
 }
 
-db::Row find(Id receipt)
-{
-    return db::queryRow(list(isReceipt(receipt)));
-}
-
 db::Table withIssuedNames(const db::Table& receipts)
 {
     return receipts.withColumn(

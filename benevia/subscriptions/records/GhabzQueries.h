@@ -11,8 +11,6 @@ namespace ghabz {
 Sql list(const Sql& where);
 /// The keys of the receipts that `list` would read, for a statement that changes them together.
 Sql keysOf(const Sql& where);
-/// One such row, or the missing row.
-db::Row find(Id receipt);
 /// Such rows with the name that each was issued in as `DonorStr`.
 db::Table withIssuedNames(const db::Table& receipts);
 
