@@ -46,7 +46,8 @@ public:
                     .arg(writerPatienceSeconds - 5)};
     }
 
-    QStringList beginWriting() const override { return {"BEGIN", "SELECT pg_advisory_xact_lock(1)"}; }
+    /// One round trip: a run or a batch makes one transaction for each receipt.
+    QStringList beginWriting() const override { return {"BEGIN; SELECT pg_advisory_xact_lock(1)"}; }
 
     QString translate(const Sql& statement) const override
     {
