@@ -129,19 +129,30 @@ Id insertAtBranch(const QString& table, const QString& keyColumn, const Columns&
 
 Id nextBranchKey(const QString& table, const QString& keyColumn)
 {
-    requireTransaction(table);
+    return nextBranchKeys({{table, keyColumn}})[0];
+}
+
+std::vector<Id> nextBranchKeys(const std::vector<KeyOf>& tables)
+{
+    requireTransaction(tables[0].first);
     const Id branch = VRVar::CurrentBranchId;
     if (branch < 0 || branch >= branchCodes)
         throw Failure("كد شعبه نا معتبر است");
 
     // By the key's own digits, not by BranchId: a row that has moved to another branch keeps its key taken.
-    const Value largest = queryValue(
-        Sql("SELECT MAX(" + keyColumn + ") FROM " + quoted(table) + " WHERE " + keyColumn + " % 100 = ?", branch));
-    if (largest.isNull())
-        return branchCodes + branch;
-    if (largest.number() < branchCodes)
-        throw Failure("اطلاعات جدول نامعتبر است");
-    return largest.number() + branchCodes;
+    std::vector<Sql> largest;
+    for (const auto& [table, keyColumn] : tables)
+        largest.emplace_back(
+            "(SELECT MAX(" + keyColumn + ") FROM " + quoted(table) + " WHERE " + keyColumn + " % 100 = ?)", branch);
+    const Row row = queryRow(Sql("SELECT ?", joined(largest, ", ")));
+    std::vector<Id> keys;
+    for (int column = 0; column < std::ssize(tables); ++column) {
+        const Value stored = row.at(column);
+        if (!stored.isNull() && stored.number() < branchCodes)
+            throw Failure("اطلاعات جدول نامعتبر است");
+        keys.push_back(stored.isNull() ? branchCodes + branch : stored.number() + branchCodes);
+    }
+    return keys;
 }
 
 Id proposedKey(const QString& table, const QString& column, const Sql& where)

@@ -36,6 +36,10 @@ Id insertAtBranch(const QString& table, const QString& keyColumn, const Columns&
 /// This branch's next key of `table`: a running number followed by the two digits of the branch (101, 201, ...).
 /// It stays free only within the transaction, so there must be one.
 Id nextBranchKey(const QString& table, const QString& keyColumn);
+/// A table and its key column.
+using KeyOf = std::pair<QString, QString>;
+/// The same for several tables, read by one statement.
+std::vector<Id> nextBranchKeys(const std::vector<KeyOf>& tables);
 /// The largest value of `column` plus one, as a number to propose. Another computer may take it first.
 Id proposedKey(const QString& table, const QString& column, const Sql& where = {});
 

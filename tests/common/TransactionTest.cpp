@@ -95,6 +95,23 @@ TEST_F(Transactions, EachBranchCountsItsOwnKeys)
     EXPECT_EQ(prompts.take(), QStringList({"اطلاعات جدول نامعتبر است", "كد شعبه نا معتبر است"}));
 }
 
+TEST_F(Transactions, KeysOfSeveralTablesAreReadTogetherAndCountedApart)
+{
+    db::connection().run("CREATE TABLE Other (OtherId BIGINT PRIMARY KEY)");
+    const auto keys = [] {
+        Transaction transaction;
+        return db::nextBranchKeys({{"Thing", "ThingId"}, {"Other", "OtherId"}});
+    };
+    CurrentBranchId = 5;
+    add(45605);
+    add(9999901);
+    EXPECT_EQ(keys(), (std::vector<Id>{45705, 105}));
+
+    db::insert("Other", {{"OtherId", 5}});
+    EXPECT_EQ(operation([&] { keys(); }), Outcome::Failed);
+    EXPECT_EQ(prompts.take(), QStringList{"اطلاعات جدول نامعتبر است"});
+}
+
 TEST_F(Transactions, EightProcessesNeverTakeTheSameKey)
 {
     inProcesses(8, [](int) {

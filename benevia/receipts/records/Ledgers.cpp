@@ -4,15 +4,6 @@
 #include "db/Database.h"
 #include "donors/records/PersonLib.h"
 
-namespace {
-
-Id NewMamorAccId()
-{
-    return db::nextBranchKey("MamorAcc", "MamorAccId");
-}
-
-} // namespace
-
 void postToLedgers(const LedgerEntry& entry)
 {
     const db::Columns shared{
@@ -23,9 +14,13 @@ void postToLedgers(const LedgerEntry& entry)
         {"Cmnt", entry.comment},       {"CreateInfo", TLib::UserInfo()},
         {"EditInfo", entry.editInfo},
     };
-    db::insert("PersonAcc", shared + db::Columns{{"PersonAccId", NewPersonAccId()}, {"PersonId", entry.donor}});
-    if (entry.agent)
-        db::insert("MamorAcc", shared + db::Columns{{"MamorAccId", NewMamorAccId()}, {"MamorId", entry.agent}});
+    if (!entry.agent) {
+        db::insert("PersonAcc", shared + db::Columns{{"PersonAccId", NewPersonAccId()}, {"PersonId", entry.donor}});
+        return;
+    }
+    const std::vector<Id> keys = db::nextBranchKeys({{"PersonAcc", "PersonAccId"}, {"MamorAcc", "MamorAccId"}});
+    db::insert("PersonAcc", shared + db::Columns{{"PersonAccId", keys[0]}, {"PersonId", entry.donor}});
+    db::insert("MamorAcc", shared + db::Columns{{"MamorAccId", keys[1]}, {"MamorId", entry.agent}});
 }
 
 void removeFromLedgers(AccType line, Id receipt)

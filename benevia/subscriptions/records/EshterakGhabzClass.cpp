@@ -74,7 +74,7 @@ Outcome TEshterakGhabz::PardakhtGhabz(const Payment& payment) const
         postToLedgers({.line = AccType::Eshterak,
                        .receipt = GhabzId,
                        .group = EshterakId,
-                       .donor = db::find("Eshterak", "EshterakId", EshterakId).number("PersonId"),
+                       .donor = PersonId,
                        .agent = stored.number("MamorId"),
                        .amount = stored.number("Amount"),
                        .date = TodaySolarDate,
