@@ -20,16 +20,26 @@ Outcome issueReceipt(const QString& complaint, const std::function<bool()>& issu
     }
 }
 
+db::Row holderOfNewReceipt(const ReceiptNumbers& numbers, const QString& holderTable, Id holder, int year)
+{
+    const QString key = holderTable + "." + numbers.ownerColumn;
+    return db::queryRow(Sql("SELECT " + holderTable + ".*, Person.Name, Person.Family, ? AS NextRadif FROM " +
+                                holderTable + " LEFT JOIN Person ON Person.PersonId = " + holderTable +
+                                ".PersonId WHERE " + key + " = ?",
+                            numbers.nextSerialExpression(year), holder));
+}
+
 db::Columns NewReceipt::columns(const ReceiptNumbers& numbers, const db::Row& holder) const
 {
-    const db::Row donor = db::find("Person", "PersonId", holder["PersonId"]);
+    const bool broughtAll = holder.has("NextRadif");
+    const db::Row donor = broughtAll ? holder : db::find("Person", "PersonId", holder["PersonId"]);
     return {
         {numbers.table.keyColumn(), number},
         {numbers.ownerColumn, holder[QString(numbers.ownerColumn)]},
         {"Date", date},
         {"Year", year},
         {"MonthTypeId", period},
-        {"Radif", numbers.nextSerial(year)},
+        {"Radif", broughtAll ? holder["NextRadif"] : numbers.nextSerial(year)},
         {"MatnId", text},
         {"MamorId", agent},
         {"Babat", babat},

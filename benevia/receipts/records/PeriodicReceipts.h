@@ -7,6 +7,11 @@
 /// Runs `issue` as one operation. A failure is shown under `complaint`, which says whose receipt was not made.
 Outcome issueReceipt(const QString& complaint, const std::function<bool()>& issue);
 
+/// The row of a receipt's holder (a subscription) with what a new receipt takes from elsewhere: its donor's `Name`
+/// and `Family`, and the year's next serial as `NextRadif`. One statement, since a run reads it for each receipt.
+/// The missing row when there is no such holder.
+db::Row holderOfNewReceipt(const ReceiptNumbers& numbers, const QString& holderTable, Id holder, int year);
+
 struct NewReceipt {
     Id number;
     QString date;
@@ -17,7 +22,8 @@ struct NewReceipt {
     QString babat;
 
     /// What both lines store: these values, a serial, a payment identifier, and the name, contacts and street of
-    /// the `holder` (the subscription or the placement) as they are now.
+    /// the `holder` (the subscription or the placement) as they are now. A holder from `holderOfNewReceipt` brings
+    /// the name and the serial with it.
     db::Columns columns(const ReceiptNumbers& numbers, const db::Row& holder) const;
 };
 

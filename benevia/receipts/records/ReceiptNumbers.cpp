@@ -60,5 +60,14 @@ std::optional<Id> ReceiptNumbers::nextMiscellaneous(Id owner, int year) const
 
 Id ReceiptNumbers::nextSerial(int year) const
 {
-    return db::proposedKey(table.name, "Radif", equals("Year", year));
+    return db::queryValue(Sql("SELECT ?", nextSerialExpression(year))).number();
+}
+
+Sql ReceiptNumbers::nextSerialExpression(int year) const
+{
+    // Not MAX: where PostgreSQL expects few rows, as in a year that it has no statistics of yet, it reads them all.
+    const QString last =
+        QString("SELECT Radif FROM %1 WHERE Year = ? AND Radif IS NOT NULL ORDER BY Radif DESC LIMIT 1")
+            .arg(table.name);
+    return Sql("COALESCE((" + last + "), 0) + 1", year);
 }

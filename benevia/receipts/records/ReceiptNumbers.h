@@ -23,4 +23,6 @@ struct ReceiptNumbers {
 
     /// The next `Radif`, which counts the receipts of a year.
     Id nextSerial(int year) const;
+    /// The same as an expression, to read with something else.
+    Sql nextSerialExpression(int year) const;
 };

@@ -37,7 +37,7 @@ Outcome TEshterakGhabz::InsertGhabz(const QString& GDate, int GMonthTypeId, int 
                                     Id GMamorId)
 {
     return issueReceipt("اشکال در ساخت قبض اشتراک " + QString::number(GEshterakId), [&] {
-        const db::Row subscription = db::find("Eshterak", "EshterakId", GEshterakId);
+        const db::Row subscription = holderOfNewReceipt(numbers, "Eshterak", GEshterakId, GYear);
         const db::Row latest = numbers.latest(GEshterakId, GYear, GMonthTypeId);
         if (latest && !latest.flag("Del")) {
             reportIfMisplaced(latest, subscription, GMamorId);
@@ -60,7 +60,7 @@ Outcome TEshterakGhabz::InsertGhabzMoredi(const QString& GDate, int GYear, Id GE
                                           Rials GAmount, const QString& GBabat)
 {
     return issueReceipt("اشکال در ساخت قبض متفرقه مشترک " + QString::number(GEshterakId), [&] {
-        const db::Row subscription = db::find("Eshterak", "EshterakId", GEshterakId);
+        const db::Row subscription = holderOfNewReceipt(numbers, "Eshterak", GEshterakId, GYear);
         const std::optional<Id> number = numbers.nextMiscellaneous(GEshterakId, GYear);
         if (!subscription || !number)
             return false;
