@@ -1,8 +1,11 @@
+#include "db/Connection.h"
 #include "records/Holders.h"
 #include "records/ReceiptChecks.h"
 #include "subscriptions/records/EshterakGhabzClass.h"
 #include "subscriptions/records/GhabzDesk.h"
 #include "subscriptions/records/GhabzQueries.h"
+
+#include <QScopeGuard>
 
 class SubscriptionReceipt : public ReceiptTest {
 protected:
@@ -114,6 +117,24 @@ TEST_F(SubscriptionReceipt, ANewReceiptCopiesItsSubscription)
     EXPECT_TRUE(receipt.PardakhtGhabz(payment));
     EXPECT_EQ(rows("SELECT MamorId, GroupID FROM MamorAcc"), QStringList{"0|502"});
     EXPECT_EQ(db::count("SMSSend", equals("ObjectId", first)), 2);
+}
+
+// A run and a batch make one transaction for each receipt, so that every statement counts on a server.
+TEST_F(SubscriptionReceipt, AReceiptOfARunOrABatchAsksLittle)
+{
+    db::execute("UPDATE SMSAuto SET Active = 0");
+    const auto statements = std::make_shared<int>(0);
+    db::connection().beforeStatement = [statements](const Sql&) { ++*statements; };
+    const auto stopCounting = qScopeGuard([] { db::connection().beforeStatement = nullptr; });
+
+    // The subscription with its donor and the next serial, the period's latest receipt, the row, the event.
+    ASSERT_TRUE(issue());
+    EXPECT_EQ(*statements, 4);
+    const TEshterakGhabz receipt(first);
+    *statements = 0;
+    // The stored state, the change, both ledgers' next keys, their rows, the event.
+    EXPECT_TRUE(receipt.PardakhtGhabz(payment));
+    EXPECT_EQ(*statements, 6);
 }
 
 TEST_F(SubscriptionReceipt, APeriodHasOneLiveReceipt)
