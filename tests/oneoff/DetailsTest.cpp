@@ -14,9 +14,11 @@ TEST_F(CashDetails, TakesADraftThroughItsWholeLife)
     user.press("F2");
     EXPECT_EQ(prompts.take(), QStringList{"فقط قبوض درحال وصول قابل پرداخت است"});
 
+    EXPECT_TRUE(user.canTrigger("aLockGhabz"));
     prompts.answer(true);
     user.press("F1");
     EXPECT_EQ(user.text("CashStateName"), "درحال وصول");
+    EXPECT_FALSE(user.canTrigger("aLockGhabz"));
 
     willTransferTo(demo::sampleAgent);
     user.press("F5");

@@ -35,6 +35,8 @@ ReceiptDetailsForm::ReceiptDetailsForm(const ReceiptDetailsSpec& given)
 {
     if (!spec.unknownText.isEmpty())
         linkBoxes();
+    // Only a draft can be made final; elsewhere the command could only refuse.
+    lockAction.enabledWhen([this] { return shownState() == DeliveryState::Draft; });
     setFirstFocus(number);
     onOpened([this] { showReceipt(spec.receipt); });
 }
