@@ -137,6 +137,16 @@ TEST_F(GridTest, ADialogGrowsToShowTheColumnsOfItsFirstRows)
     EXPECT_EQ(view.horizontalHeader()->length(), view.viewport()->width());
 }
 
+TEST_F(GridTest, ALongTextGivesUpItsRoomSoThatTheAmountsStayInSight)
+{
+    form.grid.setRows(db::Table(giftColumns, {{1, QString(60, u'ش'), 2500, 1}}));
+    const auto& view = user.widget<QTableView>();
+    form.resize(520, 300);
+    user.settle();
+    EXPECT_EQ(view.horizontalHeader()->length(), view.viewport()->width());
+    EXPECT_LT(view.columnWidth(1), 200);
+}
+
 TEST_F(GridTest, AShortListOnAWidePageKeepsItsTextsNarrow)
 {
     form.resize(1300, 300);

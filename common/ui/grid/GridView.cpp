@@ -128,11 +128,12 @@ void View::measureColumns(const Footer& footer)
         return;
     const QFontMetrics metrics = fontMetrics();
     const int digit = metrics.horizontalAdvance('0');
-    naturalWidths.clear();
-    foldedWidths.clear();
+    for (auto* widths : {&naturalWidths, &foldedWidths, &naturalLeast, &foldedLeast})
+        widths->clear();
     for (int place = 0; place < rows.columnCount(); ++place) {
         const GridColumn& column = rows.columns()[place];
         int width = digit * (column.characters > 0 ? column.characters : usualCharacters(column.kind));
+        const int usual = width;
         // Half from each end: keys and amounts tend to grow towards one of them.
         const int sample = column.characters > 0 ? 0 : std::min(rows.rowCount(), measuredRows);
         for (int i = 0; i < sample; ++i) {
@@ -141,10 +142,17 @@ void View::measureColumns(const Footer& footer)
             width =
                 std::max(width, std::min(metrics.horizontalAdvance(rows.textAt(line, place)) + spare, widestColumn));
         }
-        width = std::max(width, footer.fontMetrics().horizontalAdvance(footer.text(place))) + 2 * cellPadding + 3;
+        const int footing = footer.fontMetrics().horizontalAdvance(footer.text(place));
+        const bool freeText = column.kind == GridColumn::Kind::Text && column.characters == 0;
+        const int least = std::max(freeText ? usual : width, footing) + 2 * cellPadding + 3;
+        width = std::max(width, footing) + 2 * cellPadding + 3;
         const int mark = (column.sortable ? sortMarkWidth : digit) + 2 * cellPadding + 3;
-        naturalWidths.push_back(std::max(width, metrics.horizontalAdvance(column.caption) + mark));
-        foldedWidths.push_back(std::max(width, foldedWidth(metrics, column.caption) + mark));
+        const int caption = metrics.horizontalAdvance(column.caption) + mark;
+        const int folded = foldedWidth(metrics, column.caption) + mark;
+        naturalWidths.push_back(std::max(width, caption));
+        foldedWidths.push_back(std::max(width, folded));
+        naturalLeast.push_back(std::max(least, caption));
+        foldedLeast.push_back(std::max(least, folded));
     }
     spreadColumns();
     if (rows.rowCount() > 0 && isVisible() && !std::exchange(hadRows, true))
@@ -174,8 +182,9 @@ void View::spreadColumns()
     if (int(naturalWidths.size()) != rows.columnCount())
         return;
     const bool fold = naturalWidth() > viewport()->width() && sum(foldedWidths) <= viewport()->width();
-    const std::vector<int>& widths = fold ? foldedWidths : naturalWidths;
+    std::vector<int> widths = fold ? foldedWidths : naturalWidths;
     setHeaderLines(fold ? 2 : 1);
+    narrowTexts(widths, fold ? foldedLeast : naturalLeast);
 
     const auto isText = [](const GridColumn& column) { return column.kind == GridColumn::Kind::Text; };
     const bool anyText = std::ranges::any_of(rows.columns(), isText);
@@ -203,6 +212,25 @@ void View::spreadColumns()
     const QScopedValueRollback ours(spreading, true);
     for (int place = 0; place < rows.columnCount(); ++place)
         setColumnWidth(place, widths[place] + grown[place]);
+}
+
+/// Long free texts, a comment for instance, are cut to make room, in proportion to what each has beyond its usual
+/// width, so that the figures beside them stay in sight; the cut texts show whole in their tooltips.
+void View::narrowTexts(std::vector<int>& widths, const std::vector<int>& least) const
+{
+    const int over = sum(widths) - viewport()->width();
+    int spare = 0;
+    for (int place = 0; place < rows.columnCount(); ++place)
+        spare += widths[place] - least[place];
+    if (over <= 0 || spare <= 0)
+        return;
+    for (int place = 0, left = std::min(over, spare), unclaimed = spare; place < rows.columnCount(); ++place) {
+        const int own = widths[place] - least[place];
+        const int cut = unclaimed > 0 ? left * own / unclaimed : 0;
+        widths[place] -= cut;
+        left -= cut;
+        unclaimed -= own;
+    }
 }
 
 void View::showSorting()

@@ -44,6 +44,7 @@ protected:
 private:
     void setUp(QTableView& pane);
     void spreadColumns();
+    void narrowTexts(std::vector<int>& widths, const std::vector<int>& least) const;
     void setHeaderLines(int lines);
     void widenDialog();
     int naturalWidth() const;
@@ -56,6 +57,9 @@ private:
     std::vector<int> naturalWidths;
     /// The same with each caption on two lines, for when the columns do not fit side by side.
     std::vector<int> foldedWidths;
+    /// The same without the rows' free texts, which give up their room before the figures scroll out of sight.
+    std::vector<int> naturalLeast;
+    std::vector<int> foldedLeast;
     bool hadRows = false;
     bool spreading = false;
     bool widthsAreUsers = false;
