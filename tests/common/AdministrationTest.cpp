@@ -214,11 +214,13 @@ TEST_F(FirstStart, MakesTheDatabaseOnceAndNeverAgain)
     EXPECT_EQ(filesUnder(programPath("DB")), QStringList(ini::read(ini::MDFName)));
     start();
     EXPECT_EQ(everything(), before);
+    EXPECT_FALSE(QFile::exists(programPath("Error.log"))) << "attaching is no error";
 
     detach();
     TLib::DelDir(programPath("DB"));
     EXPECT_THAT(start, ThrowsMessage<Failure>(HasSubstr("امكان اتچ ديتابيس وجود ندارد")));
     EXPECT_FALSE(db::Administration::of()->exists());
+    EXPECT_TRUE(QFile::exists(programPath("Error.log")));
 }
 
 TEST_F(FirstStart, AClientMakesNothing)

@@ -26,13 +26,15 @@ bool isThere(const QString& name)
     return QFileInfo::exists(programPath(name));
 }
 
-/// Null if the database cannot be opened.
-std::unique_ptr<Connection> tryToConnect(const Administration& database)
+/// Null if the database cannot be opened. A failure that the caller mends by attaching the database is expected,
+/// so it is not logged.
+std::unique_ptr<Connection> tryToConnect(const Administration& database, bool logsFailure = true)
 {
     try {
         return database.connect();
     } catch (const DatabaseError& error) {
-        TLib::ErrorRecorder(error);
+        if (logsFailure)
+            TLib::ErrorRecorder(error);
         return nullptr;
     }
 }
@@ -42,7 +44,7 @@ std::unique_ptr<Connection> connectAsServer(Administration& database)
     try {
         const bool firstStart = isThere(firstStartFile());
         if (!firstStart)
-            if (auto connection = tryToConnect(database))
+            if (auto connection = tryToConnect(database, /*logsFailure*/ false))
                 return connection;
 
         if (!database.exists()) {
