@@ -52,6 +52,28 @@ TEST_F(Ceremonies, AMainOneBringsItsSeventhDayAcrossTheNewYear)
               QStringList({"1|استاد بهرام|1403/12/28|201|10:00", "2|استاد بهرام|1404/01/05|NULL|NULL"}));
 }
 
+TEST_F(Ceremonies, AnOwnerOrAPlaceJustAddedMovesTheFocusOn)
+{
+    user.open<TCeremonyEditForm>();
+    user.onDialog("NewCeremonyOwnerForm", [this] {
+        user.type("CeremonyOwnerName", "احمد");
+        user.press("Enter");
+    });
+    user.focus("aNewCeremonyOwner");
+    user.press("Space");
+    EXPECT_EQ(user.text("CeremonyOwnerCombo"), "احمد");
+    EXPECT_EQ(user.focused(), "TypeCombo");
+
+    user.onDialog("PlaceEditForm", [this] {
+        user.type("PlaceName", "مسجد");
+        user.press("Ctrl+S");
+    });
+    user.focus("aNewPlace");
+    user.press("Space");
+    EXPECT_THAT(user.text("PlaceCombo").toStdString(), testing::StartsWith("مسجد"));
+    EXPECT_EQ(user.focused(), "StartTimeEdit");
+}
+
 TEST_F(Ceremonies, ATwinIsQuestionedAndTakenGroupsAreNotOffered)
 {
     auto& entry = user.open<TCeremonyEditForm>();

@@ -95,14 +95,20 @@ void TCeremonyEditForm::opened()
 
 void TCeremonyEditForm::showOwner(std::optional<Id> key)
 {
-    if (const db::Row row = db::find("CeremonyOwner", "CeremonyOwnerId", key.value_or(0)))
+    if (const db::Row row = db::find("CeremonyOwner", "CeremonyOwnerId", key.value_or(0))) {
         owner.hold(*key, row.text("CeremonyOwnerName"));
+        if (!isOpening()) // the work goes on from the owner's buttons or search
+            type.focus();
+    }
 }
 
 void TCeremonyEditForm::showPlace(std::optional<Id> key)
 {
-    if (const db::Row row = db::find("Place", "PlaceId", key.value_or(0)))
+    if (const db::Row row = db::find("Place", "PlaceId", key.value_or(0))) {
         place.hold(*key, ceremonies::placeText(row));
+        if (!isOpening())
+            start.focus();
+    }
 }
 
 void TCeremonyEditForm::dateChanged()
