@@ -21,6 +21,13 @@ void addSteppingKeys(NumberField& box, const Stepping& stepping)
     box.onKey("End", [=] { toEnd("MAX"); });
 }
 
+ui::Item editingTab(const ui::Items& cards, const ui::Item& save)
+{
+    ui::Items tab = cards;
+    tab.emplace_back(ui::Row{ui::Stretch(), save});
+    return ui::Column(tab);
+}
+
 FolderForm::FolderForm(const FolderSpec& spec)
     : Form(spec.caption), number(this, "NumberEdit", spec.numberCaption, {.stored = false}), tabs(this), back(spec.back)
 {

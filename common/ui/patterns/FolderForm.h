@@ -16,6 +16,10 @@ struct Stepping {
 /// Gives a number box Left, Right and Up, and Home and End for the smallest and the largest key.
 void addSteppingKeys(NumberField& box, const Stepping& stepping);
 
+/// A tab of a folder on which the record is edited: its cards, and its save button right under them at the end of
+/// the line, so that it stands in one place on every folder and apart from the folder's own row of buttons.
+ui::Item editingTab(const ui::Items& cards, const ui::Item& save);
+
 struct FolderSpec {
     QString caption;
     QString numberCaption;

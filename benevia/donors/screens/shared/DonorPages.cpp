@@ -4,6 +4,7 @@
 #include "donors/records/Lookups.h"
 #include "donors/screens/shared/DonorChanges.h"
 #include "ui/Theme.h"
+#include "ui/patterns/FolderForm.h"
 
 using enum VREditType;
 using Options = FieldOptions;
@@ -104,9 +105,8 @@ ui::Item DonorPages::first(const ActionSpec& save)
     notes.push_back(ui::Wide(add<MemoField>(firstPage, "Comment", "توضيحات :", Options{.length = 100, .lines = 2})));
     if (extent == Whole)
         notes.push_back(ui::Wide(lines()));
-    cards.insert(cards.end(),
-                 {ui::Group({}, ui::Fields(3, notes)), ui::Row{ui::Stretch(), saveAction(save, firstPage)}});
-    return ui::Column(cards);
+    cards.emplace_back(ui::Group({}, ui::Fields(3, notes)));
+    return editingTab(cards, saveAction(save, firstPage));
 }
 
 ui::Item DonorPages::second(const ActionSpec& save)
@@ -129,8 +129,7 @@ ui::Item DonorPages::second(const ActionSpec& save)
     const Options shownOnly{.readOnly = true};
     const ui::Column stamps{add<TextField>(secondPage, "CreateInfo", "اطلاعات ثبت :", shownOnly),
                             add<TextField>(secondPage, "EditInfo", "اطلاعات ویرایش :", shownOnly)};
-    return ui::Column{ui::Group({}, ui::Fields(3, items)), ui::Group({}, stamps),
-                      ui::Row{ui::Stretch(), saveAction(save, secondPage)}};
+    return editingTab({ui::Group({}, ui::Fields(3, items)), ui::Group({}, stamps)}, saveAction(save, secondPage));
 }
 
 void DonorPages::load(const db::Row& row)

@@ -81,12 +81,10 @@ void TVolunteerFolderForm::equipNumberBoxes()
 ui::Item TVolunteerFolderForm::volunteerPage()
 {
     using namespace ui;
-    return Column{
-        Group({}, Fields(3, {lists.family, lists.social, lists.cultural, lists.cover, lists.financial, volunteerNumber,
-                             Wide(comment)})),
-        Row{Stretch(), action({"aVolunteerSave", "ذخیره", "Ctrl+S", "document-save", Tone::Main},
-                              [this] { saveVolunteerPage(); })},
-    };
+    return editingTab(
+        {Group({}, Fields(3, {lists.family, lists.social, lists.cultural, lists.cover, lists.financial, volunteerNumber,
+                              Wide(comment)}))},
+        action({"aVolunteerSave", "ذخیره", "Ctrl+S", "document-save", Tone::Main}, [this] { saveVolunteerPage(); }));
 }
 
 ui::Item TVolunteerFolderForm::treesPage()

@@ -115,14 +115,11 @@ ui::Item TZebhEshterakFolderForm::detailsTab()
 
     using namespace ui;
     endingCard = Group({}, Fields(4, {ended, reason, endedBy, reactivation})).widget();
-    return Column{
-        Group({}, Fields(3, {name, family, father, terms.giver, phone, mobile, Span(2, address), terms.street})),
-        terms.sacrificeCard(),
-        Group({}, Fields(3, {terms.date, registeredBy, deliverer, Wide(terms.comment)})),
-        endingCard,
-        Stretch(),
-        Row{Stretch(), onRecord({"aSave", "ذخیره", "Ctrl+S"}, [this] { save(); })},
-    };
+    return editingTab(
+        {Group({}, Fields(3, {name, family, father, terms.giver, phone, mobile, Span(2, address), terms.street})),
+         terms.sacrificeCard(), Group({}, Fields(3, {terms.date, registeredBy, deliverer, Wide(terms.comment)})),
+         endingCard},
+        onRecord({"aSave", "ذخیره", "Ctrl+S"}, [this] { save(); }));
 }
 
 void TZebhEshterakFolderForm::save()

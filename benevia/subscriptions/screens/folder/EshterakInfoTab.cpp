@@ -81,15 +81,11 @@ ui::Item EshterakInfoTab::item()
 
     using namespace ui;
     endingCard = Group({}, Fields(4, {ended, endedBy, reason, reactivation})).widget();
-    return Column{
-        Group({}, Fields(3, {donor, Span(2, giver), name, family, father})),
-        Group({}, Fields(3, {amount, type, registered, street, Row{streetRow, renumber}, collector, registeredBy,
-                             Span(2, comment)})),
-        Group({}, Fields(3, {Wide(address), phone, mobile})),
-        endingCard,
-        Stretch(),
-        Row{Stretch(), saveAction},
-    };
+    return editingTab({Group({}, Fields(3, {donor, Span(2, giver), name, family, father})),
+                       Group({}, Fields(3, {amount, type, registered, street, Row{streetRow, renumber}, collector,
+                                            registeredBy, Span(2, comment)})),
+                       Group({}, Fields(3, {Wide(address), phone, mobile})), endingCard},
+                      saveAction);
 }
 
 void EshterakInfoTab::display()
