@@ -22,6 +22,11 @@ QString labelText(const QString& caption)
 
 } // namespace
 
+QString fieldCaption(const QString& heading)
+{
+    return heading.trimmed() + " :";
+}
+
 Field::Field(Form* form, const QString& name, const QString& caption, const FieldOptions& options, QWidget* editor,
              int usualWidth, Captioned captioned)
     : QObject(form), form(form), options(options), caption_(caption), editor_(editor), box_(new QWidget(form->shelf()))

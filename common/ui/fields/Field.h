@@ -18,6 +18,9 @@ namespace db {
 class Row;
 }
 
+/// A heading as a column or a list has it, as the caption of a field: with the colon that every caption ends in.
+QString fieldCaption(const QString& heading);
+
 /// Name only what matters, in this order.
 struct FieldOptions {
     QString column = {}; ///< When it is not the field's name.

@@ -27,7 +27,7 @@ db::Columns given(const std::function<db::Columns()>& columns)
 
 CodeList::CodeList(Form* form, CodeListSpec given)
     : ListEditor(form, given.names, given.keys, given.texts), grid(form, gridOf(given)),
-      name(form, given.name.column, given.name.caption + " :",
+      name(form, given.name.column, fieldCaption(given.name.caption),
            {.check = given.name.check, .required = true, .length = given.name.length}),
       spec(std::move(given))
 {

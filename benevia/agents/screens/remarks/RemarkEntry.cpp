@@ -17,13 +17,15 @@ std::vector<Choice> partsOfTheWork()
 
 RemarkEntryForm::RemarkEntryForm(const RemarkTopic& topic, Id edited)
     : Form(topic.entryCaption), book(topic.book), edited(edited),
-      key(this, book.keyColumn(), topic.keyLabel, {.readOnly = true}),
-      agent(this, "MamorId", topic.agentLabel, lookups::agentsByName(AgentRole::Any, lookups::All), {.required = true}),
-      date(this, "Date", "تاریخ وقوع", {.required = true}),
-      part(this, "Type", "قسمت وقوع", partsOfTheWork(), {.required = true}),
-      kind(this, book.kindColumn(), topic.kindLabel, book.kinds(), {.required = true}),
-      donor(this, "PersonId", "ش دهشمند", {.required = true}), reference(this, "TypeId", "ش ارجاع", {.width = 16}),
-      comment(this, "Comment", topic.commentLabel, {.length = 300})
+      key(this, book.keyColumn(), fieldCaption(topic.keyLabel), {.readOnly = true}),
+      agent(this, "MamorId", fieldCaption(topic.agentLabel), lookups::agentsByName(AgentRole::Any, lookups::All),
+            {.required = true}),
+      date(this, "Date", fieldCaption("تاریخ وقوع"), {.required = true}),
+      part(this, "Type", fieldCaption("قسمت وقوع"), partsOfTheWork(), {.required = true}),
+      kind(this, book.kindColumn(), fieldCaption(topic.kindLabel), book.kinds(), {.required = true}),
+      donor(this, "PersonId", fieldCaption("ش دهشمند"), {.required = true}),
+      reference(this, "TypeId", fieldCaption("ش ارجاع"), {.width = 16}),
+      comment(this, "Comment", fieldCaption(topic.commentLabel), {.length = 300})
 {
     Action& search = action({"aSearchDonor", "?", {}, "edit-find", Tone::Plain}, [this] { searchDonor(); });
     donor.addRule([this] { return db::exists("Person", equals("PersonId", donor.value())); }).addButton(search);
