@@ -1,5 +1,6 @@
 #include "ui/Messages.h"
 
+#include "core/Text.h"
 #include "ui/Screens.h"
 
 namespace {
@@ -27,7 +28,7 @@ QString withLineBreaks(QString text)
 
 QLabel* wrappedLabel(const QString& text)
 {
-    QLabel* label = ui::newLabel(withLineBreaks(text));
+    QLabel* label = ui::newLabel(isolatedRuns(withLineBreaks(text)));
     label->setObjectName("Label1");
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Text.h"
 #include "demo/Demo.h"
 #include "support/ui/GridDriver.h"
 #include "support/ui/UiTest.h"
@@ -16,7 +17,7 @@ protected:
         demo::fill();
         user.onOtherDialogs([this] {
             ASSERT_EQ(user.formName(), "AMessageDlgForm");
-            flashes << user.widget<QLabel>("Label1").text();
+            flashes << withoutIsolates(user.widget<QLabel>("Label1").text());
         });
     }
 

@@ -119,10 +119,11 @@ QComboBox* ComboField::comboBox() const
 
 void ComboField::showChoices()
 {
-    // Shown in the letters that typing produces, so that typing the start of a text finds it.
+    // Shown in the letters that typing produces, so that typing the start of a text finds it, and with its Latin
+    // runs in order, as nothing is typed into the box.
     QStringList texts;
     for (const Choice& choice : choices())
-        texts.append(typedLetters(choice.text));
+        texts.append(typedLetters(isolatedRuns(choice.text)));
     comboBox()->clear();
     comboBox()->addItems(texts);
 }

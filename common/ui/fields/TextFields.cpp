@@ -220,7 +220,7 @@ MemoField::MemoField(Form* form, const QString& name, const QString& caption, co
 
 QString MemoField::text() const
 {
-    return textEdit()->toPlainText();
+    return withoutIsolates(textEdit()->toPlainText());
 }
 
 void MemoField::insert(const QString& text)
@@ -241,7 +241,8 @@ QPlainTextEdit* MemoField::textEdit() const
 
 void MemoField::display(const Value& value)
 {
-    textEdit()->setPlainText(value.text());
+    // As in a text field: what cannot be typed into keeps its Latin runs in order.
+    textEdit()->setPlainText(textEdit()->isReadOnly() ? isolatedRuns(value.text()) : value.text());
     room = std::max(options.length, int(text().size()));
 }
 
