@@ -138,7 +138,7 @@ TEST_F(Pickers, AgentsAndStreetsAreOfferedByRole)
     user.open<TStreetSelectForm>({AgentRole::Collector});
     EXPECT_EQ(offered(), QStringList{"بهار"});
     user.open<TStreetSelectForm>();
-    EXPECT_EQ(offered(), QStringList({"ارم:2", "بهار:1"}));
+    EXPECT_EQ(offered(), QStringList({"ارم : 2", "بهار : 1"}));
     user.open<TStreetSearchForm>({AgentRole::Emptier});
     EXPECT_EQ(listed("StreetId"), QStringList{"2"});
 }

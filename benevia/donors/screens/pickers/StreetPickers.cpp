@@ -11,8 +11,9 @@ Sql streetsFor(AgentRole role)
 {
     if (role != AgentRole::Any)
         return lookups::streets(role, lookups::All);
-    // Duplicates can be told apart only by their numbers.
-    return Sql("SELECT StreetId, COALESCE(StreetName, '') || ':' || StreetId FROM Street ORDER BY ?, StreetId",
+    // Duplicates can be told apart only by their numbers. The spaces keep a number at the end of a name apart from
+    // the street's own.
+    return Sql("SELECT StreetId, COALESCE(StreetName, '') || ' : ' || StreetId FROM Street ORDER BY ?, StreetId",
                alphabetical("StreetName"));
 }
 
