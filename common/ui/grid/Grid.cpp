@@ -48,8 +48,8 @@ Grid::Grid(QWidget* parent, GridSpec given)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins({});
     column->setSpacing(theme::tight);
-    column->addWidget(newSearchPanel());
     column->addWidget(newFrame(), 1);
+    column->addWidget(newSearchPanel());
 
     for (QWidget* part : {static_cast<QWidget*>(view), view->gutter->viewport()})
         part->installEventFilter(this);

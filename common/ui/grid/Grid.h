@@ -15,7 +15,8 @@ namespace grid {
 class View;
 }
 
-/// The search panel above a grid. Ctrl+F brings it up on a grid that has none.
+/// The search panel under a grid, where the search line of an operations page stands. Ctrl+F brings it up on a grid
+/// that has none.
 enum class GridSearch {
     None,
     Filter,    ///< Shows only the rows that hold the text.
