@@ -91,6 +91,8 @@ public:
     void sortBy(const QString& column, Qt::SortOrder order = Qt::AscendingOrder);
     /// As if typed into the search panel.
     void search(const QString& text);
+    /// Takes the search panel out from under the grid, for a page that has a line of its own for it.
+    QWidget* takeSearchPanel();
     QString textAt(int line, const QString& column) const;
     QString footerText(const QString& column) const;
 

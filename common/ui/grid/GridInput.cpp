@@ -71,6 +71,13 @@ QWidget* Grid::newSearchPanel()
     return searchPanel;
 }
 
+QWidget* Grid::takeSearchPanel()
+{
+    layout()->removeWidget(searchPanel);
+    searchPanel->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    return searchPanel;
+}
+
 void Grid::search(const QString& text)
 {
     searchBox->setText(text);

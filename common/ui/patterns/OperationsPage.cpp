@@ -94,8 +94,7 @@ void OperationsPage::layOut(const ui::Items& tools)
         tabs->onChange([this, counts = counts.body] { counts->setVisible(tabs->currentIndex() == 0); });
     // The search counts in every view, so it stays in sight.
     ui::Items foot{counts, ui::Stretch(), returnAction(spec.back)};
-    if (searchLine)
-        foot.insert(foot.begin(), searchLine->item());
+    foot.insert(foot.begin(), searchLine ? searchLine->item() : ui::Item(grid.takeSearchPanel()));
     setContent(ui::Column{
         ui::Group({}, ui::Row{ui::Grow(filters.panel()), ui::Column{ui::Stretch(), showButton}}),
         ui::Grow(results),
