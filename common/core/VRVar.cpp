@@ -61,15 +61,16 @@ void clearCurrentUser()
     CurrentUserName = CurrentUserFirstName = CurrentUserFamily = CurrentGroupName = "";
 }
 
+QString CurrentUserFullName()
+{
+    return CurrentUserFirstName + ' ' + CurrentUserFamily;
+}
+
 } // namespace VRVar
 
 QString TLib::UserInfo()
 {
-    return QStringList{CurrentUserFirstName + " " + CurrentUserFamily,
-                       CurrentUserName,
-                       "UserId:" + QString::number(CurrentUserId),
-                       ComputerNameText,
-                       TodayShortDate,
-                       currentTimeText()}
+    return QStringList{CurrentUserFullName(), CurrentUserName, "UserId:" + QString::number(CurrentUserId),
+                       ComputerNameText,      TodayShortDate,  currentTimeText()}
         .join(" | ");
 }

@@ -13,6 +13,8 @@ extern QString CurrentUserName;
 extern QString CurrentUserFirstName;
 extern QString CurrentUserFamily;
 extern QString UserFullName; ///< The `Karbar` of log rows; it outlives a logout.
+/// The name and family of the user who is logged in, as prints, calls and messages name him.
+QString CurrentUserFullName();
 extern Id CurrentGroupUserId;
 extern QString CurrentGroupName;
 

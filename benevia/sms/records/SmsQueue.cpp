@@ -13,11 +13,6 @@ namespace {
 /// A claim this old was left by a computer that stopped in the middle of a send.
 constexpr int claimSeconds = 10 * 60;
 
-QString userName()
-{
-    return CurrentUserFirstName + ' ' + CurrentUserFamily;
-}
-
 db::Columns presentMoment()
 {
     return {{"DateTime", Clock::now().toString("yyyy/M/d HH:mm:ss")},
@@ -37,7 +32,7 @@ db::Columns sentAs(const QString& reference, Id line)
            db::Columns{{"RefId", Ttext::isNumeric(reference) ? Value(reference.toLongLong()) : Value()},
                        {"SMSLine", line},
                        {"State", "ارسال شده به مخابرات"},
-                       {"AllowSendUser", userName()},
+                       {"AllowSendUser", CurrentUserFullName()},
                        {"Send", smsqueue::Stage::Sent}};
 }
 
@@ -52,7 +47,7 @@ std::optional<Id> smsqueue::add(const NewMessage& message)
                         {"State", "بدون وضعیت"},
                         {"ObjectId", message.ObjectId},
                         {"SMSLine", message.line},
-                        {"RequestSendUser", userName()},
+                        {"RequestSendUser", CurrentUserFullName()},
                         {"Send", Stage::Waiting},
                         {"SendYear", year},
                         {"SendMonth", month},
@@ -70,7 +65,7 @@ std::optional<Id> smsqueue::add(const NewMessage& message)
 
 void smsqueue::approve(Id SMSId)
 {
-    db::update("SMSSend", {{"AllowSendUser", userName()}}, equals("SMSId", SMSId));
+    db::update("SMSSend", {{"AllowSendUser", CurrentUserFullName()}}, equals("SMSId", SMSId));
 }
 
 Outcome smsqueue::reject(Id SMSId)

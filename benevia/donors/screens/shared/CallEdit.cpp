@@ -31,7 +31,7 @@ void TCallEditForm::opened()
     } else if (edited == 0) {
         date.setValue(TodaySolarDate);
         time.setValue(currentTimeText());
-        caller.setValue(QString(CurrentUserFirstName + ' ' + CurrentUserFamily));
+        caller.setValue(CurrentUserFullName());
     } else if (const db::Row call = calls.read(edited)) {
         fields().load(call);
     } else {

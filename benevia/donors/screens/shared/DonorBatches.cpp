@@ -120,7 +120,7 @@ Action& DonorBatches::print(const PrintSpec& spec) const
         for (const QString& dataset : spec.datasets)
             list.data(dataset, rows);
         list.set("PrintDate", TodaySolarDate)
-            .set("ReportUser", QString(CurrentUserFirstName + ' ' + CurrentUserFamily))
+            .set("ReportUser", CurrentUserFullName())
             .set("PrintDateMemo", QString("تاریخ چاپ : " + TodaySolarDate))
             .set("CompanyNameText", OrganizationName);
         if (!spec.title.isEmpty()) {

@@ -62,6 +62,6 @@ void TZebhEshterakFolderForm::printReceipts() const
                             .closing = {"صادر کننده: [ReportUser]"},
                             .date = "تاریخ چاپ: [PrintDate]"};
     report::preview(report::Report::list(list, db::query(zebh::receipts(equals("ZebhGhabz.PersonId", donorId()))))
-                        .set("ReportUser", QString(CurrentUserFirstName + ' ' + CurrentUserFamily))
+                        .set("ReportUser", CurrentUserFullName())
                         .set("PrintDate", TodaySolarDate));
 }
