@@ -215,16 +215,17 @@ void View::spreadColumns()
 }
 
 /// Long free texts, a comment for instance, are cut to make room, in proportion to what each has beyond its usual
-/// width, so that the figures beside them stay in sight; the cut texts show whole in their tooltips.
+/// width, so that the figures beside them stay in sight; the cut texts show whole in their tooltips. Where the list
+/// would scroll sideways all the same, the texts keep their room: cut names would only add to the scrolling.
 void View::narrowTexts(std::vector<int>& widths, const std::vector<int>& least) const
 {
     const int over = sum(widths) - viewport()->width();
     int spare = 0;
     for (int place = 0; place < rows.columnCount(); ++place)
         spare += widths[place] - least[place];
-    if (over <= 0 || spare <= 0)
+    if (over <= 0 || spare < over)
         return;
-    for (int place = 0, left = std::min(over, spare), unclaimed = spare; place < rows.columnCount(); ++place) {
+    for (int place = 0, left = over, unclaimed = spare; place < rows.columnCount(); ++place) {
         const int own = widths[place] - least[place];
         const int cut = unclaimed > 0 ? left * own / unclaimed : 0;
         widths[place] -= cut;
