@@ -1,5 +1,6 @@
 #include "ui/InfoLabel.h"
 
+#include "core/Text.h"
 #include "ui/Theme.h"
 
 InfoLabel::InfoLabel(QWidget* parent) : QLabel(parent)
@@ -32,7 +33,7 @@ void InfoLabel::failure(const QString& text, int milliseconds)
 void InfoLabel::display(const QString& text, const QColor& colour, int milliseconds, bool blink)
 {
     this->colour = colour;
-    setText(text);
+    setText(isolatedRuns(text));
     paintIn(colour);
     milliseconds > 0 ? expiry.start(milliseconds) : expiry.stop();
     blink ? blinking.start(600) : blinking.stop();

@@ -8,10 +8,26 @@
 
 namespace {
 
+/// A combo's items, found by how they read: what `match` is asked for on the shown text it seeks in the text without
+/// the marks that keep Latin runs in order, so that typing the first digit of a phone number goes to it.
+class ComboItems : public QStandardItemModel {
+public:
+    static constexpr int readRole = Qt::UserRole + 1;
+
+    using QStandardItemModel::QStandardItemModel;
+
+    QModelIndexList match(const QModelIndex& start, int role, const QVariant& value, int hits,
+                          Qt::MatchFlags flags) const override
+    {
+        return QStandardItemModel::match(start, role == Qt::DisplayRole ? readRole : role, value, hits, flags);
+    }
+};
+
 class ComboBox : public QComboBox {
 public:
     ComboBox()
     {
+        setModel(new ComboItems(this));
         setSizeAdjustPolicy(AdjustToMinimumContentsLengthWithIcon);
         setMinimumContentsLength(10);
         setMaxVisibleItems(14);
@@ -121,11 +137,14 @@ void ComboField::showChoices()
 {
     // Shown in the letters that typing produces, so that typing the start of a text finds it, and with its Latin
     // runs in order, as nothing is typed into the box.
-    QStringList texts;
-    for (const Choice& choice : choices())
-        texts.append(typedLetters(isolatedRuns(choice.text)));
+    QList<QStandardItem*> items;
+    for (const Choice& choice : choices()) {
+        const QString read = typedLetters(choice.text);
+        items.append(new QStandardItem(isolatedRuns(read)));
+        items.back()->setData(read, ComboItems::readRole);
+    }
     comboBox()->clear();
-    comboBox()->addItems(texts);
+    static_cast<QStandardItemModel*>(comboBox()->model())->invisibleRootItem()->appendRows(items);
 }
 
 void ComboField::showIndex(int index)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Text.h"
 #include "ui/Desktop.h"
 #include "ui/Screens.h"
 
@@ -51,7 +52,7 @@ public:
     QString focused() const;
     bool canTrigger(const QString& action) const;
     /// What the information label says.
-    QString info() const { return form().info().text(); }
+    QString info() const { return withoutIsolates(form().info().text()); }
     template <class Widget>
     Widget& widget(const QString& name = {}) const
     {
