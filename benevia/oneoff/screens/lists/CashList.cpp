@@ -40,7 +40,7 @@ public:
                                     [](const db::Row& receipt) { oneOffDesk().showDetails(receipt.number("CashId")); });
         Action& ofDonor = rowAction({"AGhabzDonor", "نمایش قبوض دهشمند", "", "user-identity"}, showReceiptsOfDonor);
         grid.onEnter(details);
-        layOut({}, {enter, details, ofDonor, ui::Stretch(), ui::Text("لیست قبوض موردی", ui::TextRole::Heading)});
+        layOut({enter, details, ofDonor}, {ui::Stretch(), ui::Text("لیست قبوض موردی", ui::TextRole::Heading)});
         setFirstFocus(&grid);
     }
 
