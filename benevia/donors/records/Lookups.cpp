@@ -9,17 +9,6 @@ Sql only(lookups::Rows rows)
     return rows == lookups::Active ? "Active = 1" : Sql();
 }
 
-Sql byKey(const QString& table, const QString& key, const QString& name, const Sql& where = {})
-{
-    return Sql(QString("SELECT %1, %2 FROM %3 WHERE ? ORDER BY %1").arg(key, name, table), allOf({where}));
-}
-
-Sql byName(const QString& table, const QString& key, const QString& name, const Sql& where = {})
-{
-    return Sql(QString("SELECT %1, %2 FROM %3 WHERE ? ORDER BY ?, %1").arg(key, name, table), allOf({where}),
-               alphabetical(name));
-}
-
 Sql agentsAs(const QString& first, const QString& second, AgentRole role, lookups::Rows rows)
 {
     return Sql("SELECT MamorId, " + joinedNames(first, second) + " AS Mamor FROM Mamor WHERE ? ORDER BY ?, ?, MamorId",
@@ -69,16 +58,6 @@ QString agentName(const QString& alias)
 }
 
 namespace lookups {
-
-Sql namesOf(const QString& table, const Sql& where)
-{
-    return byKey(table, table + "Id", table + "Name", where);
-}
-
-Sql namesByName(const QString& table, const Sql& where)
-{
-    return byName(table, table + "Id", table + "Name", where);
-}
 
 Sql agents(AgentRole role, Rows rows)
 {
@@ -134,11 +113,6 @@ Sql suffixes()
 Sql branches()
 {
     return byKey("Branch", "BranchId", "BranchName");
-}
-
-Sql paymentMethods()
-{
-    return byKey("PardakhtType", "PardakhtTypeId", "PardakhtTypeName");
 }
 
 Sql periodTypes(Rows rows)

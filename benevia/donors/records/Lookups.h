@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/Sql.h"
+#include "frame/records/Lookups.h"
 
 /// What an agent does. A street has at most one agent in each role.
 enum class AgentRole { Any, Collector, Emptier, Deliverer };
@@ -14,16 +14,9 @@ Sql streetHasAgent(AgentRole role);
 /// An expression: the name and the family of the agent joined as `alias`; empty where there is none.
 QString agentName(const QString& alias = "Mamor");
 
-/// What combos and filters offer. Each query gives the key and then the text.
 namespace lookups {
 
 enum Rows { Active, All };
-
-/// A table whose key and name are called after it (`GholakType` has `GholakTypeId` and `GholakTypeName`): the rows
-/// that meet `where`, by key.
-Sql namesOf(const QString& table, const Sql& where = {});
-/// The same by name.
-Sql namesByName(const QString& table, const Sql& where = {});
 
 /// As family and name.
 Sql agents(AgentRole role, Rows rows = Active);
@@ -43,7 +36,6 @@ Sql prefixes();
 Sql suffixes();
 
 Sql branches();
-Sql paymentMethods();
 /// `Active` leaves out those that no new subscription may take.
 Sql periodTypes(Rows rows = All);
 Sql removalReasons();

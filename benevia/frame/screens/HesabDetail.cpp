@@ -1,3 +1,4 @@
+#include "frame/records/Lookups.h"
 #include "ui/Catalogue.h"
 #include "ui/Fields.h"
 #include "ui/patterns/CodeList.h"
@@ -36,8 +37,7 @@ private:
                       .masterColumn = "HesabId",
                       .keys = editor::insertKeys,
                       .texts = editor::boxedTexts}};
-    ComboField kind{this, "DetailTypeId",
-                    "نوع :", Sql("SELECT DetailTypeId, DetailTypeName FROM DetailType ORDER BY 1")};
+    ComboField kind{this, "DetailTypeId", "نوع :", lookups::namesOf("DetailType")};
     TextField defaultValue{this, "DefaultValue", "مقدار پيشفرض :", {.length = 100}};
 };
 

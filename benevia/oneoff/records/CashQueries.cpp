@@ -76,14 +76,12 @@ Sql receivers()
 
 Sql goodsGroups()
 {
-    return Sql("SELECT KalaGroupId, KalaGroupName FROM KalaGroup ORDER BY ?, KalaGroupId",
-               alphabetical("KalaGroupName"));
+    return lookups::namesByName("KalaGroup");
 }
 
 Sql goodsOf(Id group)
 {
-    return Sql("SELECT KalaId, KalaName FROM Kala WHERE KalaGroupId = ? ORDER BY ?, KalaId", group,
-               alphabetical("KalaName"));
+    return lookups::namesByName("Kala", equals("KalaGroupId", group));
 }
 
 } // namespace cash

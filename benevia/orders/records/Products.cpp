@@ -3,6 +3,7 @@
 #include "core/ErrorLog.h"
 #include "db/Attempt.h"
 #include "db/RequireRow.h"
+#include "frame/records/Lookups.h"
 #include "receipts/records/DeliveryLine.h"
 
 namespace products {
@@ -31,8 +32,7 @@ Sql all()
 
 Sql ofType(const Value& type)
 {
-    return Sql("SELECT ProductId, ProductName FROM Product WHERE ? ORDER BY ProductId",
-               allOf({type.isNull() ? Sql() : equals("ProductTypeId", type)}));
+    return lookups::namesOf("Product", type.isNull() ? Sql() : equals("ProductTypeId", type));
 }
 
 Sql typesFor(Id ceremony, Id own)

@@ -4,8 +4,7 @@ namespace lookups {
 
 Sql periods(const Value& type, Rows rows)
 {
-    return Sql("SELECT MonthTypeId, MonthTypeName FROM MonthType WHERE ? ORDER BY MonthTypeId",
-               allOf({equals("GhabzTypeId", type), rows == Active ? "Active = 1" : Sql()}));
+    return namesOf("MonthType", allOf({equals("GhabzTypeId", type), rows == Active ? "Active = 1" : Sql()}));
 }
 
 Sql receiptStates(const QString& table)

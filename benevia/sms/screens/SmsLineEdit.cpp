@@ -2,6 +2,7 @@
 
 #include "core/Prompts.h"
 #include "core/platform/Computer.h"
+#include "frame/records/Lookups.h"
 #include "sms/records/Projehsms.h"
 #include "sms/records/SmsLines.h"
 #include "ui/Catalogue.h"
@@ -32,9 +33,7 @@ void hintAtSecret(TextField& field, bool isStored)
 
 TSMSLineEditForm::TSMSLineEditForm(const Input& input)
     : Form("ثبت و ویرایش خطوط ارسال پیامک"), input(input),
-      provider(this, "SMSSamanehId", "نوع درگاه : ",
-               Sql("SELECT SMSSamanehId, SMSSamanehName FROM SMSSamaneh ORDER BY ?", alphabetical("SMSSamanehName")),
-               {.required = true}),
+      provider(this, "SMSSamanehId", "نوع درگاه : ", lookups::namesByName("SMSSamaneh"), {.required = true}),
       number(this, "SMSLine", "شماره ارسال : ", {.required = true, .width = 20}),
       user(this, "SMSUser", "نام کاربری : ", {.length = 100, .stored = false}),
       password(this, "SMSPass", "کلمه عبور : ", {.length = 50, .stored = false}),

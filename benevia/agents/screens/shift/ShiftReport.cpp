@@ -2,6 +2,7 @@
 #include "agents/records/Vouchers.h"
 #include "core/MessageCounter.h"
 #include "core/VRVar.h"
+#include "frame/records/Lookups.h"
 #include "report/windows/GridList.h"
 #include "report/windows/Output.h"
 #include "ui/Overlays.h"
@@ -96,12 +97,7 @@ private:
     DateField from{this, "StartDateEdit", "از تاریخ :"};
     DateField to{this, "EndDateEdit", "تا تاریخ :"};
     ComboField user{this, "KarbarCombo", "کاربر : ", shifts::users(), {.width = 22}};
-    ComboField method{
-        this,
-        "PardakhtTypeCombo",
-        "نحوه پرداخت :",
-        Sql("SELECT PardakhtTypeId, PardakhtTypeName FROM PardakhtType ORDER BY ?", alphabetical("PardakhtTypeName")),
-        {.width = 18}};
+    ComboField method{this, "PardakhtTypeCombo", "نحوه پرداخت :", lookups::namesByName("PardakhtType"), {.width = 18}};
     Tabs tabs{this};
     Grid receipts{this, {.columns = receiptColumns(), .key = "GhabzID", .sortable = false, .name = "Receipts"}};
     Grid byShift{this, sumsBy("ByShift", {col::date("Date", "تاریخ"), col::text("PardakhtTypeName", "نحوه پرداخت")})};

@@ -7,6 +7,7 @@
 #include "core/ErrorLog.h"
 #include "core/Prompts.h"
 #include "core/VRVar.h"
+#include "frame/records/Lookups.h"
 #include "ui/Screens.h"
 
 const Screen<TGholakRequestEditForm> registered("GholakRequestEditForm", Line::Boxes, Opens::AsDialog, {101, 1});
@@ -24,8 +25,7 @@ Sql kinds()
 
 Sql activeTypes()
 {
-    return Sql("SELECT GholakTypeId, GholakTypeName FROM GholakType WHERE Active = 1 ORDER BY ?, 1",
-               alphabetical("GholakTypeName"));
+    return lookups::namesByName("GholakType", "Active = 1");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/Prompts.h"
 #include "core/SolarUtl.h"
 #include "core/VRVar.h"
+#include "frame/records/Lookups.h"
 #include "frame/records/Users.h"
 #include "ui/Catalogue.h"
 
@@ -11,9 +12,7 @@ static const Screen<TPardakhtGhabzForm> registered("PardakhtGhabzForm", Line::Fr
 TPardakhtGhabzForm::TPardakhtGhabzForm() : Form("ثبت پرداخت قبض")
 {
     auto& date = add<DateField>("VarizDateEdit", "تاریخ پرداخت :", {.required = true});
-    auto& method =
-        add<ComboField>("PardakhtTypeCombo",
-                        "نحوه پرداخت :", Sql("SELECT PardakhtTypeId, PardakhtTypeName FROM PardakhtType ORDER BY 1"));
+    auto& method = add<ComboField>("PardakhtTypeCombo", "نحوه پرداخت :", lookups::paymentMethods());
     auto& comment = add<TextField>("PardakhtCmntEdit", "شرح پرداخت : ");
     auto& collector = add<ComboField>("VosoolUserCombo", "وصول کننده :", users::names(), {.readOnly = true});
     date.setValue(currentSolarDate());

@@ -1,6 +1,7 @@
 #include "orders/screens/catalogue/ProductEdit.h"
 
 #include "core/Prompts.h"
+#include "frame/records/Lookups.h"
 #include "orders/records/Products.h"
 #include "ui/Catalogue.h"
 
@@ -19,8 +20,7 @@ TProductEditForm::TProductEditForm(Input input)
 
 void TProductEditForm::opened()
 {
-    type.setChoices(
-        Sql("SELECT ProductTypeId, ProductTypeName FROM ProductType ORDER BY ?", alphabetical("ProductTypeName")));
+    type.setChoices(lookups::namesByName("ProductType"));
     if (input.ProductEditProductId == 0)
         active.setValue(true);
     else
