@@ -1,12 +1,31 @@
 #include "ui/Application.h"
 
+#include "core/Text.h"
 #include "core/VRVar.h"
 #include "ui/Keyboard.h"
 #include "ui/Logo.h"
 #include "ui/Theme.h"
 
+#include <QClipboard>
 #include <QLibraryInfo>
 #include <QTranslator>
+
+namespace {
+
+/// The marks that keep Latin runs in order on the screen stay there: what is copied from a label, a read-only field or
+/// a message reaches other programs as it reads, and a phone number pasted elsewhere is only its digits.
+void copyWithoutIsolates()
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    QObject::connect(clipboard, &QClipboard::dataChanged, qApp, [clipboard] {
+        const QString copied = clipboard->text();
+        const QString plain = withoutIsolates(copied);
+        if (plain != copied)
+            clipboard->setText(plain);
+    });
+}
+
+} // namespace
 
 void ui::setUp()
 {
@@ -21,6 +40,7 @@ void ui::setUp()
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     theme::apply();
     installKeyboard();
+    copyWithoutIsolates();
 }
 
 Application::Application(int& argc, char** argv, const QString& programName) : QApplication(argc, argv)

@@ -55,6 +55,15 @@ TEST_F(FieldTest, APastedAmountKeepsItsValue)
     }
 }
 
+TEST_F(FieldTest, WhatIsCopiedFromAReadOnlyFieldLeavesWithoutTheMarksThatOrderItsLatinRuns)
+{
+    form.address.setValue("ساعت 14:00-16:00، پلاک 9");
+    user.focus("Address");
+    QMetaObject::invokeMethod(form.address.editor(), "selectAll");
+    user.press("Ctrl+C");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "ساعت 14:00-16:00، پلاک 9");
+}
+
 TEST_F(FieldTest, BackspaceErasesAcrossASeparator)
 {
     user.type("Date", "140305");
