@@ -62,15 +62,26 @@ int Document::pageCount() const
 
 bool Document::isBlank() const
 {
-    return content->pages.front().empty();
+    return content->pages.front().bands.empty();
 }
 
 void Document::paint(QPainter& painter, int page) const
 {
+    const Template& layout = report().layout();
+    const Page& shown = content->pages.at(page);
+    if (const Band* data = layout.band(BandKind::Data))
+        for (const QRectF& frame : shown.frames)
+            content->objects.paint(painter, {.kind = ObjectKind::Box, .style = data->frame}, onPaper(frame, paper(), 0),
+                                   {});
+
     const double width = paper().printable().width();
-    for (const PlacedBand& placed : content->pages.at(page)) {
+    for (const PlacedBand& placed : shown.bands) {
+        // Within the frame, a shaded row keeps its distance from the frame's line.
+        const Band* enclosing = layout.enclosing(placed.band->kind);
+        const double inset = enclosing ? enclosing->inset : 0;
         if (placed.band->striped && placed.context.line % 2 == 0)
-            painter.fillRect(onPaper({0, 0, width, placed.height()}, paper(), placed.top), palette::stripe);
+            painter.fillRect(onPaper({inset, 0, width - 2 * inset, placed.height()}, paper(), placed.top),
+                             palette::stripe);
 
         painter.setRenderHint(QPainter::Antialiasing);
         for (const Object& object : placed.band->objects) {
@@ -98,7 +109,7 @@ std::vector<Document::Line> Document::lines(int page) const
 {
     const Evaluator& evaluator = content->evaluator;
     std::vector<Line> result;
-    for (const PlacedBand& placed : content->pages.at(page)) {
+    for (const PlacedBand& placed : content->pages.at(page).bands) {
         const BandKind kind = placed.band->kind;
         for (const auto& objects : readingOrder(*placed.band)) {
             Line line{kind, placed.repeated || kind == BandKind::PageFooter, {}};

@@ -45,6 +45,8 @@ TEST_F(TemplateTest, AMissingOrDamagedFileIsNamedWithWhatIsWrong)
         {R"({"bands": [{"rows": [[{"width": 100}, {"width": 100}]]}]})", "rows[0]"},
         {R"({"bands": [{"objects": [{"at": [1, 2, 3]}]}]})", "objects[0].at"},
         {R"({"bands": [{"height": "5"}]})", "bands[0].height"},
+        {R"({"bands": [{}, {"band": "detail", "style": "card"}]})", "bands[1].style"},
+        {R"({"bands": [{"inset": 95}]})", "bands[0].inset"},
     };
     for (const auto& [json, place] : cases) {
         writeFile(programPath("Files/Report/Cash/Broken.fr3"), json);
@@ -66,10 +68,29 @@ TEST_F(TemplateTest, RowsPlaceTheirCellsFromTheRight)
     EXPECT_EQ(band.height, 21);
 }
 
+TEST_F(TemplateTest, TheRowsWithinADataBandsFrameKeepItsInset)
+{
+    const Template layout = readTemplate(R"({"page": {"size": [100, 50], "margins": 5}, "bands": [
+        {"band": "title", "rows": ["a"]},
+        {"band": "detail", "rows": [["b", {"text": "c", "width": 30}]]},
+        {"band": "data", "style": "card", "inset": 4, "frameColor": "ink", "rows": ["d"]}]})");
+
+    QList<QRectF> places;
+    for (const Band& band : layout.bands)
+        places << band.objects.at(0).rect;
+    EXPECT_EQ(places, QList<QRectF>({{0, 0, 90, 6}, {4, 0, 82, 6}, {4, 0, 52, 6}}));
+    Style card = builtInStyle("card");
+    card.frameColor = palette::ink;
+    EXPECT_EQ(layout.band(BandKind::Data)->frame, card);
+    EXPECT_EQ(layout.band(BandKind::Data)->inset, 4);
+}
+
 TEST_F(TemplateTest, WhatIsSavedLooksTheSame)
 {
-    for (const char* sample : {"Receipt", "Order", "List"}) {
-        const Template layout = loadTemplate(installSample(sample));
+    const QString framed = "Order/Report_POrderGhabz.fr3";
+    ASSERT_TRUE(loadTemplate(framed).band(BandKind::Data)->encloses());
+    for (const QString& name : {installSample("Receipt"), installSample("Order"), installSample("List"), framed}) {
+        const Template layout = loadTemplate(name);
         Template reread = readTemplate(writeTemplate(layout));
         // Places are saved to a thousandth of a millimetre.
         for (std::size_t band = 0; band < layout.bands.size(); ++band) {
@@ -80,7 +101,7 @@ TEST_F(TemplateTest, WhatIsSavedLooksTheSame)
                 EXPECT_LT(QLineF(saved.bottomRight(), original.bottomRight()).length(), 0.01);
             }
         }
-        EXPECT_TRUE(reread == layout) << sample;
+        EXPECT_TRUE(reread == layout) << name.toStdString();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "report/layout/Paginator.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace report {
 namespace {
@@ -65,6 +66,8 @@ double roomForRows(const Template& layout)
     for (const Band& band : layout.bands)
         if (band.kind <= BandKind::GroupHeader || band.kind == BandKind::PageFooter)
             room -= band.height;
+    if (const Band* data = layout.enclosing(BandKind::Data))
+        room -= 2 * data->inset;
     return room;
 }
 
@@ -78,6 +81,8 @@ public:
           groupFooters(layout.bandsOf(BandKind::GroupFooter)), all{0, evaluator.rowCount()},
           bottom(layout.paper.printable().bottom())
     {
+        if (const Band* data = layout.enclosing(BandKind::Data))
+            inset = data->inset;
         if (const Band* footer = layout.band(BandKind::PageFooter))
             bottom -= footer->height;
     }
@@ -154,17 +159,20 @@ private:
 
     void placeBlock()
     {
-        double height = 0;
+        // A frame that is still open closes first, and the block's own takes an inset above and below.
+        double height = frameTop ? inset : 0;
+        bool framed = false;
         bool wantsNewPage = false;
         for (const Item& item : block) {
             height += item.placed.height();
+            framed |= isFramed(item.placed);
             wantsNewPage |= item.placed.band->newPage;
         }
-        wantsNewPage |= !fits(height);
+        wantsNewPage |= !fits(height + (framed ? 2 * inset : 0));
 
         for (const Item& item : block) {
             openHeaders.resize(std::min(item.depth, openHeaders.size()));
-            if ((std::exchange(wantsNewPage, false) || !fits(item.placed.height())) && pageHasBody) {
+            if ((std::exchange(wantsNewPage, false) || !fits(item.placed)) && pageHasBody) {
                 finishPage();
                 startPage(item.placed.context.row);
             }
@@ -190,12 +198,47 @@ private:
 
     bool fits(double height) const { return y + height <= bottom + tolerance; }
 
+    /// With the insets of the frames that the band closes, opens or stands in.
+    bool fits(const PlacedBand& placed) const
+    {
+        const auto [closes, opens] = frameChange(placed);
+        return fits((closes + opens + isFramed(placed)) * inset + placed.height());
+    }
+
+    bool isFramed(const PlacedBand& placed) const { return layout.enclosing(placed.band->kind) != nullptr; }
+
+    struct FrameChange {
+        bool closes;
+        bool opens;
+    };
+    /// Each data row has a frame of its own, which the bands that it leads open again on the next page.
+    FrameChange frameChange(const PlacedBand& placed) const
+    {
+        const bool framed = isFramed(placed);
+        const bool opens = framed && (!frameTop || placed.band->kind == BandKind::Data);
+        return {frameTop && (!framed || opens), opens};
+    }
+
     void put(PlacedBand placed, bool repeated = false)
     {
+        const auto [closes, opens] = frameChange(placed);
+        if (closes)
+            closeFrame();
+        if (opens) {
+            frameTop = y;
+            y += inset;
+        }
         placed.top = y;
         placed.repeated = repeated;
         y += placed.height();
-        pages.back().push_back(std::move(placed));
+        pages.back().bands.push_back(std::move(placed));
+    }
+
+    void closeFrame()
+    {
+        y += inset;
+        pages.back().frames.push_back({0, *frameTop, layout.paper.printable().width(), y - *frameTop});
+        frameTop.reset();
     }
 
     void startPage(int row)
@@ -219,6 +262,8 @@ private:
 
     void finishPage()
     {
+        if (frameTop)
+            closeFrame();
         y = bottom;
         if (const Band* footer = layout.band(BandKind::PageFooter))
             put({.band = footer, .context = {.rows = pageRows, .row = std::max(pageRows.first, pageRows.end - 1)}});
@@ -239,6 +284,10 @@ private:
     std::vector<Page> pages;
     double y = 0;
     double bottom;
+    /// Of the data band's frame, when it has one.
+    double inset = 0;
+    /// Where the frame that is open on this page begins.
+    std::optional<double> frameTop;
     RowRange pageRows;
     bool pageHasBody = false;
 };
@@ -272,7 +321,7 @@ std::vector<Page> paginate(const Template& layout, const Evaluator& evaluator, c
     int number = 0;
     for (Page& page : pages) {
         ++number;
-        for (PlacedBand& placed : page) {
+        for (PlacedBand& placed : page.bands) {
             placed.context.page = number;
             placed.context.pageCount = int(pages.size());
         }

@@ -36,7 +36,12 @@ struct PlacedBand {
     double height() const { return band->height + stretch.total(); }
 };
 
-using Page = std::vector<PlacedBand>;
+struct Page {
+    std::vector<PlacedBand> bands;
+    /// Where the data band's frame stands on this page, once for each row that it encloses here; laid out as the
+    /// objects of a band that starts at the top of the paper.
+    std::vector<QRectF> frames;
+};
 
 /// Lays the report's bands out on pages; there is always at least one.
 std::vector<Page> paginate(const Template& layout, const Evaluator& evaluator, const Progress& progress);

@@ -11,6 +11,8 @@ const QStringList styleKeys = {"font",   "size",  "bold",       "highlight",  "c
                                "valign", "frame", "frameColor", "frameWidth", "dashed", "radius", "padding"};
 const QStringList elementKeys = styleKeys + QStringList{"style", "at", "width", "height"};
 const QStringList objectKeys = elementKeys + objectWords + QStringList{"name", "format", "zero", "grow"};
+const QStringList bandKeys = {"band", "dataset", "by", "newPage", "striped", "height", "rows", "objects"};
+const QStringList frameKeys = {"style", "inset", "frame", "frameColor", "frameWidth", "dashed", "radius", "fill"};
 
 constexpr double lineRowHeight = 2;
 
@@ -67,14 +69,18 @@ std::optional<double> statedSize(const JsonNode& element, const QString& key)
 
 Band BandReader::read(const JsonNode& node)
 {
-    node.allowOnly({"band", "dataset", "by", "newPage", "striped", "height", "rows", "objects"});
-    Band band{.kind = node["band"].choice(bandWords, BandKind::Data),
+    const auto kind = node["band"].choice(bandWords, BandKind::Data);
+    node.allowOnly(kind == BandKind::Data ? bandKeys + frameKeys : bandKeys);
+    Band band{.kind = kind,
               .dataset = node["dataset"].text(),
               .by = node["by"].texts(),
               .newPage = node["newPage"].flag(),
-              .striped = node["striped"].flag()};
+              .striped = node["striped"].flag(),
+              .frame = frameOf(node),
+              .inset = node["inset"].length()};
 
-    double bottom = placeRows(node["rows"], {0, 0, width_, 0}, {});
+    const double inset = isLedByData(kind) ? inset_ : 0;
+    double bottom = placeRows(node["rows"], {inset, 0, width_ - 2 * inset, 0}, {});
     for (const JsonNode& item : node["objects"].items()) {
         const auto at = item["at"].lengths(4);
         place(item, {at[0], at[1], at[2], at[3]}, {});
@@ -97,6 +103,18 @@ void BandReader::applyStyle(Style& style, const JsonNode& node) const
         applyProperties(style, own);
     }
     applyProperties(style, node);
+}
+
+Style BandReader::frameOf(const JsonNode& node) const
+{
+    Style style;
+    applyStyle(style, node);
+    return {.fill = style.fill,
+            .frame = style.frame,
+            .frameColor = style.frameColor,
+            .frameWidth = style.frameWidth,
+            .dashed = style.dashed,
+            .radius = style.radius};
 }
 
 Object BandReader::objectOf(const JsonNode& node, const Style& inherited) const

@@ -23,6 +23,12 @@ const Band* Template::band(BandKind kind) const
     return found == bands.end() ? nullptr : &*found;
 }
 
+const Band* Template::enclosing(BandKind kind) const
+{
+    const Band* data = band(BandKind::Data);
+    return data && data->encloses() && isLedByData(kind) ? data : nullptr;
+}
+
 std::vector<const Band*> Template::bandsOf(BandKind kind) const
 {
     std::vector<const Band*> result;

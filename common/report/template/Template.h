@@ -59,9 +59,22 @@ struct Band {
     bool newPage = false;
     /// Data and detail: even rows are shaded.
     bool striped = false;
+    /// Data: drawn around this band and the bands that it leads, on each page where they stand (a style without
+    /// frame or fill draws nothing).
+    Style frame;
+    /// Data: the room between that frame and what stands within it.
+    double inset = 0;
 
+    /// A data band that sets its rows and the bands that it leads apart from the rest of the page.
+    bool encloses() const { return inset > 0 || frame.frame || frame.fill.isValid(); }
     bool operator==(const Band&) const = default;
 };
+
+/// A data band, its detail header, details and detail footer: the bands within a data band's frame.
+inline bool isLedByData(BandKind kind)
+{
+    return kind >= BandKind::Data && kind <= BandKind::DetailFooter;
+}
 
 /// Millimetres.
 struct Paper {
@@ -88,6 +101,8 @@ struct Template {
 
     /// The first band of a kind, or null.
     const Band* band(BandKind kind) const;
+    /// The data band, when it encloses bands of this kind; otherwise null.
+    const Band* enclosing(BandKind kind) const;
     std::vector<const Band*> bandsOf(BandKind kind) const;
     /// Adds a band after the others of its kind and returns its index.
     int add(Band band);

@@ -84,6 +84,20 @@ List listOf(const JsonNode& node)
     return list;
 }
 
+/// The room that the data band keeps around the rows of the bands that it leads, within `width`.
+double insetOf(const JsonNode& bands, double width)
+{
+    for (const JsonNode& band : bands.items()) {
+        if (band["band"].choice(bandWords, BandKind::Data) != BandKind::Data)
+            continue;
+        const JsonNode inset = band["inset"];
+        if (2 * inset.length() >= width)
+            inset.fail();
+        return inset.length();
+    }
+    return 0;
+}
+
 JsonNode parse(const QByteArray& json)
 {
     QJsonParseError error;
@@ -103,7 +117,7 @@ Template readTemplate(const QByteArray& json)
     const Paper paper = paperOf(root["page"]);
     Template result = root["list"].exists() ? layOutList(listOf(root["list"]), paper) : Template{.paper = paper};
 
-    BandReader reader(root["styles"], paper.printable().width());
+    BandReader reader(root["styles"], paper.printable().width(), insetOf(root["bands"], paper.printable().width()));
     for (const JsonNode& band : root["bands"].items())
         result.add(reader.read(band));
     if (result.bands.empty())

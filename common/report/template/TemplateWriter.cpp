@@ -115,6 +115,8 @@ QString bandJson(const Band& band)
     members.addUnless("by", band.by);
     members.addUnless("newPage", band.newPage);
     members.addUnless("striped", band.striped);
+    addStyle(members, band.frame);
+    members.addUnless("inset", band.inset);
     members.add("height", band.height);
     QStringList objects;
     for (const Object& object : band.objects)
