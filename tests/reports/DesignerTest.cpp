@@ -168,6 +168,46 @@ TEST_F(DesignerTest, ANarrowerPageKeepsEverythingOnIt)
     EXPECT_EQ(amount().rect, QRectF(5, 5, 20, 10));
 }
 
+TEST_F(DesignerTest, TheFrameOfTheDataBandIsShownMovesWhatItHoldsAndIsSaved)
+{
+    const QString framed = "Order/Framed.fr3";
+    writeFile(programPath("Files/Report/" + framed), R"({"bands": [
+        {"band": "title", "rows": ["[T]"]},
+        {"band": "data", "style": "card", "inset": 5, "rows": [["[A]", {"text": "[B]", "width": 40}]]},
+        {"band": "detail", "rows": ["[C]"]}]})");
+    auto& edited = static_cast<DesignerForm&>(user.open(std::make_unique<DesignerForm>(Report::file(framed))));
+    const auto places = [&] {
+        QList<QRectF> rects;
+        for (const Band& band : edited.drafted().bands)
+            for (const Object& object : band.objects)
+                rects << object.rect;
+        return rects;
+    };
+    EXPECT_EQ(places(), QList<QRectF>({{0, 0, 190, 6}, {5, 0, 140, 6}, {145, 0, 40, 6}, {5, 0, 180, 6}}));
+
+    const auto frameShown = [this] { return user.field("BandFrame").editor()->isVisible(); };
+    EXPECT_FALSE(frameShown()) << "the title has no frame";
+    user.press("PgDown; PgDown");
+    ASSERT_TRUE(frameShown());
+    EXPECT_TRUE(user.field("BandFrame").value().flag());
+    user.type("BandInset", "14");
+    EXPECT_EQ(places(), QList<QRectF>({{0, 0, 190, 6}, {14, 0, 126, 6}, {140, 0, 36, 6}, {14, 0, 162, 6}}));
+    user.press("Ctrl+S");
+
+    const Band data = *loadTemplate(framed).band(BandKind::Data);
+    EXPECT_EQ(data.frame, builtInStyle("card"));
+    EXPECT_EQ(data.inset, 14);
+    EXPECT_EQ(loadTemplate(framed).bands.at(2).objects.at(0).rect, QRectF(14, 0, 162, 6));
+
+    user.tick("BandFrame", false);
+    user.type("BandInset", "0");
+    EXPECT_FALSE(edited.drafted().band(BandKind::Data)->encloses());
+    EXPECT_EQ(places().last(), QRectF(0, 0, 190, 6));
+    user.trigger("aUndo");
+    user.trigger("aUndo");
+    EXPECT_TRUE(edited.drafted() == loadTemplate(framed));
+}
+
 TEST_F(DesignerTest, UnsavedChangesAreAskedAboutAndSurviveAFailedSave)
 {
     drag({30, 10}, {50, 10});

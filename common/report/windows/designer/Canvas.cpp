@@ -104,6 +104,7 @@ void Canvas::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), Qt::white);
     for (int band = 0; band < std::ssize(draft.layout().bands); ++band)
         paintBand(painter, band);
+    paintFrame(painter);
     paintSelection(painter);
 }
 
@@ -137,6 +138,28 @@ void Canvas::paintBand(QPainter& painter, int index) const
     painter.setPen(QPen(theme::line.darker(115), 1, Qt::DotLine));
     for (const Object& object : band.objects)
         painter.drawRect(shown(index, object.rect));
+}
+
+void Canvas::paintFrame(QPainter& painter) const
+{
+    const std::vector<Band>& bands = draft.layout().bands;
+    const auto within = [&](const Band& band) { return draft.layout().enclosing(band.kind) != nullptr; };
+    const auto first = std::ranges::find_if(bands, within);
+    if (first == bands.end())
+        return;
+    const auto last = std::find_if_not(first, bands.end(), within) - 1;
+    const int firstIndex = int(first - bands.begin());
+    const double bottom = topOf(int(last - bands.begin())) + last->height;
+
+    // Only its line, which must not hide what stands in it.
+    Object frame{.kind = ObjectKind::Box, .style = draft.layout().band(BandKind::Data)->frame};
+    frame.style.fill = QColor();
+    painter.save();
+    painter.scale(scale, scale);
+    ObjectPainter().paint(
+        painter, frame,
+        onPaper({0, 0, draft.width(), bottom - topOf(firstIndex)}, draft.layout().paper, topOf(firstIndex)), {});
+    painter.restore();
 }
 
 void Canvas::paintSelection(QPainter& painter) const

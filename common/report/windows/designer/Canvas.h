@@ -64,6 +64,8 @@ private:
     void selectNeighbour(int step);
 
     void paintBand(QPainter& painter, int band) const;
+    /// The data band's frame, across the strips of the bands within it.
+    void paintFrame(QPainter& painter) const;
     void paintSelection(QPainter& painter) const;
 
     Draft& draft;

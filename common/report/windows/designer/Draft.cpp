@@ -67,13 +67,16 @@ void Draft::travel(std::vector<State>& from, std::vector<State>& to)
     changed.run();
 }
 
-void Draft::keepInside(Object& object)
+void Draft::keepInside(Object& object, Band& band)
 {
+    const Band* data = layout().enclosing(band.kind);
+    const double inset = data ? data->inset : 0;
     QRectF& rect = object.rect;
     const double tallest = layout().paper.printable().height();
-    rect.setSize(rect.size().expandedTo({smallest, smallest}).boundedTo({width(), tallest}));
-    rect.moveTo(std::clamp(rect.x(), 0.0, width() - rect.width()), std::clamp(rect.y(), 0.0, tallest - rect.height()));
-    editedBand().height = std::max(band().height, rect.bottom());
+    rect.setSize(rect.size().expandedTo({smallest, smallest}).boundedTo({width() - 2 * inset, tallest}));
+    rect.moveTo(std::clamp(rect.x(), inset, width() - inset - rect.width()),
+                std::clamp(rect.y(), 0.0, tallest - rect.height()));
+    band.height = std::max(band.height, rect.bottom());
 }
 
 void Draft::editObjects(const std::function<void(Object&)>& change, const QString& gesture)
@@ -85,7 +88,7 @@ void Draft::editObjects(const std::function<void(Object&)>& change, const QStrin
                 const QRectF before = object.rect;
                 change(object);
                 if (object.rect != before)
-                    keepInside(object);
+                    keepInside(object, editedBand());
             }
         },
         gesture);
@@ -96,7 +99,7 @@ void Draft::addObjects(const std::vector<Object>& objects)
     edit([&] {
         state.objects.clear();
         for (Object object : objects) {
-            keepInside(object);
+            keepInside(object, editedBand());
             state.objects << int(band().objects.size());
             editedBand().objects.push_back(object);
         }
@@ -187,6 +190,32 @@ void Draft::setPaper(const Paper& paper)
             for (Object& object : band.objects)
                 object.rect = QTransform::fromScale(room.width() / used, 1).mapRect(object.rect);
     });
+}
+
+void Draft::setFrame(const Style& frame, double inset, const QString& gesture)
+{
+    const Band* data = layout().band(BandKind::Data);
+    if (!data)
+        return;
+    const double before = data->inset;
+    inset = std::clamp(inset, 0.0, width() / 4);
+    const double scale = (width() - 2 * inset) / (width() - 2 * before);
+    edit(
+        [&] {
+            Band& changed = state.layout.bands[firstIndexOf(layout(), BandKind::Data)];
+            changed.frame = frame;
+            changed.inset = inset;
+            for (Band& band : state.layout.bands) {
+                if (!isLedByData(band.kind))
+                    continue;
+                for (Object& object : band.objects) {
+                    QRectF& rect = object.rect;
+                    rect = {inset + (rect.x() - before) * scale, rect.y(), rect.width() * scale, rect.height()};
+                    keepInside(object, band);
+                }
+            }
+        },
+        gesture);
 }
 
 } // namespace report

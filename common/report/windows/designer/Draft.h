@@ -41,6 +41,8 @@ public:
 
     /// What no longer fits between the margins is narrowed.
     void setPaper(const Paper& paper);
+    /// The data band's frame: the objects of the bands within it move to keep `inset` from its sides.
+    void setFrame(const Style& frame, double inset, const QString& gesture = {});
 
     void endGesture() { lastGesture.clear(); }
     bool canUndo() const { return !past.empty(); }
@@ -61,7 +63,8 @@ private:
 
     Band& editedBand() { return state.layout.bands[state.band]; }
     void edit(const std::function<void()>& change, const QString& gesture = {});
-    void keepInside(Object& object);
+    /// Between the margins, and within the data band's frame for the bands that it encloses.
+    void keepInside(Object& object, Band& band);
     void travel(std::vector<State>& from, std::vector<State>& to);
 
     State state;

@@ -256,7 +256,25 @@ ui::Item Properties::bandGroup()
             height, bindBand(form->add<TextField>("Dataset", "منبع داده :"), {Data, Detail}, &Band::dataset),
             bindBand(form->add<TextField>("By", "بر اساس فیلد :"), {GroupHeader, Detail}, &Band::by),
             bindBand(form->add<CheckField>("NewPage", "هر بار در صفحه جدید"), {GroupHeader, Data}, &Band::newPage),
-            bindBand(form->add<CheckField>("Striped", "سطرهای زوج سایه دار"), {Data, Detail}, &Band::striped)});
+            bindBand(form->add<CheckField>("Striped", "سطرهای زوج سایه دار"), {Data, Detail}, &Band::striped),
+            frameFields()});
+}
+
+ui::Item Properties::frameFields()
+{
+    const auto ofData = [this](const auto& property) {
+        const Band& band = draft.band();
+        return band.kind == BandKind::Data ? std::optional(Value(property(band))) : std::nullopt;
+    };
+    Field& frame = bind(
+        form->add<CheckField>("BandFrame", "کادر دور داده ها و جزئیات"),
+        [=] { return ofData([](const Band& band) { return band.frame.frame != 0; }); },
+        [this](const Value& on) { draft.setFrame(on.flag() ? builtInStyle("card") : Style(), draft.band().inset); });
+    Field& inset = bind(
+        form->add<DecimalField>("BandInset", "فاصله تا کادر :", narrow),
+        [=] { return ofData([](const Band& band) { return shown(band.inset); }); },
+        [this](const Value& value) { draft.setFrame(draft.band().frame, value.real(), "BandInset"); });
+    return ui::Column{frame, inset};
 }
 
 void Properties::refresh()

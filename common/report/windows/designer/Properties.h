@@ -33,6 +33,8 @@ private:
     ui::Item placeGroup();
     ui::Item frameGroup();
     ui::Item bandGroup();
+    /// The frame that the data band draws around itself and the bands it leads.
+    ui::Item frameFields();
     void refresh();
 
     struct Binding {
