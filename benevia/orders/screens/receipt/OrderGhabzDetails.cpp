@@ -54,17 +54,18 @@ ui::Item TOrderGhabzDetailsForm::particulars()
 {
     using namespace ui;
     return Column{
-        Group({}, Fields(4, {value("PersonId", "ش دهشمند :"), value("PersonFullName", "نام دهشمند :"),
-                             value("Tell", "تلفن تماس :"), value("Mobile", "تلفن همراه :"),
-                             Span(3, value("Address", "آدرس :")), creditLabel})),
-        Group({}, Fields(4, {Span(3, value("Babat", "مراسم :")), value("NahveSefareshName", "نحوه سفارش :"),
-                             money("Amount", "مبلغ کل :"), money("AmountCreate", "مبلغ هنگام ثبت :"),
-                             value("Number", "تعداد کالا:"), value("ShenasehPardakht", "شناسه پرداخت :"),
-                             value("Date", "تاریخ :"), value("User", "ثبت کننده :"), value("PrintDate", "تاریخ چاپ :"),
-                             value("PrintNo", "تعداد چاپ :"), value("VosoolDate", "تاریخ وصول :"),
-                             value("VosoolUser", "وصول کننده:"), value("Mamor", "مامور :"),
-                             value("EbtalDate", "تاریخ ابطال :"), value("PardakhtTypeName", "نحوه پرداخت :"),
-                             Wide(value("PardakhtCmnt", "شرح پرداخت :"))})),
+        Group("دهشمند", Fields(4, {value("PersonId", "ش دهشمند :"), value("PersonFullName", "نام دهشمند :"),
+                                   value("Tell", "تلفن تماس :"), value("Mobile", "تلفن همراه :"),
+                                   Span(3, value("Address", "آدرس :")), creditLabel})),
+        Group("قبض",
+              Fields(4, {Span(3, value("Babat", "مراسم :")), value("NahveSefareshName", "نحوه سفارش :"),
+                         money("Amount", "مبلغ کل :"), money("AmountCreate", "مبلغ هنگام ثبت :"),
+                         value("Number", "تعداد کالا:"), value("ShenasehPardakht", "شناسه پرداخت :"),
+                         value("Date", "تاریخ :"), value("User", "ثبت کننده :"), value("PrintDate", "تاریخ چاپ :"),
+                         value("PrintNo", "تعداد چاپ :"), value("VosoolDate", "تاریخ وصول :"),
+                         value("VosoolUser", "وصول کننده:"), value("Mamor", "مامور :"),
+                         value("EbtalDate", "تاریخ ابطال :"), value("PardakhtTypeName", "نحوه پرداخت :"),
+                         Wide(value("PardakhtCmnt", "شرح پرداخت :"))})),
         Grow(grid),
     };
 }
