@@ -154,3 +154,9 @@ TEST_F(BoxReceipt, AOneOffReceiptIsBornCounted)
     EXPECT_EQ(placements().last(), "2|1|1405/10/05");
     EXPECT_EQ(oneOff(), Outcome::Refused);
 }
+
+TEST_F(BoxReceipt, AVoidedReceiptThatWasIssuedAgainStaysVoided)
+{
+    expectOneLiveReceiptPerPeriod(
+        first, [] { return issue(); }, calling(&TGholakGhabz::Ebtal), calling(&TGholakGhabz::Return));
+}

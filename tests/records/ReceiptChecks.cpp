@@ -129,6 +129,23 @@ void ReceiptTest::expectEachPaidOnce(const ReceiptLine& line)
     }
 }
 
+void ReceiptTest::expectOneLiveReceiptPerPeriod(Id first, const std::function<Outcome()>& issue,
+                                                const std::function<Outcome(Id)>& setAside,
+                                                const std::function<Outcome(Id)>& giveBack)
+{
+    ASSERT_TRUE(issue());
+    ASSERT_TRUE(setAside(first));
+    ASSERT_TRUE(issue());
+    const QStringList before = snapshot();
+    EXPECT_EQ(giveBack(first), Outcome::Refused);
+    EXPECT_EQ(snapshot(), before);
+
+    // Then the period would be issued a third time.
+    ASSERT_TRUE(setAside(first + 1));
+    EXPECT_EQ(giveBack(first), Outcome::Refused);
+    EXPECT_TRUE(giveBack(first + 1));
+}
+
 void ReceiptTest::expectKillsLeaveLedgersWhole(const ReceiptLine& line)
 {
     const std::vector<Id> receipts = issueMany(line, 20);

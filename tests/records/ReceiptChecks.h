@@ -71,6 +71,11 @@ protected:
     void expectEachPaidOnce(const ReceiptLine& line);
     /// A process is killed in the middle of a batch of payments, again and again, each time one statement later.
     void expectKillsLeaveLedgersWhole(const ReceiptLine& line);
+    /// The `first` receipt of a period, set aside (cancelled or voided) and issued again, may not come back beside
+    /// the second, nor once that is set aside too; the newest may.
+    void expectOneLiveReceiptPerPeriod(Id first, const std::function<Outcome()>& issue,
+                                       const std::function<Outcome(Id)>& setAside,
+                                       const std::function<Outcome(Id)>& giveBack);
 
     /// "donor|PersonId|Amount|Date|Year|Babat|Cmnt", and then the same for "agent|MamorId".
     static QStringList ledgerRows(AccType line, Id receipt);

@@ -201,3 +201,16 @@ TEST_F(SubscriptionReceipt, APaymentGoesToTheAgentWhoHoldsTheReceiptNow)
     EXPECT_TRUE(receipt.PardakhtGhabz(payment));
     EXPECT_EQ(rows("SELECT MamorId FROM MamorAcc"), QStringList{"2"});
 }
+
+TEST_F(SubscriptionReceipt, ACancelledReceiptThatWasIssuedAgainStaysCancelled)
+{
+    expectOneLiveReceiptPerPeriod(
+        first, [] { return issue(); }, calling(&TEshterakGhabz::EbtalGhabz), calling(&TEshterakGhabz::ReturnGhabz));
+    EXPECT_EQ(stored("Del, Amount"), "1|0");
+
+    // A receipt outside the schedule is no issue of another.
+    for (int issued = 0; issued < 2; ++issued)
+        ASSERT_TRUE(TEshterakGhabz::InsertGhabzMoredi("1403/01/02", 1403, 502, 0, agent, 7, "نذر"));
+    ASSERT_TRUE(TEshterakGhabz(14039000005020).EbtalGhabz());
+    EXPECT_TRUE(TEshterakGhabz(14039000005020).ReturnGhabz());
+}

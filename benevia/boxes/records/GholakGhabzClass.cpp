@@ -164,7 +164,7 @@ Outcome TGholakGhabz::Return() const
         case EmptyLater:
             return back("برگشت از حالت تخلیه در آينده", {});
         case Voided:
-            return back("برگشت از حالت ابطال قبض", {{"Del", false}});
+            return !numbers.issuedAgain(stored) && back("برگشت از حالت ابطال قبض", {{"Del", false}});
         case Declined:
             return back("برگشت از حالت انصراف", {});
         case Counted:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "receipts/records/ReceiptTable.h"
+#include "receipts/records/ReceiptNumbers.h"
 
 enum class GholakGhabzState { Issued = 1, Printed, Emptied, EmptyLater, Voided, Declined, Counted };
 
@@ -12,6 +12,7 @@ class TGholakGhabz {
 public:
     using State = GholakGhabzState;
     static constexpr ReceiptTable table{.name = "GholakGhabz", .stamped = true};
+    static constexpr ReceiptNumbers numbers{table, "GholakId", 8};
 
     /// An unknown number leaves every field empty. Throws `DatabaseError`.
     explicit TGholakGhabz(Id id);
@@ -45,7 +46,8 @@ public:
     Outcome Enteghal(Id NewMamorId) const;
     /// Counts one print. An issued receipt is then printed; a printed, emptied or counted one keeps its state.
     Outcome countPrint() const;
-    /// Takes it back to printed; a count leaves the ledgers. Done, with no change, for an issued or printed one.
+    /// Takes it back to printed; a count leaves the ledgers. Done, with no change, for an issued or printed one;
+    /// refused for a voided one whose period has been issued again.
     Outcome Return() const;
     /// In any state. Refused for the street that it has.
     Outcome ChangeStreet(Id NewStreetId) const;

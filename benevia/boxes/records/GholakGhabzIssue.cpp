@@ -9,11 +9,9 @@
 
 namespace {
 
-constexpr ReceiptNumbers numbers{TGholakGhabz::table, "GholakId", 8};
-
 void insertReceipt(const NewReceipt& receipt, const db::Row& placement, Id donor, const db::Columns& more)
 {
-    db::insert("GholakGhabz", receipt.columns(numbers, placement) + more +
+    db::insert("GholakGhabz", receipt.columns(TGholakGhabz::numbers, placement) + more +
                                   db::Columns{{"PersonId", donor}, {"EditInfo", TLib::UserInfo()}});
 }
 

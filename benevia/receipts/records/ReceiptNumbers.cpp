@@ -47,6 +47,16 @@ Id ReceiptNumbers::reissued(Id cancelled)
     return cancelled + 1;
 }
 
+bool ReceiptNumbers::issuedAgain(const db::Row& receipt) const
+{
+    // Receipts outside the schedule are each their own.
+    const int period = receipt.as<int>("MonthTypeId");
+    if (period == miscellaneousPeriod)
+        return false;
+    const Id newest = latest(receipt.number(ownerColumn), receipt.as<int>("Year"), period).number(table.keyColumn());
+    return newest != receipt.number(table.keyColumn());
+}
+
 std::optional<Id> ReceiptNumbers::nextMiscellaneous(Id owner, int year) const
 {
     const int issued = int(db::count(table.name, ofPeriod(ownerColumn, owner, year, miscellaneousPeriod)));

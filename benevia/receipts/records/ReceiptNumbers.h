@@ -18,6 +18,9 @@ struct ReceiptNumbers {
     std::optional<Id> first(Id owner, int year, int period) const;
     /// The number after a cancelled one. Throws a `Refusal` after the tenth: the next belongs to another owner.
     static Id reissued(Id cancelled);
+    /// Whether a receipt of the schedule has been issued again since it was cancelled. The later one then stands for
+    /// its period, and it may not come back beside it.
+    bool issuedAgain(const db::Row& receipt) const;
     /// The next number outside the schedule: ten each under the periods 90 to 98, and then nothing.
     std::optional<Id> nextMiscellaneous(Id owner, int year) const;
 

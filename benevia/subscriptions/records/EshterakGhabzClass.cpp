@@ -140,7 +140,7 @@ Outcome TEshterakGhabz::ReturnGhabz() const
         case Declined:
             return amount != 0 && back("برگشت از حالت انصراف از پرداخت ", {{"Amount", amount}, {"VosoolDate", "0"}});
         case Cancelled:
-            return amount != 0 &&
+            return amount != 0 && !numbers.issuedAgain(stored) &&
                    back("برگشت از حالت ابطال قبض ", {{"Amount", amount}, {"VosoolDate", "0"}, {"Del", false}});
         case Paid:
             removeFromLedgers(AccType::Eshterak, GhabzId);

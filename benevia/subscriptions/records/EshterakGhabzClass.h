@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/records/Payment.h"
-#include "receipts/records/ReceiptTable.h"
+#include "receipts/records/ReceiptNumbers.h"
 
 enum class EshterakGhabzState { Issued = 1, Printed, Declined, Paid, Cancelled, PayLater };
 
@@ -13,6 +13,7 @@ class TEshterakGhabz {
 public:
     using State = ::EshterakGhabzState;
     static constexpr ReceiptTable table{.name = "EshterakGhabz", .stamped = true};
+    static constexpr ReceiptNumbers numbers{table, "EshterakId", 7};
 
     /// An unknown number leaves every field empty. Throws `DatabaseError`.
     explicit TEshterakGhabz(Id id);
@@ -42,7 +43,8 @@ public:
     /// Marks an issued or printed receipt as to be paid later.
     Outcome PayFutureGhabz() const;
     /// Takes it back to printed: a payment leaves the ledgers and the donor's credit, a declined or cancelled
-    /// receipt regains its amount. Done, with no change, for an issued or printed one.
+    /// receipt regains its amount. Done, with no change, for an issued or printed one; refused for a cancelled one
+    /// whose period has been issued again.
     Outcome ReturnGhabz() const;
     /// In any state. Refused for the street that it has.
     Outcome ChangeStreet(Id NewStreetId) const;

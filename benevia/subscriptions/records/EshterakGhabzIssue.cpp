@@ -7,11 +7,9 @@
 
 namespace {
 
-constexpr ReceiptNumbers numbers{TEshterakGhabz::table, "EshterakId", 7};
-
 void insertReceipt(const NewReceipt& receipt, const db::Row& subscription, const Value& type, Rials amount)
 {
-    db::insert("EshterakGhabz", receipt.columns(numbers, subscription) +
+    db::insert("EshterakGhabz", receipt.columns(TEshterakGhabz::numbers, subscription) +
                                     db::Columns{{"EshterakGhabzStateId", EshterakGhabzState::Issued},
                                                 {"GhabzTypeId", type},
                                                 {"Amount", amount},
