@@ -241,7 +241,8 @@ void TGholakGhabzCreateForm::createMiscellaneous()
 {
     if (TLib::CheckDate(extraDate.text()) != TLib::DateAccepted)
         return showError("تاریخ تخلیه اشکال دارد");
-    if (anyEmpty({&extraAmount, &extraPurpose, &extraText, &extraAgent}))
+    // An amount too long to hold would be counted as nothing.
+    if (anyEmpty({&extraAmount, &extraPurpose, &extraText, &extraAgent}) || !extraAmount.check())
         return warn(IncompleteRequestText);
     const db::Row placement = placements::activeOf(extra.id());
     if (!placement) {
