@@ -153,6 +153,18 @@ TEST_F(SmsTest, TheTimerSendsTodaysLatestRowsThatHaveALine)
     EXPECT_FALSE(sendUnsent());
 }
 
+TEST_F(SmsTest, TheTimerLeavesTheMessagesOfAGsmLineToItsModem)
+{
+    addLine();
+    db::update("SMSAuto", {{"SMSLine", line}}, equals("Name", "PersonNew"));
+    db::execute("UPDATE SMSLine SET gsm = 1");
+    EXPECT_EQ(sendsmsAuto("PersonNew", 101, true, true, true), SmsResult::Queued);
+
+    EXPECT_TRUE(sendUnsent());
+    EXPECT_TRUE(provider.take().empty());
+    EXPECT_EQ(states(), QStringList{waiting});
+}
+
 TEST_F(SmsTest, TheTimerDoesNotWaitForASilentProviderRowAfterRow)
 {
     addLine();
