@@ -153,6 +153,16 @@ TEST_F(SmsTest, TheTimerSendsTodaysLatestRowsThatHaveALine)
     EXPECT_FALSE(sendUnsent());
 }
 
+TEST_F(SmsTest, PastMidnightTheTimerStillSendsWhatThisRunQueued)
+{
+    addLine();
+    Clock::fix(Clock::now().addDays(1));
+    queue();
+    provider.play({accepted});
+    EXPECT_TRUE(sendUnsent());
+    EXPECT_EQ(states(), QStringList{sentAs("7001")});
+}
+
 TEST_F(SmsTest, TheTimerLeavesTheMessagesOfAGsmLineToItsModem)
 {
     addLine();

@@ -53,16 +53,19 @@ SmsResult sendOne(Id SMSId, Stage stage, Id line, bool showError)
     return smsqueue::settle(claimed, {reference}, line) > 0 ? SmsResult::Sent : SmsResult::Failed;
 }
 
+/// Today's rows, and those of the working date, which a run that has passed midnight still gives what it queues.
 /// Rows that this user's timer cannot send take no place in the tick, nor do those of a GSM line, which go out by
 /// other means. Nor does a row that was claimed and never settled: it may have gone out, so only a person sends it
 /// again.
 db::Table dueForTimer()
 {
-    return db::query(Sql("SELECT SMSId FROM SMSSend WHERE Send = ? AND Date = ? AND ClaimedAt IS NULL AND SMSLine <> ? "
+    return db::query(Sql("SELECT SMSId FROM SMSSend WHERE Send = ? AND Date IN (?, ?) AND ClaimedAt IS NULL "
+                         "AND SMSLine <> ? "
                          "AND SMSLine IN (SELECT SMSLine FROM SMSSecurity WHERE UserId = ? AND AllowSend = 1) "
                          "AND SMSLine NOT IN (SELECT SMSLine FROM SMSLine WHERE gsm = 1) "
-                         "ORDER BY Time DESC, SMSId DESC LIMIT ?",
-                         Stage::Waiting, currentSolarDate(), DefaultSmsLine, CurrentUserId, messagesPerTick));
+                         "ORDER BY Date DESC, Time DESC, SMSId DESC LIMIT ?",
+                         Stage::Waiting, currentSolarDate(), TodaySolarDate, DefaultSmsLine, CurrentUserId,
+                         messagesPerTick));
 }
 
 } // namespace
