@@ -2,6 +2,7 @@
 #include "core/Files.h"
 #include "core/VRVar.h"
 #include "db/Connection.h"
+#include "orders/records/OrderGhabzClass.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -190,6 +191,36 @@ TEST_F(WorkList, DeletingTakesTheCompanionAndAtLastTheReceipt)
     user.trigger("aChangeBeforeToStart");
     remove(301);
     EXPECT_EQ(rows(receipt), QStringList{});
+}
+
+TEST_F(WorkList, AnOrderOfAPaidReceiptGoesOnlyWithTheWholeReceipt)
+{
+    db::execute("UPDATE ProductOrder SET ProductOrderStateId = 4 WHERE OrderGhabzId = 301"); // as a ceremony edit does
+    const auto books = [] {
+        return rows("SELECT 'receipt', Amount FROM OrderGhabz WHERE OrderGhabzId = 301 UNION ALL "
+                    "SELECT 'donor', Amount FROM PersonAcc WHERE AccTypeId = 5 AND ID = 301 UNION ALL "
+                    "SELECT 'agent', Amount FROM MamorAcc WHERE AccTypeId = 5 AND ID = 301")
+            .join(' ');
+    };
+    const auto remove = [this](Id order) {
+        turnTo(Registered).select(order);
+        prompts.answer(true);
+        user.trigger("aDeleteProductOrder");
+        return prompts.take().last();
+    };
+
+    EXPECT_EQ(remove(501), "قبض این سفارش وصول شده است؛ ابتدا قبض را به درحال وصول برگردانید");
+    EXPECT_EQ(books(), "receipt|14000000 donor|14000000 agent|14000000");
+    EXPECT_EQ(rows("SELECT ProductOrderId FROM ProductOrder WHERE OrderGhabzId = 301 ORDER BY 1"),
+              QStringList({"501", "601"}));
+
+    ASSERT_TRUE(TOrderGhabz(301).ReturnGhabz());
+    remove(501);
+    ASSERT_TRUE(TOrderGhabz(301).PaidGhabz({1, "نقد", 1, TodaySolarDate}));
+    EXPECT_EQ(books(), "receipt|5000000 donor|5000000 agent|5000000");
+
+    remove(601);
+    EXPECT_EQ(books(), "");
 }
 
 TEST_F(WorkList, TheBatchPrintSkipsVoidReceiptsAndStopsAtADeclinedDraft)

@@ -122,9 +122,11 @@ TEST_F(OrderTest, DeletingAnOrderTakesItsCompanion)
     ASSERT_TRUE(first.remove());
     EXPECT_EQ(receipts(), QStringList{"6100|6100|4"});
 
-    ASSERT_TRUE(receipt.PaidGhabz(payment) && second.withdraw());
+    ASSERT_TRUE(receipt.PaidGhabz(payment));
+    EXPECT_EQ(second.withdraw(), Outcome::Refused); // the ledgers would keep the whole amount
+    ASSERT_TRUE(receipt.ReturnGhabz() && second.withdraw() && receipt.PaidGhabz(payment));
     EXPECT_EQ(receipts(), QStringList{"4050|6100|2"});
-    EXPECT_EQ(rows("SELECT Amount FROM PersonAcc"), QStringList{"6100"});
+    EXPECT_EQ(rows("SELECT Amount FROM PersonAcc"), QStringList{"4050"});
 
     expectAllOrNothing([&] { return last.withdraw(); });
     for (const char* table : {"ProductOrder", "OrderGhabz", "PersonAcc", "MamorAcc"})

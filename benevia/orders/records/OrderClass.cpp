@@ -12,6 +12,8 @@ Sql orderWithKey(Id order)
     return equals("ProductOrderId", order);
 }
 
+constexpr auto paidReceiptText = "قبض این سفارش وصول شده است؛ ابتدا قبض را به درحال وصول برگردانید";
+
 void updateReceipt(Id receipt, const db::Columns& columns)
 {
     db::update("OrderGhabz", columns, equals("OrderGhabzId", receipt));
@@ -115,6 +117,9 @@ Outcome TOrder::withdraw()
         const int left = receipt.orders().rows().size();
         if (left == 0)
             return receipt.remove();
+        // A lower amount would no longer be what the ledgers say was collected.
+        if (receipt.state() == DeliveryState::Paid && ReceiptOrders::chargeOf(current) != 0)
+            throw Refusal(paidReceiptText);
         const Rials amount = std::max<Rials>(receipt.Amount - ReceiptOrders::chargeOf(current), 0); // void: already 0
         updateReceipt(receipt.id(), {{"Amount", amount}, {"Number", left}});
         return Outcome::Done;

@@ -35,8 +35,9 @@ public:
     /// The entry's delete: the order and its companion go, the receipt stays. Deleting a companion takes the
     /// flag and the fee from its order. Refused like a save.
     Outcome remove();
-    /// The work list's delete, in any state of the receipt: its `Amount` is lowered and its ledger rows stay, and
-    /// with its last order the receipt itself is removed.
+    /// The work list's delete, in any state of the receipt: its `Amount` is lowered, and with its last order the
+    /// receipt itself is removed with its ledger rows. Refused for a charged order of a paid receipt that has others,
+    /// whose ledger rows would no longer agree with it.
     Outcome withdraw();
 
 private:
