@@ -103,6 +103,26 @@ TEST_F(OrderEntry, GivingUpDoesNotUndoAPaymentMadeElsewhere)
     EXPECT_TRUE(db::exists("PersonAcc", Sql("AccTypeId = 5 AND ID = ?", newReceipt)));
 }
 
+TEST_F(OrderEntry, AReceiptPrintedMeanwhileIsNoLongerChanged)
+{
+    user.open<TOrderEditForm>({101, true});
+    const QString before = stored(101, "Amount, Number");
+    ASSERT_TRUE(TOrderGhabz(101).PrintGhabz()); // at another computer
+
+    user.onDialog("AddProductToOrderForm", [this] {
+        user.type("EhdakonandehEdit", "الف");
+        user.trigger("aSave");
+        EXPECT_THAT(prompts.take(), testing::Contains(" قبض قابل ویرایش نیست"));
+        EXPECT_EQ(user.text("EhdakonandehEdit"), "الف");
+        user.press("Esc");
+    });
+    user.press("F1");
+    EXPECT_EQ(stored(101, "Amount, Number"), before);
+    user.press("Ctrl+S");
+    EXPECT_THAT(prompts.take(), testing::Contains(" قبض قابل ویرایش نیست"));
+    EXPECT_EQ(stored(101, "Amount, Number, PrintNo"), before + "|1");
+}
+
 TEST_F(OrderEntry, ACompanionStaysWithItsOrderWhenEditedAndTakesTheFeeAlongWhenDeleted)
 {
     beginOrder();

@@ -92,7 +92,6 @@ TEST_P(DeliveryReceiptTest, EveryStateAgainstEveryOperation)
     const auto lock = [&](Id id) { return receipt(id).LockGhabz(); };
     const auto paid = [&](Id id) { return pay(id); };
     const auto cancel = [&](Id id) { return receipt(id).EbtalGhabz(); };
-    const QString edited = line().accType == AccType::Order ? "1" : "-";
     expectStateTable(checked(),
                      {{"lock", lock},
                       {"pay", paid},
@@ -102,7 +101,7 @@ TEST_P(DeliveryReceiptTest, EveryStateAgainstEveryOperation)
                       {"print", [&](Id id) { return receipt(id).PrintGhabz(); }},
                       {"save", [&](Id id) { return GetParam().open(id)->saveChanges(); }}},
                      {{4, {}, "1 2 - 3 - 4 4"},
-                      {1, lock, "- 2 - 3 1 1 " + edited},
+                      {1, lock, "- 2 - 3 1 1 -"}, // an order receipt is edited in collection only on its day
                       {2, paid, "- - 1 - - 2 -"},
                       {3, cancel, "- - - - - 3 -"}});
 }

@@ -22,7 +22,7 @@ void updateReceipt(Id receipt, const db::Columns& columns)
 /// Runs `edit`, a change to the orders of a receipt that is still open, and totals the receipt again.
 Outcome editOrdersOf(Id receipt, const std::function<void()>& edit)
 {
-    if (const Outcome open = orderLine().acceptsEdits(TOrderGhabz(receipt).state()); !open)
+    if (const Outcome open = orderLine().acceptsEdits(TOrderGhabz(receipt).stored()); !open)
         return open;
     edit();
     updateReceipt(receipt, ReceiptOrders(receipt).receiptTotals() + db::Columns{{"EditInfo", TLib::UserInfo()}});

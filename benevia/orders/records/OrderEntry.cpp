@@ -157,7 +157,7 @@ Outcome discard(Id key)
         TOrderGhabz receipt(key);
         if (!receipt.exists())
             return Outcome::Done;
-        const Outcome open = orderLine().acceptsEdits(receipt.state());
+        const Outcome open = orderLine().acceptsEdits(receipt.stored());
         return open ? receipt.remove() : open;
     });
 }

@@ -90,11 +90,16 @@ std::vector<Id> DeliveryLine::itemsOf(Id receipt) const
         .numbers(key);
 }
 
-Outcome DeliveryLine::acceptsEdits(DeliveryState state) const
+bool DeliveryLine::isEditable(const db::Row& receipt) const
 {
-    if (state == DeliveryState::Draft || (state == DeliveryState::InCollection && editableInCollection))
-        return Outcome::Done;
-    return refuse(notEditableText, VRMsgType::Error);
+    const auto state = receipt.as<DeliveryState>(stateColumn());
+    return state == DeliveryState::Draft || (state == DeliveryState::InCollection && editableInCollection &&
+                                             receipt.number("PrintNo") == 0 && receipt.text("Date") == TodaySolarDate);
+}
+
+Outcome DeliveryLine::acceptsEdits(const db::Row& receipt) const
+{
+    return isEditable(receipt) ? Outcome::Done : refuse(notEditableText, VRMsgType::Error);
 }
 
 Outcome refuse(const QString& reason, VRMsgType type)

@@ -45,8 +45,11 @@ struct DeliveryLine {
     /// The keys of a receipt's items, ascending.
     std::vector<Id> itemsOf(Id receipt) const;
 
-    /// Done if a receipt in this state can be saved; otherwise it tells the user why not.
-    Outcome acceptsEdits(DeliveryState state) const;
+    /// Whether the entry may change this stored receipt: a draft, or where the line edits receipts in collection,
+    /// one of today that has not been printed.
+    bool isEditable(const db::Row& receipt) const;
+    /// Done if it is editable; otherwise it tells the user why not.
+    Outcome acceptsEdits(const db::Row& receipt) const;
 };
 
 const DeliveryLine& oneOffLine();

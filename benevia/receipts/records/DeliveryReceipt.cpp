@@ -100,16 +100,10 @@ void DeliveryReceipt::moveTo(DeliveryState state, const db::Columns& columns) co
     update(db::Columns{{line_->stateColumn(), state}} + columns);
 }
 
-bool DeliveryReceipt::isEditable() const
-{
-    return state() == Draft || (state() == InCollection && line_->editableInCollection && PrintNo() == 0 &&
-                                stored().text("Date") == TodaySolarDate);
-}
-
 Outcome DeliveryReceipt::saveChanges()
 {
     return act([&](const db::Row& current) -> Outcome {
-        if (current && !line_->acceptsEdits(stateOf(current)))
+        if (current && !line_->acceptsEdits(current))
             return Outcome::Refused;
         const Id number = GhabzNo != 0 ? GhabzNo : line_->nextNumber();
         if (number != current.number(line_->numberColumn()) && line_->isNumberTaken(number))

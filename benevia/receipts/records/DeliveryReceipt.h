@@ -51,9 +51,8 @@ public:
     QString VosoolDate() const { return stored().text("VosoolDate"); }
     QString EbtalDate() const { return stored().text("EbtalDate"); }
 
-    /// Whether the entry may be opened on it: a draft, or where the line edits receipts in collection, one of
-    /// today that has not been printed. `line().notEditableText` says why not.
-    bool isEditable() const;
+    /// Whether the entry may be opened on it (`DeliveryLine::isEditable`). `line().notEditableText` says why not.
+    bool isEditable() const { return line_->isEditable(stored()); }
 
     /// Creates a draft, or stores the fields. Refused when the receipt has meanwhile gone beyond editing, or when a
     /// new number belongs to another receipt of the branch.
