@@ -193,6 +193,26 @@ TEST_F(WorkList, DeletingTakesTheCompanionAndAtLastTheReceipt)
     EXPECT_EQ(rows(receipt), QStringList{});
 }
 
+TEST_F(WorkList, DeletingACompanionTakesTheFeeFromItsOrder)
+{
+    // The seventh-day ceremony was edited, which sent the companion 201 back to registered.
+    db::execute("UPDATE ProductOrder SET SendForHaftehPrice = 500000 WHERE ProductOrderId = 101");
+    db::execute("UPDATE OrderGhabz SET Amount = Amount + 500000, AmountCreate = Amount + 500000 "
+                "WHERE OrderGhabzId = 101");
+    db::execute("UPDATE ProductOrder SET ProductOrderStateId = 4 WHERE ProductOrderId = 201");
+    GridDriver list = turnTo(Registered);
+    user.tick("CeremonyDateCheck", false);
+    user.press("Ctrl+F");
+
+    list.select(201);
+    prompts.answer(true);
+    user.trigger("aDeleteProductOrder");
+    EXPECT_EQ(rows("SELECT Amount, Number FROM OrderGhabz WHERE OrderGhabzId = 101"), QStringList{"20000000|2"});
+    EXPECT_EQ(rows("SELECT ProductOrderId, SendForHafteh, SendForHaftehPrice FROM ProductOrder "
+                   "WHERE OrderGhabzId = 101 ORDER BY 1"),
+              QStringList({"101|0|NULL", "301|0|0"}));
+}
+
 TEST_F(WorkList, AnOrderOfAPaidReceiptGoesOnlyWithTheWholeReceipt)
 {
     db::execute("UPDATE ProductOrder SET ProductOrderStateId = 4 WHERE OrderGhabzId = 301"); // as a ceremony edit does

@@ -99,13 +99,7 @@ Outcome TOrder::remove()
 {
     return change([&](const db::Row& current) {
         const Id receipt = current.number("OrderGhabzId");
-        return editOrdersOf(receipt, [&] {
-            if (const Id flagged = ReceiptOrders(receipt).orderOf(id()))
-                db::update("ProductOrder",
-                           {{"SendForHafteh", false}, {"SendForHaftehPrice", Value()}, {"EditInfo", TLib::UserInfo()}},
-                           orderWithKey(flagged));
-            eraseWithCompanion(receipt);
-        });
+        return editOrdersOf(receipt, [&] { eraseWithCompanion(receipt); });
     });
 }
 
@@ -113,14 +107,14 @@ Outcome TOrder::withdraw()
 {
     return change([&](const db::Row& current) -> Outcome {
         TOrderGhabz receipt(current.number("OrderGhabzId"));
-        eraseWithCompanion(receipt.id());
+        const Rials charge = ReceiptOrders::chargeOf(current) + eraseWithCompanion(receipt.id());
         const int left = receipt.orders().rows().size();
         if (left == 0)
             return receipt.remove();
         // A lower amount would no longer be what the ledgers say was collected.
-        if (receipt.state() == DeliveryState::Paid && ReceiptOrders::chargeOf(current) != 0)
+        if (receipt.state() == DeliveryState::Paid && charge != 0)
             throw Refusal(paidReceiptText);
-        const Rials amount = std::max<Rials>(receipt.Amount - ReceiptOrders::chargeOf(current), 0); // void: already 0
+        const Rials amount = std::max<Rials>(receipt.Amount - charge, 0); // void: already 0
         updateReceipt(receipt.id(), {{"Amount", amount}, {"Number", left}});
         return Outcome::Done;
     });
@@ -147,9 +141,18 @@ void TOrder::addCompanion(Id receipt) const
                                                                   {"CreateInfo", TLib::UserInfo()}});
 }
 
-void TOrder::eraseWithCompanion(Id receipt) const
+Rials TOrder::eraseWithCompanion(Id receipt) const
 {
-    if (const Id companion = ReceiptOrders(receipt).companionOf(id()))
+    const ReceiptOrders orders(receipt);
+    Rials fee = 0;
+    if (const Id companion = orders.companionOf(id())) {
         db::remove("ProductOrder", orderWithKey(companion));
+    } else if (const Id flagged = orders.orderOf(id())) {
+        fee = db::find("ProductOrder", "ProductOrderId", flagged).number("SendForHaftehPrice");
+        db::update("ProductOrder",
+                   {{"SendForHafteh", false}, {"SendForHaftehPrice", Value()}, {"EditInfo", TLib::UserInfo()}},
+                   orderWithKey(flagged));
+    }
     erase();
+    return fee;
 }

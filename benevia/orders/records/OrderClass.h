@@ -35,9 +35,9 @@ public:
     /// The entry's delete: the order and its companion go, the receipt stays. Deleting a companion takes the
     /// flag and the fee from its order. Refused like a save.
     Outcome remove();
-    /// The work list's delete, in any state of the receipt: its `Amount` is lowered, and with its last order the
-    /// receipt itself is removed with its ledger rows. Refused for a charged order of a paid receipt that has others,
-    /// whose ledger rows would no longer agree with it.
+    /// The work list's delete, in any state of the receipt: its `Amount` is lowered by what the order cost (for a
+    /// companion, its order's fee), and with its last order the receipt itself is removed with its ledger rows.
+    /// Refused for a charged order of a paid receipt that has others, whose ledger rows would no longer agree.
     Outcome withdraw();
 
 private:
@@ -45,7 +45,8 @@ private:
     void readProgress();
     db::Columns columnsSharedWithCompanion() const;
     void addCompanion(Id receipt) const;
-    void eraseWithCompanion(Id receipt) const;
+    /// Erases the order with its companion. A companion takes the flag and the fee from its order: the fee is given.
+    Rials eraseWithCompanion(Id receipt) const;
 
     bool sendForHafteh_ = false;
 };
