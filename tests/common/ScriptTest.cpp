@@ -68,3 +68,19 @@ TEST(PendingScripts, CompareProgramVersionsByNumber)
     ASSERT_EQ(pending.size(), 1);
     EXPECT_EQ(pending[0].DBVer, 2);
 }
+
+TEST(PendingScripts, StopBeforeTheFirstThatTheProgramIsTooOldFor)
+{
+    // Script 3 would raise the database past script 2, which no later run would then apply.
+    const db::UpdateScripts list{
+        {.DBVer = 1, .AppVer = "1.0.0.0"}, {.DBVer = 2, .AppVer = "2.0.0.0"}, {.DBVer = 3, .AppVer = "1.0.0.0"}};
+    const auto numbers = [](const db::UpdateScripts& scripts) {
+        std::vector<qint64> found;
+        for (const db::UpdateScript& script : scripts)
+            found.push_back(script.DBVer);
+        return found;
+    };
+    EXPECT_EQ(numbers(db::pendingScripts(list, 0, "1.0.0.0")), std::vector<qint64>{1});
+    EXPECT_EQ(numbers(db::pendingScripts(list, 1, "2.0.0.0")), (std::vector<qint64>{2, 3}));
+    EXPECT_EQ(numbers(db::pendingScripts(list, 0)), (std::vector<qint64>{1, 2, 3}));
+}

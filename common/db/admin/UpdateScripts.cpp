@@ -54,9 +54,15 @@ void writeScripts(const QString& file, const UpdateScripts& scripts)
 
 UpdateScripts pendingScripts(UpdateScripts scripts, qint64 dbVersion, const std::optional<QString>& appVersion)
 {
-    std::erase_if(scripts, [&](const UpdateScript& script) {
-        return script.DBVer <= dbVersion || (appVersion && parseVersion(script.AppVer) > parseVersion(*appVersion));
-    });
+    std::erase_if(scripts, [&](const UpdateScript& script) { return script.DBVer <= dbVersion; });
+    // The scripts after one that waits for a newer program wait too: once they had raised the version, it would
+    // never run.
+    if (appVersion) {
+        const auto tooNew = std::ranges::find_if(scripts, [&](const UpdateScript& script) {
+            return parseVersion(script.AppVer) > parseVersion(*appVersion);
+        });
+        scripts.erase(tooNew, scripts.end());
+    }
     return scripts;
 }
 

@@ -24,7 +24,8 @@ UpdateScripts readScripts(const QString& file = scriptListFile());
 /// Makes the file anew.
 void writeScripts(const QString& file, const UpdateScripts& scripts);
 
-/// The scripts that a database of `dbVersion` lacks; with an `appVersion`, only those that it allows.
+/// The scripts that a database of `dbVersion` lacks; with an `appVersion`, only those before the first that it does
+/// not allow.
 UpdateScripts pendingScripts(UpdateScripts scripts, qint64 dbVersion, const std::optional<QString>& appVersion = {});
 
 /// The setting `DBVersion`; 0 for a database that has none.
