@@ -3,6 +3,8 @@
 #include "frame/Office.h"
 #include "support/ui/GridDriver.h"
 
+#include <QCloseEvent>
+
 using testing::Contains;
 using testing::ElementsAre;
 
@@ -130,6 +132,8 @@ TEST_F(FirstDay, ARestoreBringsTheEarlierStateBack)
 
     prompts.answer(true);
     user.onChoosePath(backupFolder() + "/FullBackup_" + DBName + "_1405_10_05.zip");
+    // The window's close button, pressed while the restore is at work, neither asks for a backup nor closes it.
+    QCoreApplication::postEvent(window.get(), new QCloseEvent);
     user.trigger("aRestore");
     EXPECT_THAT(prompts.take(), Contains("عملیات برگرداندن پشتیبان با موفقیت به پایان رسید."));
     EXPECT_FALSE(window->isOpen());

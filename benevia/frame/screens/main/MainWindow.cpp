@@ -202,6 +202,9 @@ void TMainForm::sendQueuedSms()
 
 bool TMainForm::mayClose()
 {
+    // Its close button, pressed while long work keeps the window painting, would break into that work.
+    if (ui::isKeepingPainted())
+        return false;
     if (!backups::isOfferedOnClose())
         return true;
     const auto wanted = ui::askYesNoCancel("آیا مایلید هنگام بستن نرم افزار از اطلاعات پشتیبان گیری شود؟");
