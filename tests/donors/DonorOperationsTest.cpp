@@ -169,6 +169,29 @@ TEST_F(FlaggedDonors, AreReadAfreshAndChangedWithoutAQuestionOrALog)
     EXPECT_EQ(prompts.take(), QStringList{});
 }
 
+TEST_F(FlaggedDonors, JoinAGroupWithItsParentsAndLeaveItWithItsChildren)
+{
+    const auto pickGroup = [&](const char* action, Id group) {
+        user.onDialog("GroupSelectForm", [&] {
+            user.choose("Combo", group);
+            user.trigger("aSelect");
+        });
+        user.trigger(action);
+    };
+    const Sql groups("SELECT PersonId, GroupId FROM PersonGroup WHERE PersonId IN (101, 201) ORDER BY 1, 2");
+    pickGroup("aGroupInsert", 3);
+    EXPECT_EQ(rows(groups), QStringList({"101|1", "101|2", "101|3", "201|1", "201|3", "201|5"}));
+    pickGroup("aGroupDelete", 1);
+    EXPECT_EQ(rows(groups), QStringList{"201|5"});
+    EXPECT_EQ(prompts.take(), QStringList{});
+
+    db::execute("UPDATE Person SET Selected = 0");
+    const qint64 memberships = db::count("PersonGroup");
+    pickGroup("aGroupInsert", 3);
+    EXPECT_EQ(db::count("PersonGroup"), memberships);
+    EXPECT_EQ(prompts.take(), QStringList{});
+}
+
 TEST_F(FlaggedDonors, GetAnSmsAndTheFaultyAreCountedEvenWhenAlone)
 {
     db::execute("UPDATE Person SET Mobile = '', Mobile2 = '' WHERE PersonId = 201");
