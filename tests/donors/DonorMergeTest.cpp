@@ -40,6 +40,8 @@ TEST_F(DonorMerge, LosesNoRowOfAnyTable)
               QStringList({"4001", "111"}));
     EXPECT_EQ(rows("SELECT TableId FROM LogCall WHERE PersonId = 4001 ORDER BY LogCallId"),
               QStringList({"4001", "1", "111"}));
+    EXPECT_EQ(rows("SELECT ObjectName, ObjectId FROM SMSSend WHERE PersonId = 4001 ORDER BY SMSId"),
+              QStringList({"Cash|301", "Person|4001", "GholakPerson|101"}));
 }
 
 TEST_F(DonorMerge, KeepsTheMainDonorsLinksAndDoublesNone)

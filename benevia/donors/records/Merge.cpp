@@ -85,6 +85,7 @@ Outcome mergeDonors(Id main, Id duplicate)
             move(table);
         move("YadAvari", "RefId", equals("AccTypeId", AccType::OnAccount));
         move("LogCall", "TableId", equals("TableName", "Person"));
+        move("SMSSend", "ObjectId", equals("ObjectName", "Person"));
         // Left behind, the history would pass to the next donor who is given the duplicate's number.
         move("LogData", "TableId", equals("TableName", "Person"));
         for (const Link& link : links) {
