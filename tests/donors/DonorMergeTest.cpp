@@ -60,6 +60,24 @@ TEST_F(DonorMerge, KeepsTheMainDonorsLinksAndDoublesNone)
     EXPECT_EQ(rows(volunteer), number);
 }
 
+TEST_F(DonorMerge, KeepsEveryMembershipOfBothInsideTheGroupTree)
+{
+    // 101 is in groups 1 and 2, 901 in 1 and 3; 2 and 3 are both below 1.
+    const Sql groups("SELECT GroupId FROM PersonGroup WHERE PersonId = ? ORDER BY GroupId", 101);
+    const Sql tags("SELECT TagId FROM PersonTag WHERE PersonId = ? ORDER BY TagId", 101);
+    ASSERT_EQ(rows(groups), QStringList({"1", "2"}));
+
+    ASSERT_TRUE(mergeDonors(101, 901));
+    EXPECT_EQ(rows(groups), QStringList({"1", "2", "3"}));
+    EXPECT_EQ(rows(tags), QStringList({"1", "2", "3"}));
+    EXPECT_EQ(db::count("PersonGroup", equals("PersonId", 901)) + db::count("PersonTag", equals("PersonId", 901)), 0);
+    EXPECT_EQ(rows("SELECT PersonId, GroupId FROM PersonGroup M WHERE NOT EXISTS (SELECT 1 FROM Groups G"
+                   " JOIN PersonGroup A ON A.GroupId = G.ParentId AND A.PersonId = M.PersonId"
+                   " WHERE G.GroupId = M.GroupId) AND GroupId IN (SELECT GroupId FROM Groups WHERE ParentId <> 0)"),
+              QStringList{})
+        << "a member of a group is a member of its parent";
+}
+
 TEST_F(DonorMerge, WhoeverGetsTheDuplicatesNumberDoesNotGetHisHistory)
 {
     ASSERT_TRUE(TPerson(4001).set("Job", "بنا"));
