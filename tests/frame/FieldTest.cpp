@@ -153,12 +153,12 @@ TEST_F(FieldTest, AListPutsFixedItemsAboveItsRows)
 
 TEST_F(FieldTest, AListKeepsLatinRunsInOrderAndFindsThemByTheirFirstLetter)
 {
-    form.branch.setChoices({{{1, "منزل"}, {2, "0912 345"}, {3, "ساعت 14:00-16:00"}}});
+    form.branch.setChoices({{{1, "منزل"}, {2, "0912 345 همراه"}, {3, "ساعت 14:00-16:00"}}});
     form.branch.selectFirst();
     user.focus("BranchId");
     user.type("0");
     EXPECT_EQ(form.branch.value(), Value(2));
-    EXPECT_EQ(user.text("BranchId"), "0912 345");
+    EXPECT_EQ(user.text("BranchId"), "0912 345 همراه");
     user.choose("BranchId", 3);
     EXPECT_EQ(form.branch.comboBox()->currentText(), "ساعت \u206614:00-16:00\u2069");
 }
