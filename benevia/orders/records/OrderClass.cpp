@@ -111,7 +111,7 @@ Outcome TOrder::withdraw()
         const int left = receipt.orders().rows().size();
         if (left == 0)
             return receipt.remove();
-        // A lower amount would no longer be what the ledgers say was collected.
+        // A lower amount would no longer be what the ledgers say was collected; the refusal undoes the erase.
         if (receipt.state() == DeliveryState::Paid && charge != 0)
             throw Refusal(paidReceiptText);
         const Rials amount = std::max<Rials>(receipt.Amount - charge, 0); // void: already 0
