@@ -129,6 +129,25 @@ TEST_F(Users, WhoHasCollectedMoneyIsNotDeleted)
     EXPECT_THAT(rows("SELECT UserId FROM Users WHERE UserId > 7"), ElementsAre("8"));
 }
 
+TEST_F(Users, ARemovedUsersNumberIsNotGivenAgain)
+{
+    users::save({8, "رضا", "نوری", "nouri", 2, "x"}, 0);
+    db::insert("Log", {{"LogId", 990001}, {"UserId", 8}, {"Karbar", "رضا  نوری"}});
+    db::insert("Users", {{"UserId", 7}, {"UserName", "later"}});
+    users::remove(8);
+
+    EXPECT_THROW(users::save({8, "علی", "نادری", "ali", 2, "x"}, 0), Refusal);
+    EXPECT_THROW(users::save({8, "علی", "نادری", "ali", 2, ""}, 7), Refusal);
+    const Form& editor = user.open<TUserEditForm>({.UserEditGroupId = 2});
+    user.type("UserId", "8");
+    user.press("Enter");
+    EXPECT_THAT(prompts.take(), ElementsAre(users::removedUsersNumber));
+    user.press("Insert");
+    EXPECT_EQ(user.text("UserId"), "9");
+    EXPECT_TRUE(editor.isOpen());
+    EXPECT_THAT(rows("SELECT UserId FROM Log WHERE LogId = 990001"), ElementsAre("8"));
+}
+
 using PermissionTree = DatabaseTest;
 
 TEST_F(PermissionTree, AFormTakesOnlyTheLeafActionsBelowItAlong)

@@ -16,6 +16,15 @@ const QStringList tablesNamingUser{
     "Log",       "LogData",    "Person", "YadAvari", "LogCall",  "GholakGroup", "GholakRequest", "GholakRequestChange",
     "ZebhGhabz", "OrderGhabz", "Cash",   "Arzyaby",  "Tashvigh", "Takhalof"};
 
+/// Every column that names a user by his number, as table.column.
+QStringList numberColumns()
+{
+    QStringList columns = collectorColumns;
+    for (const QString& table : tablesNamingUser)
+        columns << table + ".UserId";
+    return columns;
+}
+
 /// Left under the old number, a user's work would pass to whoever gets that number next.
 void moveWork(Id from, Id to)
 {
@@ -121,6 +130,8 @@ void save(const User& user, Id edited)
 
     const bool renumbered = edited != 0 && edited != user.UserId;
     Transaction transaction;
+    if ((edited == 0 || renumbered) && isNumberOfRemovedUser(user.UserId))
+        throw Refusal(removedUsersNumber);
     if (user.GroupUserId != permissions::administrators)
         keepLastAdministrator(edited);
     store("Users", "UserId", edited, columns);
@@ -151,6 +162,22 @@ void saveFirst(const User& user)
         throw Refusal("مدیر سیستم پیش از این تعریف شده است.");
     save(user, 0);
     transaction.commit();
+}
+
+Id nextNumber()
+{
+    Id largest = db::proposedKey("Users", "UserId") - 1;
+    for (const QString& column : numberColumns())
+        largest = std::max(largest, db::proposedKey(column.section('.', 0, 0), column.section('.', 1)) - 1);
+    return largest + 1;
+}
+
+bool isNumberOfRemovedUser(Id number)
+{
+    const auto names = [number](const QString& column) {
+        return db::exists(column.section('.', 0, 0), equals(column, number));
+    };
+    return !db::exists("Users", equals("UserId", number)) && std::ranges::any_of(numberColumns(), names);
 }
 
 bool isNameTaken(const QString& userName, Id edited)

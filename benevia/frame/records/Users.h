@@ -25,12 +25,20 @@ struct User {
     Id GroupUserId = 0;
     QString password; ///< As typed. Empty keeps the stored one.
 };
-/// Stores the user in the place of `edited`, or as a new one for 0. A new number takes the user's work along.
+/// Stores the user in the place of `edited`, or as a new one for 0. A new number takes the user's work along; the
+/// number of a removed user is refused.
 void save(const User& user, Id edited);
-/// Refuses the last administrator, and a user who has collected a receipt.
+/// Refuses the last administrator, and a user who has collected a receipt. What else names him keeps his number.
 void remove(Id user);
 /// Refuses when somebody else has been quicker.
 void saveFirst(const User& user);
+/// A number above every number that a user has or that a stored row names: a removed user's number is never given
+/// again, so that his receipts, logs and stamps keep naming him and nobody else.
+Id nextNumber();
+/// Whether rows still name the number, though no user has it.
+bool isNumberOfRemovedUser(Id number);
+inline const QString removedUsersNumber =
+    "این کد از آن کاربری است که حذف شده است و سوابق او با این کد ثبت شده اند. کد دیگری وارد کنید.";
 bool isNameTaken(const QString& userName, Id edited);
 
 struct Group {

@@ -16,10 +16,12 @@ void refuseDuplicates(Field& field, const ui::Condition& isTaken, const QString&
     });
 }
 
-void offerTypedKey(NumberField& field, const QString& table, const Id& edited, const QString& duplicateMessage)
+void offerTypedKey(NumberField& field, const QString& table, const Id& edited, const QString& duplicateMessage,
+                   const std::function<Id()>& proposed)
 {
     field.lineEdit()->setPlaceholderText("Insert");
-    field.onKey("Insert", [=, &field] { field.changeTo(db::proposedKey(table, field.column())); });
+    field.onKey("Insert",
+                [=, &field] { field.changeTo(proposed ? proposed() : db::proposedKey(table, field.column())); });
     field.addRule([&field] { return field.number() > 0; });
     refuseDuplicates(
         field,

@@ -17,7 +17,10 @@ TUserEditForm::TUserEditForm(const Input& given) : Form("مشخصات کاربر
     const auto isStored = [this] { return input.UserEditUserId != 0; };
     group.setChoices(permissions::userGroups());
     password.requiredWhen(std::not_fn(isStored));
-    offerTypedKey(key, "Users", input.UserEditUserId, "کد کاربری وارد شده تکراری است.");
+    offerTypedKey(key, "Users", input.UserEditUserId, "کد کاربری وارد شده تکراری است.", users::nextNumber);
+    refuseDuplicates(
+        key, [this] { return key.number() != input.UserEditUserId && users::isNumberOfRemovedUser(key.number()); },
+        users::removedUsersNumber);
     refuseDuplicates(
         userName, [this] { return users::isNameTaken(userName.text().trimmed(), input.UserEditUserId); },
         "نام کاربری وارد شده تکراری است.");
