@@ -171,9 +171,10 @@ TEST_F(Administration, AFailedBackupKeepsTheEarlierArchive)
     EXPECT_THROW(db::makeBackup(*db::Administration::of(missing), {.name = "Main"}), db::DatabaseBackupFailure);
     EXPECT_EQ(readFile(archive), earlier);
 
-    writeFile(program, "program");
-    backUp(db::BackupKind::Full, true);
-    EXPECT_EQ(readFile(programPath("BackUp/FullBackup_Main_1.zip")), earlier);
+    writeFile(program, "later");
+    EXPECT_EQ(backUp(db::BackupKind::Full, true), programPath("BackUp/FullBackup_Main_1.zip"));
+    EXPECT_EQ(backUp(db::BackupKind::Full, true), programPath("BackUp/FullBackup_Main_2.zip"));
+    EXPECT_EQ(readFile(archive), earlier);
 }
 
 TEST_F(Administration, DocumentsThatCannotBeRestoredAreReported)

@@ -67,9 +67,9 @@ QString makeBackup(const Administration& database, const BackupRequest& request,
     }
     writeZip(work.path("archive"), entries, progress);
 
-    const QString archive = QDir(request.folder).filePath(prefixOf(request.kind) + request.name + ".zip");
-    if (request.keepEarlier && QFile::exists(archive))
-        replaceFile(archive, unusedName(archive));
+    // An earlier archive keeps its name: it may be the only one of the state before an update that failed.
+    const QString named = QDir(request.folder).filePath(prefixOf(request.kind) + request.name + ".zip");
+    const QString archive = request.keepEarlier ? unusedName(named) : named;
     replaceFile(work.path("archive"), archive);
     return archive;
 }

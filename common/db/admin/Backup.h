@@ -18,7 +18,7 @@ struct BackupRequest {
     BackupKind kind = BackupKind::Full;
     QString name;
     QString folder = backupFolder();
-    bool keepEarlier = false; ///< An archive of the same name gets a number, and is not replaced.
+    bool keepEarlier = false; ///< An archive of the same name stays as it is, and this one gets the next free number.
     QString documents = filesFolder();
     QString program = programFile();
 };
