@@ -33,7 +33,7 @@ bool greet(Id PersonId, const QString& greeting, Id line)
 void appendToLog(const Greetings& greetings)
 {
     const QStringList lines = QStringList{TodaySolarDate, currentTimeText()} << greetings.summary() << QString(52, '-');
-    TLib::SaveUTF8File(programPath("Courida.log"), lines.join("\r\n") + "\r\n");
+    TLib::SaveUTF8File(programPath("Courida.log"), lines.join("\r\n") + "\r\n", FileAccess::OwnerOnly);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/ErrorLog.h"
 
 #include "core/Failure.h"
+#include "core/Files.h"
 #include "core/Paths.h"
 #include "core/SolarUtl.h"
 #include "core/VRVar.h"
@@ -26,7 +27,9 @@ void append(const std::exception& error, const QString& formCaption)
     const QString line = classOf(error) + "---" + QString(error.what()).simplified() + '/' + formCaption + '/' +
                          currentTimeText() + TodayLongText + "/\n";
     QFile log(programPath("Error.log"));
-    if (!log.open(QIODevice::Append) || log.write(line.toUtf8()) < 0 || !log.flush())
+    keepToOwner(log.fileName());
+    if (!log.open(QIODevice::Append, QFile::ReadOwner | QFile::WriteOwner) || log.write(line.toUtf8()) < 0 ||
+        !log.flush())
         qWarning().noquote() << line.trimmed();
 }
 

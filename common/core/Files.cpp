@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+
 Failure cannotRead(const QFileDevice& file)
 {
     return Failure("فایل خوانده نشد: " + file.fileName() + '\n' + file.errorString());
@@ -56,7 +58,7 @@ void writeFile(const QString& path, const QByteArray& content, FileAccess access
     QSaveFile file(path);
     beginWriting(file);
     if (access == FileAccess::OwnerOnly)
-        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        file.setPermissions(ownerOnly);
     file.write(content);
     finishWriting(file);
 }
@@ -88,10 +90,25 @@ void replaceFile(const QString& from, const QString& to)
     flushToDisk(folderOf(to));
 }
 
-void makeFolder(const QString& path)
+void makeFolder(const QString& path, FileAccess access)
 {
-    if (!QDir().mkpath(path))
+    QStringList missing;
+    for (QString folder = QDir(path).absolutePath(); !QFileInfo::exists(folder); folder = folderOf(folder))
+        missing.prepend(folder);
+    for (const QString& folder : missing) {
+        if (access == FileAccess::OwnerOnly ? !QDir().mkdir(folder, ownerOnly | QFile::ExeOwner)
+                                            : !QDir().mkdir(folder))
+            throw Failure("پوشه ساخته نشد: " + path);
+    }
+    if (!QFileInfo(path).isDir())
         throw Failure("پوشه ساخته نشد: " + path);
+}
+
+void keepToOwner(const QString& path)
+{
+    const QFileInfo entry(path);
+    if (entry.exists() && !entry.isSymLink())
+        QFile::setPermissions(path, entry.permissions() & (ownerOnly | QFile::ExeOwner));
 }
 
 void copyFolder(const QString& from, const QString& to, const std::function<void()>& afterEachFile)
@@ -188,10 +205,14 @@ QString TLib::GetDirSize(const QString& dir, bool subdir)
     return QString::number(megabytes(folderBytes(dir, subdir))) + " MB";
 }
 
-void TLib::SaveUTF8File(const QString& filename, const QString& Text)
+void TLib::SaveUTF8File(const QString& filename, const QString& Text, FileAccess access)
 {
     QFile file(filename);
     const QByteArray bytes = (file.size() == 0 ? "\xEF\xBB\xBF" : "") + Text.toUtf8();
-    if (!file.open(QIODevice::Append) || file.write(bytes) != bytes.size() || !file.flush())
+    if (access == FileAccess::OwnerOnly)
+        keepToOwner(filename);
+    const bool opened =
+        access == FileAccess::OwnerOnly ? file.open(QIODevice::Append, ownerOnly) : file.open(QIODevice::Append);
+    if (!opened || file.write(bytes) != bytes.size() || !file.flush())
         throw cannotWrite(filename, file.errorString());
 }

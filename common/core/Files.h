@@ -9,6 +9,7 @@
 // The free routines throw a `Failure` that names the file. A file is always written aside and then renamed, so a
 // failure leaves the old one whole.
 
+/// `OwnerOnly` is for what holds donors' data or tells of it: the database and its copies, backups and logs.
 enum class FileAccess { Usual, OwnerOnly };
 
 QByteArray readFile(const QString& path);
@@ -18,7 +19,10 @@ void writeFile(const QString& path, const QByteArray& content, FileAccess access
 void copyFile(const QString& from, const QString& to);
 /// Renames within one drive, replacing the target in one step. The content is on the disk before it has the name.
 void replaceFile(const QString& from, const QString& to);
-void makeFolder(const QString& path);
+/// Folders made for `OwnerOnly` only their owner can enter; one that was there stays as it is.
+void makeFolder(const QString& path, FileAccess access = FileAccess::Usual);
+/// Takes every right away from the group and from others, if the file or folder is there.
+void keepToOwner(const QString& path);
 /// Copies the content over what the target already holds.
 void copyFolder(const QString& from, const QString& to, const std::function<void()>& afterEachFile = {});
 /// The files of a folder as sorted paths relative to it. Links to folders are not followed.
@@ -51,6 +55,6 @@ bool DelDir(const QString& dir);
 /// For example "12 MB".
 QString GetDirSize(const QString& dir, bool subdir);
 /// Appends; a new file starts with the UTF-8 signature. Throws on failure.
-void SaveUTF8File(const QString& filename, const QString& Text);
+void SaveUTF8File(const QString& filename, const QString& Text, FileAccess access = FileAccess::Usual);
 
 } // namespace TLib

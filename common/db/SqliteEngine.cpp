@@ -1,3 +1,4 @@
+#include "core/Files.h"
 #include "db/Collation.h"
 #include "db/Engine.h"
 
@@ -28,6 +29,7 @@ public:
     {
         if (ifMissing_ == IfMissing::Fail && !QFileInfo(file_).isFile())
             throw DatabaseError(DatabaseError::Kind::ConnectionLost, "There is no database file " + file_);
+        keepFileToOwner();
         database.setDatabaseName(file_);
         database.setConnectOptions(QString("QSQLITE_BUSY_TIMEOUT=%1").arg(writerPatienceSeconds * 1000));
     }
@@ -53,6 +55,19 @@ public:
     }
 
 private:
+    /// Made empty, which SQLite takes for a new database, so that no other user can ever read it. SQLite gives its
+    /// journal and write-ahead log the file's permissions.
+    void keepFileToOwner() const
+    {
+        if (!QFileInfo::exists(file_) && QFileInfo(folderOf(file_)).isDir()) {
+            QFile made(file_);
+            if (made.open(QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
+                made.close();
+        }
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+            keepToOwner(file_ + suffix);
+    }
+
     QString file_;
     IfMissing ifMissing_;
 };

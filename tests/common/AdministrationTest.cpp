@@ -173,6 +173,8 @@ TEST_F(Administration, AFailedBackupKeepsTheEarlierArchive)
 
     writeFile(program, "later");
     EXPECT_EQ(backUp(db::BackupKind::Full, true), programPath("BackUp/FullBackup_Main_1.zip"));
+    EXPECT_TRUE(isOwnersAlone(archive));
+    EXPECT_TRUE(isOwnersAlone(folderOf(archive)));
     EXPECT_EQ(backUp(db::BackupKind::Full, true), programPath("BackUp/FullBackup_Main_2.zip"));
     EXPECT_EQ(readFile(archive), earlier);
 }
@@ -218,10 +220,12 @@ TEST_F(FirstStart, MakesTheDatabaseOnceAndNeverAgain)
     EXPECT_FALSE(QFile::exists(programPath("Error.log"))) << "attaching is no error";
 
     detach();
+    for (const QString& path : {programPath("DB"), programPath("DB/" + ini::read(ini::MDFName))})
+        EXPECT_TRUE(isOwnersAlone(path)) << qPrintable(path);
     TLib::DelDir(programPath("DB"));
     EXPECT_THAT(start, ThrowsMessage<Failure>(HasSubstr("امكان اتچ ديتابيس وجود ندارد")));
     EXPECT_FALSE(db::Administration::of()->exists());
-    EXPECT_TRUE(QFile::exists(programPath("Error.log")));
+    EXPECT_TRUE(isOwnersAlone(programPath("Error.log")));
 }
 
 TEST_F(FirstStart, AClientMakesNothing)

@@ -94,6 +94,7 @@ TEST_F(Courida, TheProgramGreetsOverRestAndWritesItsLog)
     EXPECT_EQ(program.exitCode(), 0);
     EXPECT_EQ(program.errors(), "");
     EXPECT_EQ(queue(), QStringList{"101|101|1|7001"});
+    EXPECT_TRUE(isOwnersAlone(programPath("Courida.log")));
     const QStringList log = QString(readFile(programPath("Courida.log"))).split("\r\n");
     ASSERT_EQ(log.size(), 6);
     EXPECT_TRUE(log[0].endsWith(currentSolarDate()));

@@ -117,3 +117,10 @@ void PrintTo(const Outcome& outcome, std::ostream* out)
 {
     *out << std::array{"Done", "Refused", "Failed"}[outcome.kind()];
 }
+
+bool isOwnersAlone(const QString& path)
+{
+    const QFileInfo entry(path);
+    return entry.exists() && (entry.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                                     QFile::ReadOther | QFile::WriteOther | QFile::ExeOther)) == 0;
+}

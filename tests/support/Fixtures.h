@@ -52,6 +52,8 @@ private:
 
 /// The rows of a query, one text each with "|" between the cells: `EXPECT_EQ(rows("..."), QStringList({"1|NULL"}))`.
 QStringList rows(const Sql& query);
+/// Whether the file or folder is there and nobody but its owner may read it or enter it.
+bool isOwnersAlone(const QString& path);
 
 void PrintTo(const QString& text, std::ostream* out);
 void PrintTo(const Value& value, std::ostream* out);

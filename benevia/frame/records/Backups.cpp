@@ -32,7 +32,7 @@ bool isOfferedOnClose()
 void makeOnClose(const db::Progress& progress)
 {
     const QString folder = DBPath.isEmpty() ? backupFolder() : programPath(DBPath);
-    makeFolder(folder);
+    makeFolder(folder, FileAccess::OwnerOnly);
     archive(db::BackupKind::Database, TodayShortDate, folder, progress);
 }
 

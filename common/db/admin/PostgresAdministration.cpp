@@ -90,6 +90,7 @@ public:
             dump(hidden, work.path("dump"), progress);
             if (QFileInfo::exists(file))
                 replaceFile(file, unusedName(file));
+            keepToOwner(work.path("dump"));
             replaceFile(work.path("dump"), file);
         } catch (...) {
             rename({{hidden, name()}});
@@ -110,6 +111,7 @@ public:
             requireOurs(source);
             replaceWith([&](Connection& scratch, const QString&) { migrate(source, scratch, progress); });
         }
+        keepToOwner(file);
         replaceFile(file, unusedName(file + ".attached"));
     }
 

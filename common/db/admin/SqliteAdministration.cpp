@@ -68,7 +68,7 @@ public:
     void create() override
     {
         requireMissing();
-        makeFolder(folderOf(file()));
+        makeFolder(folderOf(file()), FileAccess::OwnerOnly);
         const Connection made(sqlite(file(), IfMissing::Create));
     }
 
@@ -105,7 +105,7 @@ public:
         requireIntact(backup);
         requireOurs(backup);
 
-        makeFolder(folderOf(file()));
+        makeFolder(folderOf(file()), FileAccess::OwnerOnly);
         const auto overwrite = [&] {
             return copyPages(backup, Connection(sqliteFile(file(), FileMode::Create)), progress);
         };

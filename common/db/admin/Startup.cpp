@@ -71,6 +71,9 @@ void settleFolders()
         writeFile(programPath("EmptyDB") + '/' + firstStartMark, "");
         replaceFile(programPath("EmptyDB"), programPath("DB"));
     }
+    // They hold every donor's name, mobile and money.
+    for (const QString& folder : {programPath("DB"), backupFolder()})
+        keepToOwner(folder);
 
     if (isThere("Files"))
         return;
