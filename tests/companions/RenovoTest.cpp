@@ -87,7 +87,13 @@ TEST_F(Renovo, AnUntrustworthyPackageChangesNothingAndStopsTheRun)
         {[&] { downloads[file].body.chop(30), sign(file); }, badArchive},
         {[&] { relist("file_name", "...zip"); }, refused},
         {[&] { relist("master_name", "../Benevia"); }, refused},
-        {[&] { ini::write(ini::UpdatePublicKey, ""); }, refused},
+        {[&] { relist("update_vesion", "4.3.0.1"); }, refused},
+        {[&] { listed = {}, publish("4.1.0.0", release("4.1.0.0", {addTable})); }, refused},
+        {[&] { listed = {}, publish("4.2.0.0", release("4.2.0.0", {addTable})); }, refused},
+        {[&] {
+             listed = {}, publish("4.3.0.0", {{"update/DB.sqlite", {}}});
+         },
+         refused},
     };
     for (int number = 0; const auto& [spoil, complaint] : faults) {
         SCOPED_TRACE(number++);

@@ -2,6 +2,7 @@
 #include "companions/UpdateFixture.h"
 #include "core/Files.h"
 #include "core/Paths.h"
+#include "core/Version.h"
 #include "support/ui/GridDriver.h"
 #include "tablemend/Form1.h"
 
@@ -39,7 +40,7 @@ TEST_F(Tablemend, AScriptWrittenHereIsTheOneThatRenovoApplies)
     user.field("SqlText").changeTo("INSERT INTO Tag VALUES (7, 'GO یک')\nGO\nINSERT INTO Tag VALUES (8, 'b')");
     user.press("Ctrl+S");
 
-    publish("4.3.0.0", {{"update/DB.sqlite", readFile(file)}});
+    publish("4.3.0.0", {{program, versionMark("4.3.0.0")}, {"update/DB.sqlite", readFile(file)}});
     run();
     EXPECT_EQ(rows("SELECT * FROM Tag ORDER BY TagId"), QStringList({"7|GO یک", "8|b"}));
     EXPECT_EQ(databaseVersion(), 2);

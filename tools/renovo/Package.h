@@ -22,6 +22,7 @@ private:
     bool DownloadUpdateFile();
     bool checkSignature();
     bool ExtractUpdateZip();
+    bool isNewerAsListed(bool downloadedBefore);
     void discardArchive();
     QString signatureFile() const { return ZipName + ".sig"; }
 
@@ -36,6 +37,7 @@ private:
     const QString download_folder;
     const QString old_files;
     const QString exe_name;
+    const QString listed_version;
     const QString FullFile_name;
     const QString File_Name;
     const QString ZipName;

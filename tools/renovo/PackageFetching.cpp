@@ -4,6 +4,7 @@
 #include "core/Paths.h"
 #include "core/SettingIni.h"
 #include "core/Sodium.h"
+#include "core/Version.h"
 #include "db/admin/Zip.h"
 
 #include <QDir>
@@ -31,7 +32,7 @@ bool isSigned(const QByteArray& archive, const QByteArray& signature)
 
 Package::Package(const updates::Update& update, const Journal& journal)
     : journal(journal), download_folder(programPath("download")), old_files(programPath("old")),
-      exe_name(update.master_name), FullFile_name(update.file_name),
+      exe_name(update.master_name), listed_version(update.update_vesion), FullFile_name(update.file_name),
       File_Name(FullFile_name.left(qMax(FullFile_name.size() - 4, 0))), ZipName(download_folder + '/' + FullFile_name),
       Exteract_folder(download_folder + '/' + File_Name)
 {
@@ -41,12 +42,13 @@ bool Package::fetch()
 {
     if (!isAcceptable())
         return false;
-    if (QFile::exists(ZipName))
+    const bool downloadedBefore = QFile::exists(ZipName);
+    if (downloadedBefore)
         journal.add("فایل بروزرسانی قبلا دانلود شده است");
     else if (!DownloadUpdateFile())
         return false;
 
-    if (checkSignature() && ExtractUpdateZip())
+    if (checkSignature() && ExtractUpdateZip() && isNewerAsListed(downloadedBefore))
         return true;
     discardArchive();
     return false;
@@ -59,6 +61,22 @@ bool Package::isAcceptable()
         if (!isPlainFileName(FullFile_name) || !isPlainFileName(File_Name) || !isPlainFileName(exe_name))
             throw Failure("نام فایل بروزرسانی معتبر نیست: " + exe_name + '/' + FullFile_name);
         publicKey();
+    });
+}
+
+/// The list is not signed, and the package is: an older package, rightly signed and listed as new, would undo fixes.
+/// The package of the installed version may only finish what a run that stopped after replacing the program began.
+bool Package::isNewerAsListed(bool downloadedBefore)
+{
+    return journal.attempt("این بروزرسانی نصب نمی شود", [&] {
+        const QString own = TLib::iGetFileVersion(entry(exe_name)), installed = updates::installedVersion();
+        if (own.isEmpty())
+            throw Failure("بسته بروزرسانی برنامه " + exe_name + " را ندارد و نسخه آن معلوم نیست.");
+        if (parseVersion(own) != parseVersion(listed_version))
+            throw Failure("نسخه بسته بروزرسانی " + own + " است و نه " + listed_version + " که در فهرست آمده است.");
+        const bool finishing = downloadedBefore && parseVersion(own) == parseVersion(installed);
+        if (parseVersion(own) <= parseVersion(installed) && !finishing)
+            throw Failure("نسخه بسته بروزرسانی " + own + " از نسخه نصب شده " + installed + " جدیدتر نیست.");
     });
 }
 
