@@ -1,4 +1,6 @@
 #include "frame/records/Users.h"
+#include "core/Text.h"
+#include "core/VRVar.h"
 #include "db/Connection.h"
 #include "db/Permissions.h"
 #include "demo/Demo.h"
@@ -146,6 +148,28 @@ TEST_F(Users, ARemovedUsersNumberIsNotGivenAgain)
     EXPECT_EQ(user.text("UserId"), "9");
     EXPECT_TRUE(editor.isOpen());
     EXPECT_THAT(rows("SELECT UserId FROM Log WHERE LogId = 990001"), ElementsAre("8"));
+}
+
+TEST_F(Users, WhoCouldLogInStillCanAfterEitherLetterFix)
+{
+    const QString name = "کیان", password = "یک راز";
+    for (const bool typedMapped : {false, true}) {
+        for (const auto fix : {arabicLetters, persianLetters}) {
+            for (const bool mappedNow : {false, true}) {
+                SCOPED_TRACE(
+                    QString("%1 %2 %3").arg(typedMapped).arg(fix == arabicLetters).arg(mappedNow).toStdString());
+                db::execute("DELETE FROM Users WHERE UserId = 8");
+                KafoYe = typedMapped;
+                users::save({8, "کیان", "نوری", typedLetters(name), 2, typedLetters(password)}, 0);
+                db::update("Users", {{"UserName", fix(typedLetters(name))}}, "UserId = 8");
+                KafoYe = mappedNow;
+                EXPECT_TRUE(users::logIn(typedLetters(name), typedLetters(password)));
+                EXPECT_EQ(CurrentUserId, 8);
+            }
+        }
+    }
+    EXPECT_FALSE(users::logIn(name, "یک رازی"));
+    EXPECT_TRUE(users::isNameTaken(arabicLetters(name), 0));
 }
 
 using PermissionTree = DatabaseTest;

@@ -1,6 +1,7 @@
 #include "frame/records/Users.h"
 
 #include "core/Passwords.h"
+#include "core/Text.h"
 #include "core/VRVar.h"
 #include "db/Permissions.h"
 #include "db/Pictures.h"
@@ -32,6 +33,36 @@ void moveWork(Id from, Id to)
         db::update(column.section('.', 0, 0), {{"VosoolUserId", to}}, equals(column, from));
     for (const QString& table : tablesNamingUser)
         db::update(table, {{"UserId", to}}, equals("UserId", from));
+}
+
+/// Yeh and kaf in one form on both sides: Basewright's letter fix rewrites stored names, and `KafoYe` typed ones.
+Sql sameLetters(const QString& column, const QString& text)
+{
+    const QString persian = QStringLiteral(u"\u06CC\u06A9"), arabic = arabicLetters(persian);
+    return Sql("REPLACE(REPLACE(?, ?, ?), ?, ?) = ?", Sql(column), persian.left(1), arabic.left(1), persian.right(1),
+               arabic.right(1), arabicLetters(text));
+}
+
+/// The user of the name as typed, or else the one user whose name differs from it only in the forms of yeh and kaf.
+db::Row userNamed(const QString& userName)
+{
+    const Sql users(R"(
+        SELECT u.*, g.GroupName FROM Users u LEFT JOIN GroupUser g ON g.GroupUserId = u.GroupUserId WHERE ?)",
+                    Sql("u.UserName = ?", userName));
+    if (const db::Row exact = db::queryRow(users))
+        return exact;
+    const auto alike = db::query(Sql(R"(
+        SELECT u.*, g.GroupName FROM Users u LEFT JOIN GroupUser g ON g.GroupUserId = u.GroupUserId WHERE ?)",
+                                     sameLetters("u.UserName", userName)));
+    return alike.size() == 1 ? alike[0] : db::Row();
+}
+
+/// A digest cannot be refolded: the password may have been typed with either form of yeh and kaf when it was set.
+bool passwordMatchesInAnyLetters(const QString& typed, const QString& stored)
+{
+    QStringList forms{typed, arabicLetters(typed), persianLetters(typed)};
+    forms.removeDuplicates();
+    return std::ranges::any_of(forms, [&](const QString& form) { return passwordMatches(form, stored); });
 }
 
 /// Without an administrator nobody could give a right back, and without any user anybody could make himself one.
@@ -88,11 +119,8 @@ QByteArray pictureOf(Id user)
 bool logIn(const QString& userName, const QString& password)
 {
     clearCurrentUser();
-    const db::Row user = db::queryRow(Sql(R"(
-        SELECT u.*, g.GroupName FROM Users u LEFT JOIN GroupUser g ON g.GroupUserId = u.GroupUserId
-        WHERE u.UserName = ?)",
-                                          userName));
-    if (!user || !passwordMatches(password, user.text("Password")))
+    const db::Row user = userNamed(userName);
+    if (!user || !passwordMatchesInAnyLetters(password, user.text("Password")))
         return false;
     if (!isPasswordDigest(user.text("Password")))
         setPassword(user.number("UserId"), password);
@@ -110,7 +138,7 @@ bool logIn(const QString& userName, const QString& password)
 bool hasPassword(Id user, const QString& password)
 {
     const db::Row row = db::find("Users", "UserId", user);
-    return row && passwordMatches(password, row.text("Password"));
+    return row && passwordMatchesInAnyLetters(password, row.text("Password"));
 }
 
 void setPassword(Id user, const QString& password)
@@ -182,7 +210,7 @@ bool isNumberOfRemovedUser(Id number)
 
 bool isNameTaken(const QString& userName, Id edited)
 {
-    return db::exists("Users", Sql("UserName = ? AND UserId <> ?", userName, edited));
+    return db::exists("Users", allOf({sameLetters("UserName", userName), Sql("UserId <> ?", edited)}));
 }
 
 void saveGroup(const Group& group, Id edited)
