@@ -58,10 +58,11 @@ TEST_F(Basewright, AFailedConnectionWritesNoSettings)
     user.choose("Engine", "PostgreSQL");
     user.type("DistanceName", "127.0.0.1:1");
     user.trigger("SQLServerConnectBtn");
-    EXPECT_TRUE(user.text("ConnectionLog").startsWith("امکان اتصال به SQL SERVER وجود ندارد"));
+    EXPECT_TRUE(user.text("ConnectionLog").startsWith("امکان اتصال به PostgreSQL وجود ندارد"));
 
     writeFile(programPath("DB/Junk_Data.MDF"), QByteArray(4096, 'x'));
     user.choose("Engine", "SQLite");
+    EXPECT_EQ(user.widget<QAbstractButton>("SQLServerConnectBtn").text(), "اتصال به SQLite");
     user.type("DBName", "Junk");
     user.trigger("DBConnectBtn");
     EXPECT_FALSE(isConnected());
@@ -87,6 +88,8 @@ TEST_F(Basewright, CreatesFillsDetachesAndAttachesADatabase)
     user.turnTo(Page::Tools);
     user.trigger("DetachdbBtn");
     EXPECT_FALSE(first.isOpen());
+    const QString engine = TestDatabase::onPostgres() ? "PostgreSQL" : "SQLite";
+    EXPECT_THAT(prompts.take(), testing::Contains("دیتابیس با موفقیت از " + engine + " جدا شد"));
     EXPECT_EQ(filesUnder(programPath("DB")).filter("Made"), QStringList{name + "_Data.MDF"});
 
     start();

@@ -19,7 +19,7 @@ constexpr auto defaultsNote =
 ConnectPage::ConnectPage(Form& form, std::function<void(bool)> stateChanged)
     : form(form), stateChanged(std::move(stateChanged)), fields(form),
       log(form.add<MemoField>("ConnectionLog", "", {.lines = MemoField::growing, .readOnly = true})),
-      connectServer(form.action({"SQLServerConnectBtn", "اتصال به SQL SERVER", "", "network-connect", Tone::Main},
+      connectServer(form.action({"SQLServerConnectBtn", "اتصال به سرور", "", "network-connect", Tone::Main},
                                 [this] { SQLServerConnectBtnClick(); })),
       connectDatabase(form.action({"DBConnectBtn", "اتصال به پایگاه داده", "", "network-connect", Tone::Main},
                                   [this] { DBConnectBtnClick(); })),
@@ -32,6 +32,9 @@ ConnectPage::ConnectPage(Form& form, std::function<void(bool)> stateChanged)
 {
     for (Action* action : {&connectDatabase, &create, &detach})
         action->setEnabled(false);
+    const auto nameEngine = [this] { connectServer.setCaption("اتصال به " + fields.engineName()); };
+    fields.onEngineChange(nameEngine);
+    nameEngine();
 }
 
 ui::Item ConnectPage::layout()
@@ -50,10 +53,11 @@ ui::Item ConnectPage::layout()
 
 void ConnectPage::SQLServerConnectBtnClick()
 {
-    onServer = attemptLogged("امکان اتصال به SQL SERVER وجود ندارد", [this] {
+    const QString engine = fields.engineName();
+    onServer = attemptLogged("امکان اتصال به " + engine + " وجود ندارد", [this, &engine] {
         const auto [version, level, edition] = administration()->serverInfo();
         fields.saveServer();
-        tool::appendLine(log, QStringList{"اتصال به SQL SERVER با موفقیت انجام شد", "ProductVersion: " + version,
+        tool::appendLine(log, QStringList{"اتصال به " + engine + " با موفقیت انجام شد", "ProductVersion: " + version,
                                           "Product Level: " + level, "Product Edition: " + edition}
                                   .join('\n'));
     });
@@ -91,11 +95,12 @@ void ConnectPage::AttachdbBtnClick()
 void ConnectPage::DetachdbBtnClick()
 {
     db::use(nullptr);
+    const QString engine = fields.engineName();
     const bool detached = tool::attempt("در مرحله dettach خطايي رخ داد.", [this] {
         waitFor([this](const db::Progress& progress) { administration()->detach(progress); });
     });
     if (detached) {
-        inform("دیتابیس با موفقیت از SQL Server داده جدا شد");
+        inform("دیتابیس با موفقیت از " + engine + " جدا شد");
         form.close();
         return;
     }

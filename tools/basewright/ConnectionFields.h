@@ -22,6 +22,9 @@ public:
     void saveServer() const;
     void saveDatabase() const;
     db::Location location() const;
+    /// The engine chosen, as the texts name it: SQLite or PostgreSQL.
+    QString engineName() const { return engine.text(); }
+    void onEngineChange(const ui::Handler& handler) { engine.onChange(handler); }
 
     void enableServer(bool enabled);
     void enableDatabase(bool enabled);
