@@ -12,6 +12,8 @@
 #include "demo/Demo.h"
 #include "support/ui/GridDriver.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 using Basewright = BasewrightTest;
@@ -108,6 +110,13 @@ TEST_F(Basewright, MovesAFilledOfficeFromSqliteToPostgres)
     demo::fill();
     const auto before = rowCounts();
     db::use(nullptr);
+    // A name of its own, and the server left as it was found, even after a failure.
+    const QString moved = "moved_" + QString::number(QCoreApplication::applicationPid());
+    ini::write(ini::DBName, moved);
+    const auto dropped = qScopeGuard([&] {
+        db::use(nullptr);
+        TestDatabase::drop(moved);
+    });
 
     user.open<basewright::TMainForm>();
     user.choose("Engine", "PostgreSQL");

@@ -151,6 +151,26 @@ TEST_F(DonorAccount, DeletesOnlyMoneyPaidInAndPrintsTheBalance)
     EXPECT_EQ(movements.column("EtebaryId"), QStringList{"2"});
 }
 
+TEST_F(DonorAccount, AnOlderListDeletesNoDebitThatTookThePayInsNumber)
+{
+    payIn(900'000'000);
+    payIn(1000);
+    user.open("PersonDocForm", sampleDonor);
+    user.turnTo(4);
+    // Meanwhile another computer deletes the second pay-in and pays a receipt, whose debit is given its number.
+    ASSERT_TRUE(credit::removePayIn(2));
+    ASSERT_TRUE(payFromCredit(AccType::Order, demo::sampleOrderReceipt));
+    ASSERT_EQ(rows("SELECT EtebaryId FROM Etebary WHERE BedOrBes = 1"), QStringList{"2"});
+
+    GridDriver movements(user);
+    movements.select(2);
+    prompts.answer(true);
+    user.trigger("aDeletePay");
+    EXPECT_EQ(prompts.take(), QStringList({"از حذف پرداخت اطمینان دارید؟", credit::onlyPayInsText}));
+    EXPECT_EQ(debits().size(), 1);
+    EXPECT_EQ(movements.column("Babat"), QStringList({"پرداخت علی الحساب", "پرداخت قبض تاج گل"}));
+}
+
 TEST_F(DonorAccount, FiltersTheReceiptsButSumsThemAll)
 {
     user.open("PersonDocForm", sampleDonor);

@@ -1,4 +1,5 @@
 #include "db/Connection.h"
+#include "receipts/records/Periods.h"
 #include "records/Holders.h"
 #include "records/ReceiptChecks.h"
 #include "subscriptions/records/EshterakGhabzClass.h"
@@ -204,8 +205,19 @@ TEST_F(SubscriptionReceipt, APaymentGoesToTheAgentWhoHoldsTheReceiptNow)
 
 TEST_F(SubscriptionReceipt, ACancelledReceiptThatWasIssuedAgainStaysCancelled)
 {
-    expectOneLiveReceiptPerPeriod(
-        first, [] { return issue(); }, calling(&TEshterakGhabz::EbtalGhabz), calling(&TEshterakGhabz::ReturnGhabz));
+    // A monthly subscription's first month, and a yearly one's year, whose code lies above those outside the schedule.
+    const Id yearly = addSubscription(503, donor);
+    db::update("Eshterak", {{"GhabzTypeId", PeriodType::Yearly}}, equals("EshterakId", yearly));
+    const std::tuple<Id, int, Id> periods[]{{502, 1, first}, {yearly, 99, 1403'99'0000503'0}};
+    for (const auto& [subscription, period, receipt] : periods) {
+        SCOPED_TRACE(period);
+        expectOneLiveReceiptPerPeriod(
+            receipt,
+            [subscription, period] {
+                return TEshterakGhabz::InsertGhabz("1403/01/02", period, 1403, subscription, 0, agent);
+            },
+            calling(&TEshterakGhabz::EbtalGhabz), calling(&TEshterakGhabz::ReturnGhabz));
+    }
     EXPECT_EQ(stored("Del, Amount"), "1|0");
 
     // A receipt outside the schedule is no issue of another.

@@ -67,6 +67,21 @@ TEST_F(SubscriptionRecord, AChangeOfAmountOrTypeIsCreditedByTheMonth)
     EXPECT_THAT(loggedChanges().value(1).toStdString(), testing::EndsWith("-حسن نوري|ماهانه|سالانه"));
 }
 
+TEST_F(SubscriptionRecord, EachPeriodTypeIsCreditedByTheMonthsOfItsPeriod)
+{
+    // From the monthly 250,000 rials, 1,200,000 a period of each type; one outside the schedule counts as a month.
+    const std::pair<Id, Rials> monthlyOfType[]{{2, 600'000}, {3, 400'000},   {4, 300'000},  {5, 200'000},
+                                               {6, 100'000}, {7, 1'200'000}, {1, 1'200'000}};
+    QStringList credited;
+    Rials before = 250'000;
+    for (const auto& [type, monthly] : monthlyOfType) {
+        ASSERT_TRUE(subscription.EditFieldAmountOrEshterakType(1'200'000, type, agent));
+        credited << QString("1|%1|%2|%3").arg(before).arg(monthly).arg(monthly - before);
+        before = monthly;
+    }
+    EXPECT_EQ(changes(), credited);
+}
+
 TEST_F(SubscriptionRecord, AnEndedSubscriptionKeepsItsAmount)
 {
     ASSERT_TRUE(subscription.SetHazf("1405/10/01", removalReason, agent, ""));

@@ -2,6 +2,7 @@
 
 #include "core/Files.h"
 #include "core/SettingIni.h"
+#include "db/admin/Catalog.h"
 #include "db/admin/Location.h"
 #include "db/admin/UpdateScripts.h"
 
@@ -61,7 +62,13 @@ TestDatabase::~TestDatabase()
 {
     db::use(nullptr);
     if (onPostgres())
-        db::Connection(db::postgres(server(), "postgres")).run("DROP DATABASE IF EXISTS " + name_ + " (FORCE)");
+        drop(name_);
+}
+
+void TestDatabase::drop(const QString& database)
+{
+    db::Connection(db::postgres(server(), "postgres"))
+        .run("DROP DATABASE IF EXISTS " + db::quotedName(database) + " (FORCE)");
 }
 
 std::unique_ptr<db::Engine> TestDatabase::address() const

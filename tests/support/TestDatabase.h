@@ -10,6 +10,8 @@ public:
     static bool onPostgres() { return engine == Engine::PostgreSQL; }
     /// The throwaway server that `./dev test` has started.
     static db::ServerLogin server();
+    /// Drops a database of that server, if it is there, ending whatever sessions it has.
+    static void drop(const QString& database);
 
     /// Setting.ini of the program folder leads to it, so a program started there opens it too.
     TestDatabase();

@@ -65,7 +65,9 @@ Outcome payIn(Id donor, Rials amount, const QString& date, Id method)
 Outcome removePayIn(Id EtebaryId)
 {
     return operation([&] {
-        return db::remove("Etebary", Sql("EtebaryId = ? AND AccTypeId = ?", EtebaryId, AccType::OnAccount)) > 0;
+        // By its line too: the number of one deleted meanwhile passes to the next row, which may be a debit.
+        if (db::remove("Etebary", Sql("EtebaryId = ? AND AccTypeId = ?", EtebaryId, AccType::OnAccount)) == 0)
+            throw Refusal(onlyPayInsText);
     });
 }
 

@@ -14,7 +14,9 @@ namespace credit {
 std::optional<Rials> balance(Id donor);
 
 Outcome payIn(Id donor, Rials amount, const QString& date, Id method);
-/// Deletes money paid in, even if it has been spent. Refused for a debit.
+inline constexpr auto onlyPayInsText = "فقط پرداخت های علی الحساب قابل حذف است";
+
+/// Deletes money paid in, even if it has been spent. Refused, with `onlyPayInsText`, for a debit or a row that is gone.
 Outcome removePayIn(Id EtebaryId);
 
 /// A receipt that is to be paid from its donor's credit.

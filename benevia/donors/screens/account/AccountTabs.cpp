@@ -134,7 +134,7 @@ void AccountTabs::deletePayIn()
 {
     const db::Row movement = movements.current();
     if (movement.as<AccType>("AccTypeId") != AccType::OnAccount)
-        return showError("فقط پرداخت های علی الحساب قابل حذف است");
+        return showError(credit::onlyPayInsText);
     if (confirm("از حذف پرداخت اطمینان دارید؟")) {
         credit::removePayIn(movement.number("EtebaryId"));
         reload();
