@@ -105,6 +105,8 @@ Outcome TGholakGhabz::Shomaresh(Rials Amount, const QString& Date, const QString
         } else if (Amount != fAmount) {
             removeFromLedgers(AccType::Gholak, fGhabzId);
             postCount(stored, Amount, Date, Cmnt);
+        } else {
+            return true; // the donor has been told of this amount
         }
         raiseSmsEvent("GholakGhabzAmount", fGhabzId);
         return true;

@@ -38,7 +38,8 @@ public:
     Outcome Cancel() const;
 
     /// Counts an open or emptied receipt, posts it to both ledgers and retires a single-use box. On a receipt that
-    /// was loaded as counted it corrects the count; one that somebody else has counted since is refused.
+    /// was loaded as counted it corrects the count, and tells the donor only of another amount; one that somebody
+    /// else has counted since is refused.
     Outcome Shomaresh(Rials Amount, const QString& Date, const QString& Cmnt) const;
     /// Marks an issued or printed receipt as to be emptied later.
     Outcome TakhliehInFuture() const;
