@@ -113,6 +113,15 @@ Outcome TGholakGhabz::Shomaresh(Rials Amount, const QString& Date, const QString
     });
 }
 
+void TGholakGhabz::moveToDonor(Id box, Id from, Id to)
+{
+    const db::Row donor = db::find("Person", "PersonId", to);
+    db::update(table.name,
+               {{"PersonId", to}, {"Name", donor["Name"]}, {"Family", donor["Family"]}, {"EditInfo", TLib::UserInfo()}},
+               Sql("GholakId = ? AND PersonId = ?", box, from));
+    moveDonorLedger(AccType::Gholak, box, from, to);
+}
+
 void TGholakGhabz::retireIfSingleUse(Id box)
 {
     const Sql ofBox = equals("GholakId", box);

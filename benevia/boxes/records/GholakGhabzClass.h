@@ -25,6 +25,10 @@ public:
     static Outcome CreateGhabzMoredi(const QString& Date, int Year, Id gholakId, Id PersonId, Id MatnId, Id MamorId,
                                      Rials Amount, const QString& Babat);
     static Id NewGholakGhabzRadif(int ThisYear);
+    /// Gives the receipts that a box's donor `from` was issued, in any state, to the donor `to`, with what their
+    /// counts have posted to his account: those still to be counted, as much as the counted ones and those that a
+    /// return may bring back. A step of the placement's donor change.
+    static void moveToDonor(Id box, Id from, Id to);
     /// The wording of period `mah`, of period type `doreh`, in year `sal`.
     static QString Babat(int mah, int doreh, int sal);
 
