@@ -118,3 +118,14 @@ INSERT INTO ArzyabyOption (OptionId, OptionName, OptionType, Sort) VALUES
     (72, 'نسبتا راضی', 'RezayatType', 2),
     (73, 'راضی', 'RezayatType', 3),
     (74, 'کاملا راضی', 'RezayatType', 4);
+
+-- The receipts that each outside accounting package has been given, so that no export enters one twice.
+CREATE TABLE VoucherExport (
+    Package    INTEGER NOT NULL, -- 1 Noavaran, 2 Parsian
+    AccTypeId  BIGINT NOT NULL REFERENCES AccType,
+    GhabzID    BIGINT NOT NULL,  -- the receipt's key in its line
+    VosoolDate TEXT,             -- the collection that was entered
+    Document   TEXT,             -- the file, or the package's document number
+    CreateInfo TEXT,
+    PRIMARY KEY (Package, AccTypeId, GhabzID)
+);

@@ -1,3 +1,5 @@
+#include "agents/records/Shifts.h"
+#include "agents/records/Vouchers.h"
 #include "core/Files.h"
 #include "core/SettingIni.h"
 #include "core/VRVar.h"
@@ -207,9 +209,65 @@ TEST_F(ShiftReport, ARefusedCreditLeavesNoDebitAndSparesTheOtherShifts)
     show(firstDay, secondDay);
     prompts.answer(true);
     user.trigger("aParsianSanad");
-    EXPECT_THAT(prompts.take(),
-                ElementsAre(forEverybody, _, "ذخیره در دیتابیس پارسیان انجام نشد با پشتیبانی سیستم تماس بگیرید."));
+    EXPECT_THAT(prompts.take(), ElementsAre(forEverybody, _,
+                                            "ذخیره در دیتابیس پارسیان انجام نشد با پشتیبانی سیستم تماس بگیرید.\n"
+                                            "سند هیچ یک از 2 قبض شیفت زهرا کریمی در 1403/01/05 ثبت نشد.\n"
+                                            "ساخت دوباره سند، تنها قبوض ثبت نشده را می فرستد."));
     EXPECT_THAT(entries(*books, "Sanad_Num, Bed, Bes"), ElementsAre("1|60|0", "1|0|60", "2|9|0", "2|0|9"));
+}
+
+TEST_F(ShiftReport, ExportingAShiftAgainGivesEachPackageOnlyWhatItHasNotHad)
+{
+    const auto books = openBooks("1395");
+    db::update("Cash", {{"Amount", 5000}}, "CashId = 501");
+    user.choose("KarbarCombo", 2);
+    show(firstDay, firstDay);
+    user.trigger("aNoavaranJson");
+    user.trigger("aParsianSanad");
+    EXPECT_THAT(prompts.take(), ElementsAre("فایل با موفقیت ساخته شد", "سند با موفقیت ساخته شد"));
+
+    collect(1001, firstDay, 2, 2, 70); // later that day
+    user.trigger("aNoavaranJson");
+    user.trigger("aParsianSanad");
+    const QString twoBefore = "سند 2 قبض پیش از این ساخته شده بود و دوباره ساخته نشد.";
+    EXPECT_THAT(prompts.take(),
+                ElementsAre("فایل با موفقیت ساخته شد\n" + twoBefore, "سند با موفقیت ساخته شد\n" + twoBefore));
+    user.trigger("aNoavaranJson");
+    EXPECT_THAT(prompts.take(), ElementsAre("سند 3 قبض پیش از این ساخته شده بود و دوباره ساخته نشد."));
+
+    EXPECT_THAT(voucherFiles(), ElementsAre("37800000.jsn", "37800001.jsn"));
+    const QString later = QString::fromUtf16(
+        reinterpret_cast<const char16_t*>(readFile(installation.folder() + "/37800001.jsn").constData() + 2));
+    EXPECT_TRUE(later.contains("ق:1001|") && !later.contains("ق:401|") && !later.contains("ق:501|"));
+    EXPECT_THAT(entries(*books, "Sanad_Num, Bed, Bes"),
+                ElementsAre("1|5000|0", "1|0|5000", "2|3000000000|0", "2|0|3000000000", "3|70|0", "3|0|70"));
+}
+
+TEST_F(ShiftReport, ThreeComputersExportingOneShiftAtOnceWriteOneFile)
+{
+    inProcesses(3, [](int) { WriteNoavaranJson(shifts::receiptsOf({firstDay, 2}, Value())); });
+    EXPECT_THAT(voucherFiles(), ElementsAre("37800000.jsn"));
+    EXPECT_EQ(db::count("VoucherExport"), 2);
+}
+
+TEST_F(ShiftReport, AShiftThatBrokeOffSaysWhatWentInAndIsFinishedOnce)
+{
+    const auto books = openBooks("1396"); // which refuses a credit of 500
+    db::update("Cash", {{"Amount", 500}}, "CashId = 401");
+    db::update("Cash", {{"Amount", 5000}}, "CashId = 501");
+    user.choose("KarbarCombo", 2);
+    show(firstDay, firstDay);
+    user.trigger("aParsianSanad");
+    EXPECT_THAT(prompts.take(),
+                ElementsAre(_, "ذخیره در دیتابیس پارسیان انجام نشد با پشتیبانی سیستم تماس بگیرید.\n"
+                               "از 2 قبض شیفت زهرا کریمی در 1403/01/05، سند این 1 قبض ثبت شده است :\n7501\n"
+                               "ساخت دوباره سند، تنها قبوض ثبت نشده را می فرستد."));
+
+    db::update("Cash", {{"Amount", 400}}, "CashId = 401");
+    user.trigger("aParsianSanad");
+    EXPECT_THAT(prompts.take(),
+                ElementsAre("سند با موفقیت ساخته شد\nسند 1 قبض پیش از این ساخته شده بود و دوباره ساخته نشد."));
+    EXPECT_THAT(entries(*books, "Sanad_Num, Bed, Bes"), ElementsAre("1|5000|0", "1|0|5000", "2|400|0", "2|0|400"));
 }
 
 TEST_F(ShiftReport, AnExportThatKeepsFailingCanBeStopped)

@@ -2,10 +2,22 @@
 #include "boxes/records/CountingBatch.h"
 #include "boxes/records/GholakPersonClass.h"
 #include "boxes/screens/counting/ShomareshEdit.h"
+#include "core/VRVar.h"
+#include "db/Connection.h"
 
 namespace {
 
-using Counting = BoxOffice;
+class Counting : public BoxOffice {
+protected:
+    /// With the donor told of each count.
+    Counting()
+    {
+        DirectSMSAutoSend = false;
+        db::execute("UPDATE SMSAuto SET Active = 1 WHERE Name = 'GholakGhabzAmount'");
+    }
+
+    static qint64 told(Id receipt) { return db::count("SMSSend", equals("ObjectId", receipt)); }
+};
 
 TEST_F(Counting, TheDialogAddsThePartsUpAndNotesThemAsTyped)
 {
@@ -135,17 +147,76 @@ TEST_F(Counting, ABatchSparesWhatWasCountedElsewhereAndNamesWhatItCannotCount)
     EXPECT_TRUE(told[0].endsWith('\n' + QString::number(emptiedToo)));
 }
 
-TEST_F(Counting, AFailureLeavesTheBatchToBeFinishedLater)
+TEST_F(Counting, ABatchThatBrokeOffSaysWhatIsLeftAndPostingAgainTellsEachDonorOnce)
 {
     expectDatabaseErrors();
     const CountingBatch batch(demo::sampleCountingBatch);
+    db::insertNumbered("GholakGroupDetails", "GholakGroupDetailsId",
+                       {{"GholakGroupId", batch.id()}, {"GholakGhabzId", printed}, {"MamorId", demo::sampleAgent}});
+    const db::Table details = db::query(batch.details());
+    ASSERT_EQ(details.size(), 3);
+    for (const db::Row& detail : details)
+        CountingBatch::note(detail.number("GholakGhabzId"), {.ShomareshEditAmount = 500'000});
+    const Id atTheDesk = details[0].number("GholakGhabzId");
+    const Id breaking = details[2].number("GholakGhabzId");
+    TGholakGhabz(atTheDesk).Shomaresh(500'000, "1405/10/04", "");
+
+    db::connection().beforeStatement = [breaking](const Sql& statement) {
+        if (std::ranges::count(statement.values(), Value(breaking)) > 0)
+            throw DatabaseError(DatabaseError::Kind::Other, "Failed on purpose");
+    };
     std::vector<Id> refused;
-    failStatement(8);
     EXPECT_EQ(batch.postCounts(refused), Outcome::Failed);
-    EXPECT_EQ(prompts.take().back(), "خطا در انجام عملیات");
+    db::connection().beforeStatement = nullptr;
+    QStringList left;
+    for (const db::Row& detail : details)
+        if (detail.index() >= 2)
+            left << detail.text("GholakGhabzId");
+    EXPECT_THAT(prompts.take(),
+                testing::ElementsAre(
+                    QString("مبلغ 2 قبض از %1 قبض دسته ثبت شد. این قبوض هنوز ثبت نشده اند :\n").arg(details.size()) +
+                    left.join("، ") + "\nذخيره اطلاعات امکان پذير نيست.\nبا قطعی کردن دوباره دسته، بقیه ثبت می شوند."));
     EXPECT_EQ(batch.state(), CountingBatch::State::HandedOut);
-    EXPECT_EQ(money(emptied), "3|NULL|NULL|NULL");
+    EXPECT_EQ(money(breaking), "2|NULL|NULL|NULL");
+
     EXPECT_TRUE(batch.postCounts(refused));
+    for (const db::Row& detail : details) {
+        const Id receipt = detail.number("GholakGhabzId");
+        EXPECT_EQ(money(receipt), "7|500000|500000|500000");
+        EXPECT_EQ(told(receipt), 1) << receipt;
+    }
+    EXPECT_EQ(stored(atTheDesk)["ShomareshDate"], "1405/10/04");
+}
+
+TEST_F(Counting, ACountCorrectedToTheSameAmountTellsTheDonorNothingMore)
+{
+    ASSERT_TRUE(TGholakGhabz(emptied).Shomaresh(0, "1405/10/04", ""));
+    ASSERT_EQ(told(emptied), 1);
+    EXPECT_TRUE(TGholakGhabz(emptied).Shomaresh(0, "1405/10/05", "دوباره"));
+    EXPECT_EQ(told(emptied), 1);
+    EXPECT_EQ(stored(emptied)["Cmnt"], "دوباره");
+    EXPECT_TRUE(TGholakGhabz(emptied).Shomaresh(800'000, "1405/10/05", ""));
+    EXPECT_EQ(told(emptied), 2);
+}
+
+TEST_F(Counting, ABatchFinishedOnFourComputersAtOnceCountsAndTellsEachBoxOnce)
+{
+    const CountingBatch batch(demo::sampleCountingBatch);
+    const db::Table details = db::query(batch.details());
+    for (const db::Row& detail : details)
+        CountingBatch::note(detail.number("GholakGhabzId"), {.ShomareshEditAmount = 300'000});
+    inProcesses(4, [&](int) {
+        std::vector<Id> refused;
+        batch.postCounts(refused);
+        EXPECT_THAT(refused, testing::IsEmpty());
+    });
+    EXPECT_EQ(batch.state(), CountingBatch::State::Counted);
+    for (const db::Row& detail : details) {
+        const Id receipt = detail.number("GholakGhabzId");
+        EXPECT_EQ(money(receipt), "7|300000|300000|300000");
+        EXPECT_EQ(db::count("PersonAcc", equals("ID", receipt)), 1);
+        EXPECT_EQ(told(receipt), 1) << receipt;
+    }
 }
 
 TEST_F(Counting, ANewBatchInheritsNothingFromADeletedOne)

@@ -1,8 +1,11 @@
+#include "boxes/records/GholakGhabzClass.h"
+#include "boxes/records/GholakPersonClass.h"
 #include "boxes/records/Placements.h"
 #include "boxes/screens/placements/GholakPerson.h"
 #include "boxes/screens/placements/TahvilGholak.h"
 #include "core/VRVar.h"
 #include "demo/Demo.h"
+#include "donors/records/Account.h"
 #include "support/ui/GridDriver.h"
 #include "support/ui/UiTest.h"
 
@@ -155,6 +158,34 @@ TEST_F(Placement, TheEditorLeavesAloneWhatSomebodyElseChangedMeanwhile)
     EXPECT_EQ(rows("SELECT PersonId, StreetId, StreetRadif, Mobile FROM GholakPerson WHERE GholakPersonId = 101"),
               QStringList{"201|2|0|09120000002"});
     EXPECT_EQ(rows("SELECT Name, Family, FatherName FROM Person WHERE PersonId = 201"), otherDonor);
+}
+
+TEST_F(Placement, ADonorChangeTakesTheBoxReceiptsWithTheirLedgerRowsAndLeavesBothAccountsAgreeing)
+{
+    constexpr Id otherBox = 1211; // placed with the same donor, and counted once
+    placements::handOver(otherBox, 101, {{"StreetId", demo::sampleStreet}});
+    ASSERT_TRUE(TGholakGhabz::CreateGhabzMoredi("1405/10/01", 1405, otherBox, 101, 1, demo::sampleAgent, 70, "نذر"));
+    const auto owed = [](Id donor) { return account::billed(donor) - account::paid(donor); };
+    const Rials owedBefore = owed(101), owedToo = owed(201), paidToo = account::paid(201);
+    const Rials counted = db::query("SELECT Amount FROM PersonAcc WHERE GroupID = 111").sum("Amount");
+    ASSERT_GT(counted, 0);
+
+    prompts.answer(true);
+    ASSERT_TRUE(TGholakPerson::byKey(demo::samplePlacement).setDonorId(201));
+    EXPECT_EQ(owed(101), owedBefore);
+    EXPECT_EQ(owed(201), owedToo);
+    EXPECT_EQ(account::paid(201), paidToo + counted);
+    const QString donorOf = "SELECT DISTINCT GholakId, PersonId FROM %1 WHERE GholakId IN (111, 1211) ORDER BY 1";
+    EXPECT_EQ(rows(Sql(donorOf.arg("GholakGhabz"))), QStringList({"111|201", "1211|101"}));
+    EXPECT_EQ(rows(Sql(donorOf.arg("(SELECT GroupID AS GholakId, PersonId FROM PersonAcc WHERE AccTypeId = 2) L"))),
+              QStringList({"111|201", "1211|101"}));
+    EXPECT_EQ(rows("SELECT DISTINCT G.Name, G.Family FROM GholakGhabz G WHERE GholakId = 111"),
+              rows("SELECT Name, Family FROM Person WHERE PersonId = 201"));
+
+    // A receipt that was open then is counted for the new donor.
+    ASSERT_TRUE(TGholakGhabz(1405'10'00000111'0).Shomaresh(5'000, "1405/10/05", ""));
+    EXPECT_EQ(rows("SELECT PersonId FROM PersonAcc WHERE ID = 140510000001110"), QStringList{"201"});
+    EXPECT_EQ(owed(201), owedToo);
 }
 
 TEST_F(Placement, TheSearchForAStreetRefusesAClosedOneAndKeepsTheChoice)

@@ -3,6 +3,7 @@
 #include "core/Files.h"
 #include "core/Paths.h"
 #include "db/ProgramSettings.h"
+#include "db/Transaction.h"
 
 #include <QDir>
 #include <QStringEncoder>
@@ -99,15 +100,23 @@ QString fileName(int key)
 
 } // namespace
 
-void WriteNoavaranJson(const db::Table& receipts)
+ShiftExport WriteNoavaranJson(const db::Table& receipts)
 {
-    if (receipts.isEmpty())
-        return;
+    Transaction transaction; // the file is written and its receipts remembered, or neither
+    const db::Table fresh = receipts.filtered(
+        [](const db::Row& receipt) { return !exportedVouchers::has(VoucherPackage::Noavaran, receipt); });
+    const ShiftExport done{.entered = fresh.size(), .before = receipts.size() - fresh.size()};
+    if (fresh.isEmpty())
+        return done;
     const QDir folder(programPath(settings::text("Noavaran2Folder").trimmed()));
     int key = Clock::now().time().msecsSinceStartOfDay();
     while (folder.exists(fileName(key)))
         ++key;
 
+    for (const db::Row& receipt : fresh)
+        exportedVouchers::remember(VoucherPackage::Noavaran, receipt, fileName(key));
     QStringEncoder encode(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
-    writeFile(folder.filePath(fileName(key)), encode(document(key, receipts)));
+    writeFile(folder.filePath(fileName(key)), encode(document(key, fresh)));
+    transaction.commit();
+    return done;
 }

@@ -54,27 +54,46 @@ Id ParsianBooks::GetExternalMaxKey(const QString& column, const QString& table)
     return OtherConnection->query(Sql("SELECT MAX(" + column + ") FROM " + table)).value(0, 0).number() + 1;
 }
 
-void ParsianBooks::enter(const db::Row& receipt)
+bool ParsianBooks::enter(const db::Row& receipt)
 {
+    // Ours is committed last: should the books refuse the receipt, it is not remembered as given.
+    Transaction ours;
+    if (exportedVouchers::has(VoucherPackage::Parsian, receipt))
+        return false;
     const Rials amount = receipt.number("Amount");
-    Transaction transaction(*OtherConnection);
+    Transaction theirs(*OtherConnection);
     const Id document = GetExternalMaxKey("Sanad_Num", "tbl_Document");
     OtherConnection->execute(voucherRow(document, receipt, {.codesOf = "PardakhtType", .debit = amount, .remain = 10}));
     OtherConnection->execute(voucherRow(document, receipt, {.codesOf = "Hesab", .credit = amount}));
-    transaction.commit();
+    exportedVouchers::remember(VoucherPackage::Parsian, receipt, document);
+    theirs.commit();
+    ours.commit();
+    return true;
 }
 
-bool ParsianBooks::WriteParsianVouchers(const db::Table& receipts)
+ShiftExport ParsianBooks::WriteParsianVouchers(const db::Table& receipts)
 {
+    ShiftExport done;
+    QStringList inTheBooks;
     try {
-        for (const db::Row& receipt : receipts)
-            enter(receipt);
-        return true;
+        for (const db::Row& receipt : receipts) {
+            ++(enter(receipt) ? done.entered : done.before);
+            inTheBooks << receipt.text("GhabzNo");
+        }
     } catch (const DatabaseError& error) {
         failedSinceOpened = true;
+        done.whole = false;
         TLib::ErrorRecorder(error);
         showError(error.what());
-        inform("ذخیره در دیتابیس پارسیان انجام نشد با پشتیبانی سیستم تماس بگیرید.");
-        return false;
+        const db::Row shift = receipts[0];
+        const QString ofShift = QString("%1 قبض شیفت %2 در %3")
+                                    .arg(receipts.size())
+                                    .arg(shift.text("VosoolUser"), shift.text("VosoolDate"));
+        inform("ذخیره در دیتابیس پارسیان انجام نشد با پشتیبانی سیستم تماس بگیرید.\n" +
+               (inTheBooks.isEmpty() ? "سند هیچ یک از " + ofShift + " ثبت نشد."
+                                     : "از " + ofShift + "، سند این " + QString::number(inTheBooks.size()) +
+                                           " قبض ثبت شده است :\n" + inTheBooks.join("، ")) +
+               "\nساخت دوباره سند، تنها قبوض ثبت نشده را می فرستد.");
     }
+    return done;
 }

@@ -1,6 +1,7 @@
 #include "boxes/records/CountingBatch.h"
 
 #include "boxes/records/BoxReceipts.h"
+#include "core/ErrorLog.h"
 #include "core/Prompts.h"
 #include "core/VRVar.h"
 #include "donors/records/Lookups.h"
@@ -85,13 +86,23 @@ Outcome CountingBatch::remove() const
     });
 }
 
-Outcome CountingBatch::advance(State from, State to, const std::function<void(const db::Row&)>& step) const
+Outcome CountingBatch::advance(State from, State to, const Walk& words,
+                               const std::function<void(const db::Row&)>& step) const
 {
     if (const Outcome allowed = operation([&] { require(from); }); !allowed)
         return allowed;
-    for (const db::Row& detail : db::query(details())) {
-        if (!operation([&] { step(detail); })) {
-            showError("خطا در انجام عملیات");
+    const db::Table all = db::query(details());
+    for (const db::Row& detail : all) {
+        try {
+            Transaction transaction;
+            step(detail);
+            transaction.commit();
+        } catch (const std::exception& error) {
+            QStringList left;
+            for (qsizetype line = detail.index(); line < all.size(); ++line)
+                left << all[line].text("GholakGhabzId");
+            showError(QString(words.done).arg(detail.index()).arg(all.size()) + ' ' + words.left + '\n' +
+                      left.join("، ") + '\n' + TLib::ErrorRecorder(error, {}) + '\n' + words.again);
             return Outcome::Failed;
         }
     }
@@ -103,7 +114,10 @@ Outcome CountingBatch::advance(State from, State to, const std::function<void(co
 
 Outcome CountingBatch::handOut() const
 {
-    return advance(State::Open, State::HandedOut, [](const db::Row& detail) {
+    const Walk words{.done = "%1 قبض از %2 قبض دسته به مامور تحویل و تخلیه شد.",
+                     .left = "این قبوض هنوز تحویل نشده اند :",
+                     .again = "با قطعی کردن دوباره دسته، بقیه تحویل می شوند."};
+    return advance(State::Open, State::HandedOut, words, [](const db::Row& detail) {
         const TGholakGhabz receipt(detail.number("GholakGhabzId"));
         receipt.Enteghal(detail.number("MamorId"));
         receipt.Takhlieh();
@@ -125,9 +139,13 @@ Outcome CountingBatch::note(Id receipt, const BoxCount& count)
 
 Outcome CountingBatch::postCounts(std::vector<Id>& refused) const
 {
-    return advance(State::HandedOut, State::Counted, [&refused](const db::Row& detail) {
-        const TGholakGhabz receipt(detail.number("GholakGhabzId"));
-        if (detail.isNull("Amount") && receipt.fGholakGhabzStateId == GholakGhabzState::Counted)
+    const Walk words{.done = "مبلغ %1 قبض از %2 قبض دسته ثبت شد.",
+                     .left = "این قبوض هنوز ثبت نشده اند :",
+                     .again = "با قطعی کردن دوباره دسته، بقیه ثبت می شوند."};
+    return advance(State::HandedOut, State::Counted, words, [&refused](const db::Row& detail) {
+        const TGholakGhabz receipt(detail.number("GholakGhabzId")); // as stored now, in this writer's turn
+        const bool counted = receipt.fGholakGhabzStateId == GholakGhabzState::Counted;
+        if (counted && (detail.isNull("Amount") || detail.number("Amount") == receipt.fAmount))
             return;
         if (!receipt.Shomaresh(detail.number("Amount"), TodaySolarDate, detail.text("Cmnt")))
             refused.push_back(receipt.fGhabzId);

@@ -31,23 +31,33 @@ public:
     Outcome takeOut(Id receipt) const;
     /// With its details.
     Outcome remove() const;
-    /// Hands each receipt to its detail's agent and marks it as emptied, as far as its state allows.
+    /// Hands each receipt to its detail's agent and marks it as emptied, as far as its state allows. Should it break
+    /// off, one message says which receipts are left for the next try.
     Outcome handOut() const;
 
     // Once it is handed out.
 
     /// Writes a count into the receipt's details, in whichever batches they lie. The receipt is not changed.
     static Outcome note(Id receipt, const BoxCount& count);
-    /// Counts each receipt, today, with its detail's amount. A detail without a count gives 0, unless its receipt has
-    /// been counted elsewhere. The receipts that cannot be counted are added to `refused`.
+    /// Counts each receipt, today, with its detail's amount, once: one counted with that amount already, here or on
+    /// another computer, is left as it is. A detail without a count gives 0, unless its receipt has been counted
+    /// elsewhere. The receipts that cannot be counted are added to `refused`. Should it break off, one message says
+    /// how many were posted and which were not, and posting again finishes it.
     Outcome postCounts(std::vector<Id>& refused) const;
 
 private:
     Sql isThis() const { return equals("GholakGroupId", key); }
     Sql isDetail(Id receipt) const { return allOf({isThis(), equals("GholakGhabzId", receipt)}); }
     void require(State expected, const QString& otherwise = BatchIsFinalText) const;
-    /// Runs `step` for each detail, as an operation of its own. A failure stops that and leaves the batch in `from`.
-    Outcome advance(State from, State to, const std::function<void(const db::Row&)>& step) const;
+    /// What the message of a walk that broke off says.
+    struct Walk {
+        const char* done;  ///< With the number done, and the number of details.
+        const char* left;  ///< Heads the receipts not done.
+        const char* again; ///< That finalising again does the rest.
+    };
+    /// Runs `step` for each detail, as an operation of its own. A failure stops that, says so in one message, and
+    /// leaves the batch in `from`.
+    Outcome advance(State from, State to, const Walk& words, const std::function<void(const db::Row&)>& step) const;
 
     Id key;
 };

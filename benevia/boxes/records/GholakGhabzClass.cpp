@@ -105,10 +105,21 @@ Outcome TGholakGhabz::Shomaresh(Rials Amount, const QString& Date, const QString
         } else if (Amount != fAmount) {
             removeFromLedgers(AccType::Gholak, fGhabzId);
             postCount(stored, Amount, Date, Cmnt);
+        } else {
+            return true; // the donor has been told of this amount
         }
         raiseSmsEvent("GholakGhabzAmount", fGhabzId);
         return true;
     });
+}
+
+void TGholakGhabz::moveToDonor(Id box, Id from, Id to)
+{
+    const db::Row donor = db::find("Person", "PersonId", to);
+    db::update(table.name,
+               {{"PersonId", to}, {"Name", donor["Name"]}, {"Family", donor["Family"]}, {"EditInfo", TLib::UserInfo()}},
+               Sql("GholakId = ? AND PersonId = ?", box, from));
+    moveDonorLedger(AccType::Gholak, box, from, to);
 }
 
 void TGholakGhabz::retireIfSingleUse(Id box)

@@ -25,6 +25,10 @@ public:
     static Outcome CreateGhabzMoredi(const QString& Date, int Year, Id gholakId, Id PersonId, Id MatnId, Id MamorId,
                                      Rials Amount, const QString& Babat);
     static Id NewGholakGhabzRadif(int ThisYear);
+    /// Gives the receipts that a box's donor `from` was issued, in any state, to the donor `to`, with what their
+    /// counts have posted to his account: those still to be counted, as much as the counted ones and those that a
+    /// return may bring back. A step of the placement's donor change.
+    static void moveToDonor(Id box, Id from, Id to);
     /// The wording of period `mah`, of period type `doreh`, in year `sal`.
     static QString Babat(int mah, int doreh, int sal);
 
@@ -38,7 +42,8 @@ public:
     Outcome Cancel() const;
 
     /// Counts an open or emptied receipt, posts it to both ledgers and retires a single-use box. On a receipt that
-    /// was loaded as counted it corrects the count; one that somebody else has counted since is refused.
+    /// was loaded as counted it corrects the count, and tells the donor only of another amount; one that somebody
+    /// else has counted since is refused.
     Outcome Shomaresh(Rials Amount, const QString& Date, const QString& Cmnt) const;
     /// Marks an issued or printed receipt as to be emptied later.
     Outcome TakhliehInFuture() const;

@@ -1,10 +1,10 @@
 #include "boxes/records/GholakPersonClass.h"
 
 #include "boxes/records/GholakClass.h"
+#include "boxes/records/GholakGhabzClass.h"
 #include "boxes/records/GholakLib.h"
 #include "core/Prompts.h"
 #include "donors/records/PersonLib.h"
-#include "receipts/records/Ledgers.h"
 
 namespace {
 
@@ -92,7 +92,7 @@ Outcome TGholakPerson::setDonorId(Id donor)
 
     Property holder{"PersonId", "ش دهشمند", "اصلاح ش دهشمند", "ويرايش ش دهشمند"};
     holder.also = [&](const db::Row& before, const Value&) {
-        moveDonorLedger(AccType::Gholak, GholakID(), before.number("PersonId"), donor);
+        TGholakGhabz::moveToDonor(GholakID(), before.number("PersonId"), donor);
         if (!before.flag("Hazf")) {
             refreshBoxFlag(before.number("PersonId"));
             refreshBoxFlag(donor);

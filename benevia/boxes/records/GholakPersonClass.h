@@ -27,8 +27,9 @@ public:
     Id DonorId() const { return row().number("PersonId"); }
     bool Hazf() const { return row().flag("Hazf"); }
 
-    /// Moves the placement, and what was paid through its box, to another donor. It asks the user first, so it
-    /// cannot be part of a larger operation. Refused if declined, and without a message for an unknown donor.
+    /// Moves the placement, with the box's receipts of its donor and what they paid, to another donor, so that both
+    /// accounts still agree with their receipts. It asks the user first, so it cannot be part of a larger operation.
+    /// Refused if declined, and without a message for an unknown donor.
     Outcome setDonorId(Id donor);
 
     /// Takes the box back, which is then not placed. Refused, without a message, for a removed placement.

@@ -62,20 +62,21 @@ QString datesInWords(const ShiftCriteria& criteria)
     return (criteria.from.isEmpty() ? "" : "از " + criteria.from) + (criteria.to.isEmpty() ? "" : " تا " + criteria.to);
 }
 
-/// Answers whether it has exported the receipts of a shift.
-using VoucherWriter = std::function<bool(const db::Table&)>;
+using VoucherWriter = std::function<ShiftExport(const db::Table&)>;
 
-/// Goes on after a shift that has failed, unless the user has had enough of them. True if none failed.
-bool writeEach(const std::vector<Shift>& all, const Value& method, const VoucherWriter& write)
+/// Goes on after a shift that has failed, unless the user has had enough of them.
+ShiftExport writeEach(const std::vector<Shift>& all, const Value& method, const VoucherWriter& write)
 {
     TPleasewaitForm wait;
     MessageCounter messages;
-    size_t written = 0;
-    for (size_t turn = 0; turn < all.size() && !messages.hasHadEnough(); ++turn) {
+    ShiftExport done;
+    size_t turn = 0;
+    for (; turn < all.size() && !messages.hasHadEnough(); ++turn) {
         wait.setProgress(turn, all.size());
-        written += write(shifts::receiptsOf(all[turn], method));
+        done += write(shifts::receiptsOf(all[turn], method));
     }
-    return written == all.size();
+    done.whole = done.whole && turn == all.size();
+    return done;
 }
 
 } // namespace
@@ -118,14 +119,8 @@ TShiftReportForm::TShiftReportForm() : Form("گزارش مالی")
     Action& show = action({"aFilter", "نمایش"}, [this] { read(); });
     Action& print = action({"AReport", "نمایش گزارش", {}, "document-print"},
                            [this] { report::preview(report::Report::list(receiptsPaper(), receipts.shownRows())); });
-    Action& toNoavaran = action({"aNoavaranJson", "ساخت سند نوآوران تحت داس", {}, "document-export"}, [this] {
-        exportShifts(
-            [](const db::Table& rows) {
-                WriteNoavaranJson(rows);
-                return true;
-            },
-            "فایل با موفقیت ساخته شد");
-    });
+    Action& toNoavaran = action({"aNoavaranJson", "ساخت سند نوآوران تحت داس", {}, "document-export"},
+                                [this] { exportShifts(WriteNoavaranJson, "فایل با موفقیت ساخته شد"); });
     Action& toParsian = action({"aParsianSanad", "ساخت سند پارسیان", {}, "document-export"}, [this] {
         if (parsian.EnsureAccountingConnection())
             exportShifts(std::bind_front(&ParsianBooks::WriteParsianVouchers, &parsian), "سند با موفقیت ساخته شد");
@@ -196,6 +191,15 @@ std::vector<Shift> TShiftReportForm::shiftsToExport()
 void TShiftReportForm::exportShifts(const VoucherWriter& write, const QString& done)
 {
     const std::vector<Shift> all = shiftsToExport();
-    if (!all.empty() && writeEach(all, method.value(), write))
-        inform(done);
+    if (all.empty())
+        return;
+    const ShiftExport exported = writeEach(all, method.value(), write);
+    if (!exported.whole)
+        return;
+    QStringList said;
+    if (exported.entered > 0)
+        said << done;
+    if (exported.before > 0)
+        said << QString("سند %1 قبض پیش از این ساخته شده بود و دوباره ساخته نشد.").arg(exported.before);
+    inform(said.join('\n'));
 }
