@@ -61,7 +61,8 @@ TEST_F(Evaluation, AWishReachesTheSubscriptionOnlyWhenItChangesTheMonthlyValue)
     user.press("Insert");
     EXPECT_EQ(terms(), "100000|1");
     EXPECT_EQ(user.focused(), "EshterakIdEdit");
-    user.press("Insert"); // must not save the same call twice
+    EXPECT_THAT(user.redFields(), ElementsAre()); // the fresh sheet has nothing to put right yet
+    user.press("Insert");                         // must not save the same call twice
 
     fillSheet("600003", 5); // 100,000.5 a month
     user.press("Insert");

@@ -98,6 +98,18 @@ TEST_F(FieldTest, IsFramedOnLeavingAndOnSaving)
     EXPECT_EQ(form.mobile.frame(), Field::Frame::Green);
 }
 
+TEST_F(FieldTest, AFieldThatTheFormStartsAfreshIsNotFramedWhenTheFocusLeaves)
+{
+    user.type("Name", "علي");
+    FieldSet{&form.name, &form.mobile}.load({}); // as a save and new does, with the focus still in the field
+    user.focus("Mobile");
+    EXPECT_EQ(user.redFields(), QStringList());
+
+    user.focus("Name");
+    user.focus("Mobile");
+    EXPECT_EQ(user.redFields(), QStringList{"Name"});
+}
+
 TEST(Checks, KnowEachKindOfText)
 {
     using enum VREditType;

@@ -64,7 +64,8 @@ TEST_F(SubscriptionRecord, AChangeOfAmountOrTypeIsCreditedByTheMonth)
 
     EXPECT_EQ(stored("Amount, GhabzTypeId"), "10000000001|2");
     EXPECT_EQ(changes(), QStringList({"1|250000|250000|0", "2|250000|5000000000|4999750000"}));
-    EXPECT_THAT(loggedChanges().value(1).toStdString(), testing::EndsWith("-حسن نوري|ماهانه|سالانه"));
+    // The agent as the picker lists him, family first; the registering agent above is logged name first.
+    EXPECT_THAT(loggedChanges().value(1).toStdString(), testing::EndsWith("نوع اشتراك-نوري حسن|ماهانه|سالانه"));
 }
 
 TEST_F(SubscriptionRecord, EachPeriodTypeIsCreditedByTheMonthsOfItsPeriod)

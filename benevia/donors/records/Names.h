@@ -20,6 +20,9 @@ namespace names {
 
 inline constexpr NameOf donor{"Person", "PersonId", "COALESCE(Name, '') || ' ' || COALESCE(Family, '')"};
 inline constexpr NameOf agent{"Mamor", "MamorId", "COALESCE(MamorName, '') || ' ' || COALESCE(MamorFamily, '')"};
+/// The family first, as the lists of agents to choose from show an agent (`lookups::agents`).
+inline constexpr NameOf agentAsListed{"Mamor", "MamorId",
+                                      "TRIM(COALESCE(MamorFamily, '') || ' ' || COALESCE(MamorName, ''))"};
 inline constexpr NameOf street{"Street", "StreetId", "StreetName"};
 inline constexpr NameOf periodType{"GhabzType", "GhabzTypeId", "GhabzTypeName"};
 inline constexpr NameOf period{"MonthType", "MonthTypeId", "MonthTypeName"};

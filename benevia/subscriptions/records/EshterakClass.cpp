@@ -168,7 +168,7 @@ Outcome TEshterak::EditFieldAmountOrEshterakType(Rials newAmount, Id newEshterak
         if (!ended && (amountDiffers || typeDiffers))
             recordChange(before, newAmount, PeriodType(newEshterakTypeId), MamorSelectId);
 
-        const Property type{"GhabzTypeId", "نوع اشتراك-" + names::agent(MamorSelectId), "تغيير نوع اشتراك",
+        const Property type{"GhabzTypeId", "نوع اشتراك-" + names::agentAsListed(MamorSelectId), "تغيير نوع اشتراك",
                             "ويرايش نوع اشتراك", names::periodType};
         return (ended || current.set("Amount", newAmount)) && current.write(type, newEshterakTypeId);
     });

@@ -87,6 +87,8 @@ void Field::load(const db::Row& row)
     setFrame(Frame::Plain);
     loaded = row ? std::optional(stored) : std::optional<Value>();
     shownAtLoad = value();
+    if (form->isOpen() && !form->isOpening()) // what the form shows first is still the user's to leave
+        ++loads;
 }
 
 bool Field::passes() const
@@ -238,6 +240,8 @@ void Field::edited()
 
 bool Field::eventFilter(QObject*, QEvent* event)
 {
+    if (event->type() == QEvent::FocusIn)
+        loadsAtFocus = loads;
     if (event->type() != QEvent::FocusOut || !form->isOpen() || form->isOpening())
         return false;
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
@@ -246,9 +250,11 @@ bool Field::eventFilter(QObject*, QEvent* event)
 
     // A dialog must not open while Qt is still handing the focus over.
     QTimer::singleShot(0, this, [this, leftWith = text()] {
-        // Meanwhile the form may have been emptied for the next entry, which is no mistake of the user's.
+        // The form may have started the next entry while the field had the focus, or since: what it shows then
+        // is the form's and no mistake of the user's.
         const bool emptied = isEmpty() && !leftWith.trimmed().isEmpty();
-        if (form->isOpen() && form->focusWidget() != editor_ && !emptied && ui::guarded([this] { check(); }))
+        const bool startedAfresh = loads != loadsAtFocus || emptied;
+        if (form->isOpen() && form->focusWidget() != editor_ && !startedAfresh && ui::guarded([this] { check(); }))
             left.run();
     });
     return false;

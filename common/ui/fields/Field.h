@@ -138,6 +138,8 @@ private:
     Frame frame_ = Frame::Plain;
     std::optional<Value> loaded;
     Value shownAtLoad;
+    int loads = 0;        ///< How often load() ran, so that leaving a field that it started afresh checks nothing.
+    int loadsAtFocus = 0; ///< As it stood when the field last took the focus.
     ui::Condition requirement;
     std::vector<ui::Condition> rules;
     ui::Hook changed;
