@@ -4,9 +4,35 @@
 
 namespace demo {
 
+namespace {
+
+/// The accountant has had the subscription receipts of every shift before the last thirty days, a file each.
+void exportOlderShifts()
+{
+    const Sql older("SELECT AccTypeId, GhabzID, VosoolDate, UserId FROM vw_AllGhabz"
+                    " WHERE AccTypeId = 1 AND VosoolDate < ? ORDER BY VosoolDate, UserId, GhabzID",
+                    daysAgo(30));
+    int file = 36'000'000;
+    QString shift;
+    for (const db::Row& receipt : db::query(older)) {
+        if (const QString now = receipt.text("VosoolDate") + receipt.text("UserId"); now != shift) {
+            shift = now;
+            file += 1'234;
+        }
+        db::insert("VoucherExport", {{"Package", 1},
+                                     {"AccTypeId", receipt["AccTypeId"]},
+                                     {"GhabzID", receipt["GhabzID"]},
+                                     {"VosoolDate", receipt["VosoolDate"]},
+                                     {"Document", QString::number(file) + ".jsn"}});
+    }
+}
+
+} // namespace
+
 /// In each line, every agent has handed in what was collected in each month, and still holds today's money.
 void fillDeposits()
 {
+    exportOlderShifts();
     const Sql collected("SELECT MamorId, AccTypeId, MAX(Date) AS LastDate, SUM(Amount) AS Total FROM MamorAcc "
                         "WHERE Date < ? GROUP BY MamorId, AccTypeId, SUBSTR(Date, 1, 7) "
                         "ORDER BY MamorId, AccTypeId, LastDate DESC",

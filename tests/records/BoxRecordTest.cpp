@@ -73,7 +73,7 @@ TEST_F(BoxRecord, ANewDonorTakesTheBoxsPaymentsAndTheFlag)
     prompts.answer(true);
     EXPECT_TRUE(placement.setDonorId(otherDonor));
     EXPECT_EQ(rows("SELECT GroupID, PersonId FROM PersonAcc ORDER BY 1"), QStringList({"711|101", "12511|201"}));
-    EXPECT_EQ(db::count("GholakGhabz", equals("PersonId", donor)), 2);
+    EXPECT_EQ(rows("SELECT GholakId, PersonId FROM GholakGhabz ORDER BY 1"), QStringList({"711|101", "12511|201"}));
     EXPECT_EQ(donorFlags(), "0 1");
 }
 
