@@ -58,6 +58,7 @@ CREATE TABLE SMSSend (
 CREATE INDEX SMSSend_BranchKey ON SMSSend ((SMSId % 100), SMSId);
 CREATE INDEX SMSSend_Person ON SMSSend (PersonId);
 CREATE INDEX SMSSend_Queue ON SMSSend (Send, Date);
+CREATE INDEX SMSSend_Object ON SMSSend (ObjectId, ObjectName);
 
 -- The message of each business event.
 CREATE TABLE SMSAuto (
