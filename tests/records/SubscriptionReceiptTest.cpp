@@ -128,9 +128,9 @@ TEST_F(SubscriptionReceipt, AReceiptOfARunOrABatchAsksLittle)
     db::connection().beforeStatement = [statements](const Sql&) { ++*statements; };
     const auto stopCounting = qScopeGuard([] { db::connection().beforeStatement = nullptr; });
 
-    // The subscription with its donor and the next serial, the period's latest receipt, the row, the event.
+    // The subscription with its donor, the next serial and the period's latest receipt; the row; the event.
     ASSERT_TRUE(issue());
-    EXPECT_EQ(*statements, 4);
+    EXPECT_EQ(*statements, 3);
     const TEshterakGhabz receipt(first);
     *statements = 0;
     // The change, which brings the donor and both ledgers' next keys along; their rows; the event.
