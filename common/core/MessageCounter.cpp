@@ -3,6 +3,7 @@
 bool MessageCounter::message(const QString& text, VRMsgType type, VRMsgButton buttons)
 {
     count += buttons == VRMsgButton::Ok;
+    ++shown;
     return usual->message(text, type, buttons);
 }
 

@@ -14,8 +14,11 @@ public:
 
     /// Call it between two rows. After every twenty messages it asks whether to go on.
     bool hasHadEnough();
+    /// How many messages have been shown since this began: a step that explained itself needs no further word.
+    int told() const { return shown; }
 
 private:
     Prompts* usual;
     int count = 0;
+    int shown = 0;
 };

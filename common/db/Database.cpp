@@ -90,6 +90,15 @@ qint64 update(const QString& table, const Columns& columns, const Sql& where)
     return execute(Sql("UPDATE " + quoted(table) + " SET ? WHERE ?", joined(assignments, ", "), where));
 }
 
+Table updateReturning(const QString& table, const Columns& columns, const Sql& where, const Sql& returning)
+{
+    std::vector<Sql> assignments;
+    for (const auto& [name, value] : columns)
+        assignments.emplace_back(quoted(name) + " = ?", value);
+    return query(
+        Sql("UPDATE " + quoted(table) + " SET ? WHERE ? RETURNING ?", joined(assignments, ", "), where, returning));
+}
+
 qint64 remove(const QString& table, const Sql& where)
 {
     return execute(Sql("DELETE FROM " + quoted(table) + " WHERE ?", where));
@@ -134,6 +143,11 @@ Id nextBranchKey(const QString& table, const QString& keyColumn)
 
 std::vector<Id> nextBranchKeys(const std::vector<KeyOf>& tables)
 {
+    return branchKeysIn(queryRow(Sql("SELECT ?", nextBranchKeyColumns(tables))), tables);
+}
+
+Sql nextBranchKeyColumns(const std::vector<KeyOf>& tables)
+{
     requireTransaction(tables[0].first);
     const Id branch = VRVar::CurrentBranchId;
     if (branch < 0 || branch >= branchCodes)
@@ -142,15 +156,23 @@ std::vector<Id> nextBranchKeys(const std::vector<KeyOf>& tables)
     // By the key's own digits, not by BranchId: a row that has moved to another branch keeps its key taken.
     std::vector<Sql> largest;
     for (const auto& [table, keyColumn] : tables)
-        largest.emplace_back(
-            "(SELECT MAX(" + keyColumn + ") FROM " + quoted(table) + " WHERE " + keyColumn + " % 100 = ?)", branch);
-    const Row row = queryRow(Sql("SELECT ?", joined(largest, ", ")));
+        largest.emplace_back("(SELECT MAX(" + keyColumn + ") FROM " + quoted(table) + " WHERE " + keyColumn +
+                                 " % 100 = ?) AS Largest" + keyColumn,
+                             branch);
+    return joined(largest, ", ");
+}
+
+std::vector<Id> branchKeysIn(const Row& row, const std::vector<KeyOf>& tables)
+{
     std::vector<Id> keys;
-    for (int column = 0; column < std::ssize(tables); ++column) {
-        const Value stored = row.at(column);
+    for (const auto& [table, keyColumn] : tables) {
+        const QString column = "Largest" + keyColumn;
+        if (!row.has(column))
+            throw std::logic_error("The row brings no " + column.toStdString());
+        const Value stored = row[column];
         if (!stored.isNull() && stored.number() < branchCodes)
             throw Failure("اطلاعات جدول نامعتبر است");
-        keys.push_back(stored.isNull() ? branchCodes + branch : stored.number() + branchCodes);
+        keys.push_back(stored.isNull() ? branchCodes + VRVar::CurrentBranchId : stored.number() + branchCodes);
     }
     return keys;
 }

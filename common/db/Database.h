@@ -25,6 +25,9 @@ qint64 count(const QString& table, const Sql& where = {});
 /// These three return the number of rows changed.
 qint64 execute(const Sql& statement);
 qint64 update(const QString& table, const Columns& columns, const Sql& where);
+/// The same, giving back the rows that it changed with the columns of `returning`: one statement where an update and
+/// a read would be two. `returning` may read other tables by subqueries.
+Table updateReturning(const QString& table, const Columns& columns, const Sql& where, const Sql& returning);
 qint64 remove(const QString& table, const Sql& where);
 void insert(const QString& table, const Columns& columns);
 
@@ -40,6 +43,10 @@ Id nextBranchKey(const QString& table, const QString& keyColumn);
 using KeyOf = std::pair<QString, QString>;
 /// The same for several tables, read by one statement.
 std::vector<Id> nextBranchKeys(const std::vector<KeyOf>& tables);
+/// What `nextBranchKeys` reads, as columns that a statement which reads something else brings along; `branchKeysIn`
+/// takes the keys from its row.
+Sql nextBranchKeyColumns(const std::vector<KeyOf>& tables);
+std::vector<Id> branchKeysIn(const Row& row, const std::vector<KeyOf>& tables);
 /// The largest value of `column` plus one, as a number to propose. Another computer may take it first.
 Id proposedKey(const QString& table, const QString& column, const Sql& where = {});
 

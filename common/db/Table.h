@@ -70,6 +70,8 @@ public:
 
     Value operator[](QAnyStringView column) const;
     Value at(int column) const;
+    /// A table of this row alone.
+    Table alone() const { return table_.pick({index_}); }
 
     qint64 number(QAnyStringView column) const { return (*this)[column].number(); }
     double real(QAnyStringView column) const { return (*this)[column].real(); }

@@ -190,6 +190,18 @@ TEST_F(CollectorFile, PayingAllCanBeStoppedAmongManyRefusals)
     }
 }
 
+TEST_F(CollectorFile, AReceiptThatAnotherComputerHasGivenToAnotherAgentSinceItWasListedIsNotPaid)
+{
+    issue(1, 1, 1000);
+    showTab("F2");
+    db::execute("UPDATE EshterakGhabz SET MamorId = 2");
+    willPay(user, 1);
+    user.press("Ctrl+3");
+    EXPECT_EQ(prompts.take(),
+              QStringList{"قبض 14051000000010 در این میان به مامور جواد بهرامي منتقل شده است و پرداخت نشد."});
+    EXPECT_EQ(db::count("MamorAcc"), 0);
+}
+
 TEST_F(CollectorFile, TakesAReceiptThroughItsStatesOnTheKeypad)
 {
     issue(1, 1, 1000);

@@ -1,5 +1,6 @@
 #include "db/Connection.h"
 #include "demo/Demo.h"
+#include "donors/records/Names.h"
 #include "receipts/records/DeliveryLine.h"
 #include "support/ui/GridDriver.h"
 #include "support/ui/Paying.h"
@@ -97,6 +98,22 @@ TEST_F(Deliverer, PayAllLeavesWhatHasChangedSinceItWasListed)
     user.trigger("aPaySelectedGhabzes");
     EXPECT_THAT(prompts.take(), ElementsAre("0 عدد قبض وصول شد.\nتعداد قبوض غیر قابل وصول :2"));
     EXPECT_THAT(GridDriver(user).column("CashId"), ElementsAre("201"));
+}
+
+TEST_F(Deliverer, AReceiptThatHasGoneToAnotherAgentSinceItWasListedIsNotPaid)
+{
+    const std::pair<QString, const DeliveryLine&> pages[] = {{"CashMamorAccForm", oneOffLine()},
+                                                             {"POrderMamorAccForm", orderLine()},
+                                                             {"ZOrderMamorAccForm", sacrificeLine()}};
+    for (const auto& [form, line] : pages) {
+        SCOPED_TRACE(form.toStdString());
+        openPage(form);
+        db::update(line.table.name, {{"MamorId", demo::sampleAgent}}, Sql(line.keyColumn() + " = 101"));
+        user.trigger("aPayGhabz");
+        EXPECT_THAT(prompts.take(), ElementsAre("قبض 101 در این میان به مامور " + names::agent(demo::sampleAgent) +
+                                                " منتقل شده است و پرداخت نشد."));
+        EXPECT_FALSE(db::exists("MamorAcc", Sql("ID = 101 AND AccTypeId = ?", line.accType)));
+    }
 }
 
 TEST_F(Deliverer, PayAllCanBeStoppedWhenEveryPaymentFails)

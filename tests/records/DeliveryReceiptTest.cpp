@@ -157,6 +157,20 @@ TEST_P(DeliveryReceiptTest, OperationsWriteTheirColumns)
     EXPECT_EQ(prompts.take(), QStringList{"این قبض قبلا باطل شده است"});
 }
 
+TEST_P(DeliveryReceiptTest, AReceiptGivenToAnotherAgentMeanwhileIsNotPaid)
+{
+    const Id id = draft();
+    DeliveryReceipt shown = receipt(id);
+    inProcesses(1, [&](int) { EXPECT_TRUE(receipt(id).LockGhabz() && receipt(id).EnteghalGhabz(otherAgent)); });
+    prompts.take();
+    const QStringList moved = snapshot();
+    EXPECT_EQ(shown.PaidGhabz(payment), Outcome::Refused);
+    EXPECT_EQ(prompts.take(), QStringList{"قبض " + QString::number(id) +
+                                          " در این میان به مامور رضا امامي منتقل شده است و پرداخت نشد."});
+    EXPECT_EQ(snapshot(), moved);
+    EXPECT_TRUE(pay(id));
+}
+
 TEST_P(DeliveryReceiptTest, WithoutAnAgentOnlyTheDonorIsPostedAndNoTextIsTooLong)
 {
     const auto fresh = entry();

@@ -128,14 +128,14 @@ TEST_F(SubscriptionReceipt, AReceiptOfARunOrABatchAsksLittle)
     db::connection().beforeStatement = [statements](const Sql&) { ++*statements; };
     const auto stopCounting = qScopeGuard([] { db::connection().beforeStatement = nullptr; });
 
-    // The subscription with its donor and the next serial, the period's latest receipt, the row, the event.
+    // The subscription with its donor, the next serial and the period's latest receipt; the row; the event.
     ASSERT_TRUE(issue());
-    EXPECT_EQ(*statements, 4);
+    EXPECT_EQ(*statements, 3);
     const TEshterakGhabz receipt(first);
     *statements = 0;
-    // The stored state, the change, both ledgers' next keys, their rows, the event.
+    // The change, which brings the donor and both ledgers' next keys along; their rows; the event.
     EXPECT_TRUE(receipt.PardakhtGhabz(payment));
-    EXPECT_EQ(*statements, 6);
+    EXPECT_EQ(*statements, 4);
 }
 
 TEST_F(SubscriptionReceipt, APeriodHasOneLiveReceipt)
@@ -190,16 +190,27 @@ TEST_F(SubscriptionReceipt, TheCommentKeepsTheAmountOfACancelledOrDeclinedReceip
     EXPECT_EQ(receipt.ReturnGhabz(), Outcome::Refused);
 }
 
-TEST_F(SubscriptionReceipt, APaymentGoesToTheAgentWhoHoldsTheReceiptNow)
+TEST_F(SubscriptionReceipt, APaymentGoesToTheDonorOfNowAndNeverToAnAgentWhoTookTheReceiptMeanwhile)
 {
     ASSERT_TRUE(issue());
-    const TEshterakGhabz receipt(first);
-    EXPECT_FALSE(receipt.EnteghalGhabz(agent));
-    EXPECT_FALSE(receipt.ChangeStreet(street));
-    EXPECT_TRUE(TEshterakGhabz(first).EnteghalGhabz(otherAgent));
-    EXPECT_EQ(stored("Cmnt"), "1405/10/05: انتقال قبض از حسن نوري به رضا امامي");
+    const TEshterakGhabz before(first);
+    EXPECT_FALSE(before.EnteghalGhabz(agent));
+    EXPECT_FALSE(before.ChangeStreet(street));
+    inProcesses(1, [](int) { db::execute(Sql("UPDATE Eshterak SET PersonId = ?", otherDonor)); });
+    ASSERT_TRUE(before.PardakhtGhabz(payment));
+    EXPECT_EQ(rows("SELECT PersonId FROM PersonAcc"), QStringList{"201"});
+    ASSERT_TRUE(before.ReturnGhabz());
 
-    EXPECT_TRUE(receipt.PardakhtGhabz(payment));
+    inProcesses(1, [](int) { EXPECT_TRUE(TEshterakGhabz(first).EnteghalGhabz(otherAgent)); });
+    EXPECT_EQ(stored("Cmnt"), "1405/10/05: انتقال قبض از حسن نوري به رضا امامي");
+    const QStringList moved = snapshot();
+    EXPECT_EQ(before.PardakhtGhabz(payment), Outcome::Refused);
+    EXPECT_EQ(TEshterakGhabz::payAsListed(first, agent, payment), Outcome::Refused);
+    EXPECT_EQ(prompts.take(), QStringList(2, "قبض 14030100005020 در این میان به مامور رضا امامي منتقل شده است و"
+                                             " پرداخت نشد."));
+    EXPECT_EQ(snapshot(), moved);
+
+    EXPECT_TRUE(TEshterakGhabz::payAsListed(first, otherAgent, payment));
     EXPECT_EQ(rows("SELECT MamorId FROM MamorAcc"), QStringList{"2"});
 }
 

@@ -1,3 +1,4 @@
+#include "donors/records/Merge.h"
 #include "records/Holders.h"
 #include "records/ReceiptChecks.h"
 #include "subscriptions/records/EshterakClass.h"
@@ -52,6 +53,38 @@ TEST_F(SubscriptionRecord, ANewDonorIsConfirmedAndTakesThePayments)
     EXPECT_TRUE(subscription.EditField(TDonorId, otherDonor));
     EXPECT_EQ(stored("PersonId"), "201");
     EXPECT_EQ(rows("SELECT PersonId, Eshterak FROM PersonAcc JOIN Person USING (PersonId)"), QStringList{"201|1"});
+}
+
+TEST_F(SubscriptionRecord, ADonorMergedAwayWhileTheChangeIsConfirmedIsRefusedInPersian)
+{
+    /// Says yes, once `meanwhile` has run.
+    class AnsweredLate : public Prompts {
+    public:
+        explicit AnsweredLate(std::function<void()> meanwhile) : meanwhile(std::move(meanwhile)), usual(install(this))
+        {
+        }
+        ~AnsweredLate() override { install(usual); }
+        bool message(const QString& text, VRMsgType type, VRMsgButton buttons) override
+        {
+            if (buttons == VRMsgButton::YesNo)
+                meanwhile();
+            usual->message(text, type, VRMsgButton::Ok);
+            return true;
+        }
+
+    private:
+        std::function<void()> meanwhile;
+        Prompts* usual;
+    };
+
+    {
+        const AnsweredLate merging(
+            [this] { inProcesses(1, [](int) { EXPECT_TRUE(mergeDonors(donor, otherDonor)); }); });
+        EXPECT_EQ(subscription.EditField(TDonorId, otherDonor), Outcome::Refused);
+    }
+    EXPECT_EQ(prompts.take(), QStringList({"از تغییر دهشمند این اشتراک به مريم رضايي اطمینان کامل دارید؟",
+                                           "دهشمندی به شماره201 وجود ندارد."}));
+    EXPECT_EQ(stored("PersonId"), "101");
 }
 
 TEST_F(SubscriptionRecord, AChangeOfAmountOrTypeIsCreditedByTheMonth)

@@ -156,6 +156,8 @@ Outcome DeliveryReceipt::PaidGhabz(const Payment& payment)
     return act([&](const db::Row& current) -> Outcome {
         if (stateOf(current) != InCollection && stateOf(current) != Draft)
             return refuse("فقط قبوض درحال وصول را می توان پرداخت کرد");
+        if (current.number("MamorId") != stored().number("MamorId"))
+            return refuse(movedToAnotherAgentText(id(), current.number("MamorId")));
         moveTo(Paid, {{"PardakhtTypeId", nullIfZero(payment.PardakhtTypeId)},
                       {"PardakhtCmnt", payment.PardakhtCmnt},
                       {"VosoolUserId", payment.VosoolUserId},

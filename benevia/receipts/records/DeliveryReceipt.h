@@ -64,7 +64,8 @@ public:
     Outcome PrintGhabz();
     /// Makes a draft final and raises the issue messages.
     Outcome LockGhabz();
-    /// Posts to the donor's ledger and, if it has an agent, to the agent's, and raises the payment message.
+    /// Posts to the donor's ledger and, if it has an agent, to the agent's, and raises the payment message. Refused
+    /// when another computer has meanwhile given it to another agent than the one it was read with.
     Outcome PaidGhabz(const Payment& payment);
     /// Takes a payment back, with its ledger rows and any debit on the donor's credit.
     Outcome ReturnGhabz();

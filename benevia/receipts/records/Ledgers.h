@@ -1,6 +1,7 @@
 #pragma once
 
-#include "db/Value.h"
+#include "db/Sql.h"
+#include "db/Table.h"
 #include "frame/records/AccType.h"
 
 // The ledgers of donors (`PersonAcc`) and agents (`MamorAcc`), and the donors' credit (`Etebary`). The writes are
@@ -21,9 +22,18 @@ struct LedgerEntry {
     Value editInfo; ///< The lines differ in what a new row holds here.
 };
 
-void postToLedgers(const LedgerEntry& entry);
+/// The columns by which a statement of the receipt brings both ledgers' next keys along, so that its payment need not
+/// read them apart. Within the transaction only.
+Sql ledgerKeyColumns();
+/// `keys` is a row with `ledgerKeyColumns`, or the missing row for the keys to be read here.
+void postToLedgers(const LedgerEntry& entry, const db::Row& keys = {});
 /// Also gives back the credit with which the receipt was paid, if it was.
 void removeFromLedgers(AccType line, Id receipt);
+
+/// Why a payment of `receipt` is refused that was shown with another agent than `agent`, who has it now.
+QString movedToAnotherAgentText(Id receipt, Id agent);
+/// Throws that as a `Refusal`.
+[[noreturn]] void refuseForAnotherAgent(Id receipt, Id agent);
 
 /// Hands what `from` has paid for one subscription or box over to the donor `to`.
 void moveDonorLedger(AccType line, Id group, Id from, Id to);

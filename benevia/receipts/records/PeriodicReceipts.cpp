@@ -20,13 +20,23 @@ Outcome issueReceipt(const QString& complaint, const std::function<bool()>& issu
     }
 }
 
-db::Row holderOfNewReceipt(const ReceiptNumbers& numbers, const QString& holderTable, Id holder, int year)
+db::Row holderOfNewReceipt(const ReceiptNumbers& numbers, const QString& holderTable, Id holder, int year,
+                           std::optional<int> period)
 {
     const QString key = holderTable + "." + numbers.ownerColumn;
-    return db::queryRow(Sql("SELECT " + holderTable + ".*, Person.Name, Person.Family, ? AS NextRadif FROM " +
+    Sql latestColumns, latestReceipt;
+    if (period) {
+        latestColumns = Sql(QString(", Latest.%1 AS LatestId, Latest.Del AS LatestDel,"
+                                    " Latest.StreetId AS LatestStreetId, Latest.MamorId AS LatestMamorId")
+                                .arg(numbers.table.keyColumn()));
+        latestReceipt =
+            Sql(QString("LEFT JOIN %1 Latest ON Latest.%2 = (?)").arg(numbers.table.name, numbers.table.keyColumn()),
+                numbers.latestKeyExpression(holder, year, *period));
+    }
+    return db::queryRow(Sql("SELECT " + holderTable + ".*, Person.Name, Person.Family, ? AS NextRadif ? FROM " +
                                 holderTable + " LEFT JOIN Person ON Person.PersonId = " + holderTable +
-                                ".PersonId WHERE " + key + " = ?",
-                            numbers.nextSerialExpression(year), holder));
+                                ".PersonId ? WHERE " + key + " = ?",
+                            numbers.nextSerialExpression(year), latestColumns, latestReceipt, holder));
 }
 
 db::Columns NewReceipt::columns(const ReceiptNumbers& numbers, const db::Row& holder) const

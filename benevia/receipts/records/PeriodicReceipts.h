@@ -8,9 +8,11 @@
 Outcome issueReceipt(const QString& complaint, const std::function<bool()>& issue);
 
 /// The row of a receipt's holder (a subscription) with what a new receipt takes from elsewhere: its donor's `Name`
-/// and `Family`, and the year's next serial as `NextRadif`. One statement, since a run reads it for each receipt.
-/// The missing row when there is no such holder.
-db::Row holderOfNewReceipt(const ReceiptNumbers& numbers, const QString& holderTable, Id holder, int year);
+/// and `Family`, and the year's next serial as `NextRadif`. With a `period`, also the key, `Del`, `StreetId` and
+/// `MamorId` of its `latest` receipt as `LatestId`, `LatestDel`, `LatestStreetId` and `LatestMamorId`, NULL for
+/// none. One statement, since a run reads it for each receipt. The missing row when there is no such holder.
+db::Row holderOfNewReceipt(const ReceiptNumbers& numbers, const QString& holderTable, Id holder, int year,
+                           std::optional<int> period = {});
 
 struct NewReceipt {
     Id number;

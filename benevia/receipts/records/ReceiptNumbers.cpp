@@ -28,6 +28,13 @@ db::Row ReceiptNumbers::latest(Id owner, int year, int period) const
     return db::queryRow(Sql(select, ofPeriod(ownerColumn, owner, year, period)));
 }
 
+Sql ReceiptNumbers::latestKeyExpression(Id owner, int year, int period) const
+{
+    const QString select =
+        QString("SELECT %2 FROM %1 WHERE ? ORDER BY %2 DESC LIMIT 1").arg(table.name, table.keyColumn());
+    return Sql(select, ofPeriod(ownerColumn, owner, year, period));
+}
+
 std::optional<Id> ReceiptNumbers::first(Id owner, int year, int period) const
 {
     QString digits;

@@ -14,6 +14,8 @@ struct ReceiptNumbers {
 
     /// The newest receipt of a period, or the missing row.
     db::Row latest(Id owner, int year, int period) const;
+    /// Its key, as an expression to read with something else.
+    Sql latestKeyExpression(Id owner, int year, int period) const;
     /// The first number of a period; nothing when a part is too wide.
     std::optional<Id> first(Id owner, int year, int period) const;
     /// The number after a cancelled one. Throws a `Refusal` after the tenth: the next belongs to another owner.

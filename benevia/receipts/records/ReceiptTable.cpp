@@ -7,12 +7,27 @@ db::Row ReceiptTable::find(Id receipt) const
     return db::find(name, keyColumn(), receipt);
 }
 
+namespace {
+
+db::Columns stampedIf(bool stamped, db::Columns columns)
+{
+    if (stamped)
+        columns.emplace_back("EditInfo", TLib::UserInfo());
+    return columns;
+}
+
+} // namespace
+
 void ReceiptTable::update(Id receipt, const db::Columns& columns) const
 {
-    db::Columns all = columns;
-    if (stamped)
-        all.emplace_back("EditInfo", TLib::UserInfo());
-    db::update(name, all, equals(keyColumn(), receipt));
+    db::update(name, stampedIf(stamped, columns), equals(keyColumn(), receipt));
+}
+
+db::Row ReceiptTable::updateReturning(Id receipt, const db::Columns& columns, const Sql& condition,
+                                      const Sql& returning) const
+{
+    return db::updateReturning(name, stampedIf(stamped, columns), allOf({equals(keyColumn(), receipt), condition}),
+                               returning)[0];
 }
 
 Outcome ReceiptTable::guarded(Id receipt, const States& from, const std::function<bool(const db::Row&)>& step) const

@@ -132,8 +132,10 @@ Outcome TEshterak::changeDonor(Id donor)
         return Outcome::Refused;
     if (donor == stored().number("PersonId"))
         return Outcome::Done;
-    if (db::find("Person", "PersonId", donor).text("Family").isEmpty()) {
-        showError("دهشمندی به شماره" + QString::number(donor) + " وجود ندارد.");
+    const QString missing = "دهشمندی به شماره" + QString::number(donor) + " وجود ندارد.";
+    const auto isDonor = [donor] { return !db::find("Person", "PersonId", donor).text("Family").isEmpty(); };
+    if (!isDonor()) {
+        showError(missing);
         return Outcome::Refused;
     }
     if (!confirm("از تغییر دهشمند این اشتراک به " + names::donor(donor) + " اطمینان کامل دارید؟"))
@@ -144,7 +146,11 @@ Outcome TEshterak::changeDonor(Id donor)
         moveDonorLedger(AccType::Eshterak, id(), before.number("PersonId"), donor);
         setDonorFlag(donor, "Eshterak");
     };
-    return operation([&] { return write(owner, donor); });
+    return operation([&] {
+        if (!isDonor()) // merged into another, or deleted, while the question was open
+            throw Refusal(missing);
+        return write(owner, donor);
+    });
 }
 
 Outcome TEshterak::EditFieldAmountOrEshterakType(Rials newAmount, Id newEshterakTypeId, Id MamorSelectId)

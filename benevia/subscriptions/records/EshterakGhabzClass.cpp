@@ -65,25 +65,45 @@ Rials TEshterakGhabz::CutAmountStr(const QString& str)
 
 Outcome TEshterakGhabz::PardakhtGhabz(const Payment& payment) const
 {
-    return table.guarded(GhabzId, openStates, [&](const db::Row& stored) {
-        table.update(GhabzId, {{"EshterakGhabzStateId", Paid},
-                               {"VosoolDate", payment.PardakhtDate},
-                               {"PardakhtTypeId", nullIfZero(payment.PardakhtTypeId)},
-                               {"VosoolUserId", payment.VosoolUserId},
-                               {"Cmnt", payment.PardakhtCmnt}});
+    return payAsListed(GhabzId, MamorId, payment);
+}
+
+Outcome TEshterakGhabz::payAsListed(Id receipt, Id agent, const Payment& payment)
+{
+    return operation([&]() -> Outcome {
+        // One statement pays it and reads what the ledgers take, the subscription's donor among it: a batch makes a
+        // transaction for each receipt.
+        const db::Row paid = table.updateReturning(
+            receipt,
+            {{"EshterakGhabzStateId", Paid},
+             {"VosoolDate", payment.PardakhtDate},
+             {"PardakhtTypeId", nullIfZero(payment.PardakhtTypeId)},
+             {"VosoolUserId", payment.VosoolUserId},
+             {"Cmnt", payment.PardakhtCmnt}},
+            Sql("EshterakGhabzStateId IN (?) AND COALESCE(MamorId, 0) = ?", listOf(openStates), agent),
+            Sql("EshterakId, Amount, Year, (SELECT PersonId FROM Eshterak"
+                " WHERE Eshterak.EshterakId = EshterakGhabz.EshterakId) AS PersonId, ?",
+                ledgerKeyColumns()));
+        if (!paid) {
+            const db::Row stored = table.find(receipt);
+            if (stored && std::ranges::count(openStates, stored["EshterakGhabzStateId"]) > 0)
+                refuseForAnotherAgent(receipt, stored.number("MamorId"));
+            return Outcome::Refused;
+        }
         postToLedgers({.line = AccType::Eshterak,
-                       .receipt = GhabzId,
-                       .group = EshterakId,
-                       .donor = PersonId,
-                       .agent = stored.number("MamorId"),
-                       .amount = stored.number("Amount"),
+                       .receipt = receipt,
+                       .group = paid.number("EshterakId"),
+                       .donor = paid.number("PersonId"),
+                       .agent = agent,
+                       .amount = paid.number("Amount"),
                        .date = TodaySolarDate,
-                       .year = Year,
+                       .year = int(paid.number("Year")),
                        .babat = "پرداخت قبض اشتراك ماهانه",
                        .comment = payment.PardakhtCmnt,
-                       .editInfo = ""});
-        raiseSmsEvent("EshterakGhabzPardakht", GhabzId);
-        return true;
+                       .editInfo = ""},
+                      paid);
+        raiseSmsEvent("EshterakGhabzPardakht", receipt);
+        return Outcome::Done;
     });
 }
 

@@ -31,8 +31,11 @@ public:
 
     // For a receipt that is open: issued, printed or to be paid later.
 
-    /// Pays it, and posts it to both ledgers.
+    /// Pays it, and posts it to both ledgers, for the donor of its subscription as he is stored now. Refused, with a
+    /// message, when another computer has meanwhile given it to another agent than the one it was loaded with.
     Outcome PardakhtGhabz(const Payment& payment) const;
+    /// The same for a receipt as a list showed it, with `agent`, without loading it.
+    static Outcome payAsListed(Id receipt, Id agent, const Payment& payment);
     /// Declines it.
     Outcome NoPardakhtGhabz() const;
     /// Cancels it.

@@ -19,13 +19,14 @@ void insertReceipt(const NewReceipt& receipt, const db::Row& subscription, const
                                                 {"EditInfo", ""}});
 }
 
-/// A receipt that exists is passed over in silence, unless it is now in the wrong hands.
-void reportIfMisplaced(const db::Row& receipt, const db::Row& subscription, Id agent)
+/// A receipt that exists is passed over in silence, unless it is now in the wrong hands. `subscription` brings its
+/// latest receipt along.
+void reportIfMisplaced(const db::Row& subscription, Id agent)
 {
-    const QString made = "قبض اشتراک " + receipt.text("EshterakId") + "قبلا ساخته شده است." + '\n';
-    if (receipt.number("StreetId") != subscription.number("StreetId"))
+    const QString made = "قبض اشتراک " + subscription.text("EshterakId") + "قبلا ساخته شده است." + '\n';
+    if (subscription.number("LatestStreetId") != subscription.number("StreetId"))
         showError(made + "مشترک این قبض تغییر خیابان داشته است.");
-    else if (receipt.number("MamorId") != agent)
+    else if (subscription.number("LatestMamorId") != agent)
         showError(made + "مشترک این قبض تغییر مامور وصول داشته است.");
 }
 
@@ -35,15 +36,17 @@ Outcome TEshterakGhabz::InsertGhabz(const QString& GDate, int GMonthTypeId, int 
                                     Id GMamorId)
 {
     return issueReceipt("اشکال در ساخت قبض اشتراک " + QString::number(GEshterakId), [&] {
-        const db::Row subscription = holderOfNewReceipt(numbers, "Eshterak", GEshterakId, GYear);
-        const db::Row latest = numbers.latest(GEshterakId, GYear, GMonthTypeId);
-        if (latest && !latest.flag("Del")) {
-            reportIfMisplaced(latest, subscription, GMamorId);
+        const db::Row subscription = holderOfNewReceipt(numbers, "Eshterak", GEshterakId, GYear, GMonthTypeId);
+        if (!subscription)
+            return false;
+        const bool issued = !subscription.isNull("LatestId");
+        if (issued && !subscription.flag("LatestDel")) {
+            reportIfMisplaced(subscription, GMamorId);
             return false;
         }
-        const std::optional<Id> number = latest ? numbers.reissued(latest.number("EshterakGhabzId"))
+        const std::optional<Id> number = issued ? numbers.reissued(subscription.number("LatestId"))
                                                 : numbers.first(GEshterakId, GYear, GMonthTypeId);
-        if (!subscription || !number)
+        if (!number)
             return false;
 
         const QString babat = periodText(subscription.as<PeriodType>("GhabzTypeId"), GMonthTypeId, GYear);

@@ -98,12 +98,14 @@ Batch::Counts Batches::walk(const Batch& batch, const Batch::Step& step)
     showProgress(0, rows.size());
     for (const db::Row& row : rows) {
         Outcome outcome = Outcome::Failed;
+        const int toldBefore = messages.told();
         ui::guarded([&] { outcome = step(row); });
         showProgress(row.index() + 1, rows.size());
         const bool refused = outcome == Outcome::Refused;
         ++(outcome ? counts.done : refused ? counts.refused : counts.failed);
-        // A failure has been explained already, and the reason for a refusal would be the wrong one.
-        if (refused && !batch.refused.isEmpty())
+        // A failure has been explained already, and the reason for a refusal would be the wrong one; so would the
+        // usual reason for a refusal that the step has explained.
+        if (refused && !batch.refused.isEmpty() && messages.told() == toldBefore)
             TLib::Message(filledIn(batch.refused, row.text(grid_.keyColumn())), batch.refusedAs);
 
         const bool rowsRemain = row.index() + 1 < rows.size();

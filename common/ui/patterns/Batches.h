@@ -23,7 +23,7 @@ struct Batch {
     Step step = {};
     /// In place of `step`: asks once for what the step needs, and answers the step, or none to cancel. See picking().
     std::function<Step()> prepare = {};
-    QString refused = {}; ///< Shown for each refused row; "%1" stands for the row's key.
+    QString refused = {}; ///< Shown for each refused row whose step said nothing; "%1" stands for the row's key.
     QString done = {};    ///< Shown at the end, if any row was done.
 
     QString whenEmpty = NoRowSelectedText; ///< Empty for silence.

@@ -156,7 +156,7 @@ void TMamorAccForm::payAll()
 {
     if (!confirm("كليه قبض هاي نشان داده شده به حالت پرداخت شده در خواهند آمد\n!!!آيا از انجام اين كار اطمينان داريد"))
         return;
-    applyToReceipts(ReceiptCommand::Pay, receipts.list.grid.shownRows().numbers("EshterakGhabzId"));
+    applyToReceipts(ReceiptCommand::Pay, receipts.list.grid.shownRows());
     receipts.list.load();
 }
 

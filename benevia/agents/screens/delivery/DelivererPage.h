@@ -12,8 +12,8 @@ struct DelivererSpec {
         GridColumns columns;
         report::List paper;
         QString payAllAction = "aPaySelectedGhabzes";
-        /// Takes the receipt's key. Without one, the desk's own rule holds.
-        std::function<void(Id)> pay = {};
+        /// Takes the receipt's key and the agent with whom it was listed. Without one, the desk's own rule holds.
+        std::function<void(Id receipt, Id listedAgent)> pay = {};
         std::function<void(Id)> transfer = {};
         bool actionsNeedRow = false;
         /// The summary's own words for the states, in place of the stored ones.

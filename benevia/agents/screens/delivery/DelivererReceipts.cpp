@@ -93,7 +93,10 @@ ui::Items DelivererReceipts::actions()
         return spec.actionsNeedRow ? list.grid.needsRow(action) : action;
     };
     const auto showDetails = [this](Id receipt) { desk.showDetails(receipt); };
-    const auto pay = [this](Id receipt) { spec.pay ? spec.pay(receipt) : void(desk.pay(receipt)); };
+    const auto pay = [this](Id receipt) {
+        const Id listedAgent = list.grid.current().number("MamorId");
+        spec.pay ? spec.pay(receipt, listedAgent) : void(desk.pay(receipt, listedAgent));
+    };
     const auto transfer = [this](Id receipt) { spec.transfer ? spec.transfer(receipt) : void(desk.transfer(receipt)); };
 
     Action& details = command({"aGhabzDetails", "جزئیات قبض", {}, "document-preview"},

@@ -2,6 +2,7 @@
 #include "frame/screens/dialogs/PardakhtGhabz.h"
 #include "oneoff/screens/CashDesk.h"
 #include "orders/screens/OrderDesk.h"
+#include "receipts/records/Ledgers.h"
 #include "sacrifice/screens/ZebhDesk.h"
 #include "ui/Screens.h"
 
@@ -79,11 +80,15 @@ report::List ordersPaper()
 }
 
 /// Also takes a draft.
-void payOrder(Id key)
+void payOrder(Id key, Id listedAgent)
 {
     DeliveryReceipt receipt(orderLine(), key);
     if (receipt.state() == DeliveryState::Cancelled)
         return;
+    if (receipt.MamorId != listedAgent) {
+        showError(movedToAnotherAgentText(key, receipt.MamorId));
+        return;
+    }
     const auto payment = TLib::ShowDialog<TPardakhtGhabzForm>();
     if (!payment)
         inform(NoPaymentChosenText);

@@ -15,7 +15,7 @@ constexpr auto keyColumn = "GholakGhabzId";
 
 ReceiptChange::Step counting()
 {
-    return [](Id receipt) { return countReceipt(TGholakGhabz(receipt)); };
+    return [](const db::Row& listed) { return countReceipt(TGholakGhabz(keyOf<TGholakGhabz>(listed))); };
 }
 
 ReceiptChange::Step moving()
@@ -58,7 +58,7 @@ const ReceiptChange& changeOf(BoxReceiptCommand command)
 
 Batch boxReceiptBatch(BoxReceiptCommand command, const ActionSpec& action)
 {
-    return changeOf(command).batch(action, keyColumn);
+    return changeOf(command).batch(action);
 }
 
 BoxReceiptActions::BoxReceiptActions(Form& form, Grid& grid, ui::Handler refresh)

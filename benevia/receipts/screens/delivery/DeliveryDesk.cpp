@@ -2,6 +2,7 @@
 
 #include "core/VRVar.h"
 #include "frame/screens/dialogs/PardakhtGhabz.h"
+#include "receipts/records/Ledgers.h"
 #include "ui/Screens.h"
 
 void DeliveryDesk::showDetails(Id receipt) const
@@ -9,11 +10,13 @@ void DeliveryDesk::showDetails(Id receipt) const
     TLib::ShowDialog(detailsForm, receipt);
 }
 
-Outcome DeliveryDesk::pay(Id id) const
+Outcome DeliveryDesk::pay(Id id, std::optional<Id> listedAgent) const
 {
     DeliveryReceipt receipt(line, id);
     if (receipt.state() != DeliveryState::InCollection)
         return refuse("فقط قبوض درحال وصول قابل پرداخت است", VRMsgType::Error);
+    if (listedAgent && receipt.MamorId != *listedAgent)
+        return refuse(movedToAnotherAgentText(id, receipt.MamorId), VRMsgType::Error);
     const auto payment = TLib::ShowDialog<TPardakhtGhabzForm>();
     return payment ? receipt.PaidGhabz(*payment) : refuse(NoPaymentChosenText, VRMsgType::Error);
 }

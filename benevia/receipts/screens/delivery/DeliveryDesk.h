@@ -17,7 +17,8 @@ struct DeliveryDesk {
     void showDetails(Id receipt) const;
 
     // These two take only a receipt in collection, ask for what they need, and tell the user why not.
-    Outcome pay(Id receipt) const;
+    /// A receipt that a list showed with `listedAgent` is paid only while he has it.
+    Outcome pay(Id receipt, std::optional<Id> listedAgent = {}) const;
     Outcome transfer(Id receipt) const;
 
     /// The receipts on paper, with the variable PrintDate. Nothing is counted.

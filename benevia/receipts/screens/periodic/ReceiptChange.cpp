@@ -14,37 +14,34 @@ ActionSpec withIcon(ActionSpec action, const QString& icon)
 
 } // namespace
 
-int ReceiptChange::applyTo(const std::vector<Id>& receipts) const
+int ReceiptChange::applyTo(const db::Table& listed, const QString& keyColumn) const
 {
     const Step step = prepare();
     if (!step)
         return 0;
 
     std::optional<TPleasewaitForm> wait;
-    if (receipts.size() > 1)
+    if (listed.size() > 1)
         wait.emplace();
     MessageCounter messages;
     int changed = 0;
-    for (size_t turn = 0; turn < receipts.size() && !messages.hasHadEnough(); ++turn) {
+    for (const db::Row& receipt : listed) {
+        if (messages.hasHadEnough())
+            break;
         if (wait)
-            wait->setProgress(turn, receipts.size());
-        const Outcome outcome = step(receipts[turn]);
-        if (outcome == Outcome::Refused && !refused.isEmpty())
-            showError(QString(refused).replace("%1", QString::number(receipts[turn])));
+            wait->setProgress(receipt.index(), listed.size());
+        const int toldBefore = messages.told();
+        const Outcome outcome = step(receipt);
+        if (outcome == Outcome::Refused && !refused.isEmpty() && messages.told() == toldBefore)
+            showError(QString(refused).replace("%1", receipt.text(keyColumn)));
         changed += bool(outcome);
     }
     return changed;
 }
 
-Batch ReceiptChange::batch(const ActionSpec& action, const QString& keyColumn) const
+Batch ReceiptChange::batch(const ActionSpec& action) const
 {
-    const auto overRows = [prepare = prepare, keyColumn]() -> Batch::Step {
-        const Step step = prepare();
-        if (!step)
-            return {};
-        return [=](const db::Row& row) { return step(row.number(keyColumn)); };
-    };
-    return {.action = withIcon(action, icon), .prepare = overRows, .refused = refused};
+    return {.action = withIcon(action, icon), .prepare = prepare, .refused = refused};
 }
 
 CurrentReceiptActions::CurrentReceiptActions(Form& form, Grid& grid, const QString& keyColumn, ui::Handler refresh)
@@ -54,7 +51,11 @@ CurrentReceiptActions::CurrentReceiptActions(Form& form, Grid& grid, const QStri
 
 Action& CurrentReceiptActions::declare(const ActionSpec& action, const ReceiptChange& change) const
 {
-    return declare(action, change.icon, [change](Id receipt) { return change.applyTo({receipt}) > 0; });
+    return grid.needsRow(form.action(withIcon(action, change.icon), [list = *this, change] {
+        const db::Row receipt = list.grid.current();
+        if (change.applyTo(receipt.alone(), list.keyColumn) > 0)
+            list.reread(receipt.number(list.keyColumn));
+    }));
 }
 
 Action& CurrentReceiptActions::declare(const ActionSpec& action, const QString& icon,
@@ -62,9 +63,13 @@ Action& CurrentReceiptActions::declare(const ActionSpec& action, const QString& 
 {
     return grid.needsRow(form.action(withIcon(action, icon), [list = *this, work] {
         const Id receipt = list.grid.current().number(list.keyColumn);
-        if (work(receipt)) {
-            list.refresh();
-            list.grid.locate(receipt);
-        }
+        if (work(receipt))
+            list.reread(receipt);
     }));
+}
+
+void CurrentReceiptActions::reread(Id receipt) const
+{
+    refresh();
+    grid.locate(receipt);
 }

@@ -173,7 +173,7 @@ void TGhabzCreateForm::listReceiptsOf(const db::Row& subscription, int year, con
 
 void TGhabzCreateForm::pay()
 {
-    if (applyToReceipts(ReceiptCommand::Pay, {made.currentKey()}) == 0)
+    if (applyToReceipts(ReceiptCommand::Pay, made.current().alone()) == 0)
         return;
     made.reload();
     inform("قبض با موفقیت پرداخت شد");

@@ -10,6 +10,19 @@
 
 namespace {
 
+/// A receipt is paid to the agent with whom it was listed, and never to one who has taken it over since.
+ReceiptChange::Step paying()
+{
+    const auto payment = TLib::ShowDialog<TPardakhtGhabzForm>();
+    if (!payment)
+        return {};
+    return [payment = *payment](const db::Row& listed) {
+        const Id receipt = keyOf<TEshterakGhabz>(listed);
+        return listed.has("MamorId") ? TEshterakGhabz::payAsListed(receipt, listed.number("MamorId"), payment)
+                                     : TEshterakGhabz(receipt).PardakhtGhabz(payment);
+    };
+}
+
 struct Command {
     ReceiptChange change;
     QString batchDone;
@@ -21,9 +34,7 @@ const Command& commandOf(ReceiptCommand command)
     using enum ReceiptCommand;
     static const std::map<ReceiptCommand, Command> commands{
         {Pay,
-         {{"wallet-open",
-           [] { return calling(&TEshterakGhabz::PardakhtGhabz, TLib::ShowDialog<TPardakhtGhabzForm>()); },
-           "فقط قبوض صادر شده و يا چاپ شده مي توانند پرداخت شوند"},
+         {{"wallet-open", paying, "فقط قبوض صادر شده و يا چاپ شده مي توانند پرداخت شوند"},
           "قبوض انتخابی پرداخت شدند."}},
         {Cancel,
          {{"dialog-cancel", [] { return calling(&TEshterakGhabz::EbtalGhabz); },
@@ -61,15 +72,15 @@ const Command& commandOf(ReceiptCommand command)
 
 } // namespace
 
-int applyToReceipts(ReceiptCommand command, const std::vector<Id>& receipts)
+int applyToReceipts(ReceiptCommand command, const db::Table& receipts)
 {
-    return commandOf(command).change.applyTo(receipts);
+    return commandOf(command).change.applyTo(receipts, TEshterakGhabz::table.keyColumn());
 }
 
 Batch receiptBatch(ReceiptCommand which, const ActionSpec& action)
 {
     const Command& command = commandOf(which);
-    Batch batch = command.change.batch(action, "EshterakGhabzId");
+    Batch batch = command.change.batch(action);
     batch.refused = command.batchRefused;
     batch.done = command.batchDone;
     return batch;

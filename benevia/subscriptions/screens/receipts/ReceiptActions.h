@@ -5,9 +5,9 @@
 /// The changes that a clerk can make to a subscription receipt.
 enum class ReceiptCommand { Pay, Cancel, Decline, Transfer, ChangeStreet, PayLater, Return };
 
-/// Opens the command's dialog once, if it has one, and applies the command to each receipt, explaining each refusal.
-/// Answers how many were changed.
-int applyToReceipts(ReceiptCommand command, const std::vector<Id>& receipts);
+/// Opens the command's dialog once, if it has one, and applies the command to each receipt as listed (rows with
+/// `EshterakGhabzId`), explaining each refusal. Answers how many were changed.
+int applyToReceipts(ReceiptCommand command, const db::Table& receipts);
 
 /// The command over the ticked rows of a list that has `EshterakGhabzId` as its key.
 Batch receiptBatch(ReceiptCommand command, const ActionSpec& action);
