@@ -1,3 +1,4 @@
+#include "agents/screens/account/VarizEdit.h"
 #include "core/VRVar.h"
 #include "subscriptions/records/EshterakGhabzClass.h"
 #include "support/ui/GridDriver.h"
@@ -132,6 +133,30 @@ TEST_F(CollectorFile, ADepositThatWasDeletedMeanwhileIsNotOpened)
     user.trigger("AVarizEdit");
     EXPECT_EQ(prompts.take(), QStringList{"این واریز دیگر وجود ندارد."});
     EXPECT_EQ(balance(), "0 0 0 even");
+}
+
+TEST_F(CollectorFile, ADepositOpenedBeforeAnotherComputerCorrectedItKeepsTheCorrection)
+{
+    db::execute("INSERT INTO Variz (VarizId, BranchId, AccTypeId, MamorId, Amount, Date, Year)"
+                " VALUES (101, 1, 1, 1, 500, '1405/10/01', 1405)");
+    const Sql stored = "SELECT Amount, Cmnt FROM Variz";
+    const TVarizEditForm::Input opened{.VarizEditMode = false, .VarizEditVarizId = 101};
+    auto& commenting = user.open<TVarizEditForm>(opened);
+    db::execute("UPDATE Variz SET Amount = 400");
+    user.type("Cmnt", "دفتر 12");
+    user.press("Ctrl+S");
+    EXPECT_TRUE(commenting.result);
+    EXPECT_EQ(rows(stored), QStringList{"400|دفتر 12"});
+
+    auto& correcting = user.open<TVarizEditForm>(opened);
+    db::execute("UPDATE Variz SET Amount = 450");
+    user.type("Amount", "600");
+    user.press("Ctrl+S");
+    EXPECT_FALSE(correcting.result);
+    EXPECT_THAT(prompts.take(), testing::ElementsAre(
+                                    testing::Truly([](const QString& said) { return said.contains("«مبلغ واریز»"); })));
+    EXPECT_EQ(user.text("Amount"), "600");
+    EXPECT_EQ(rows(stored), QStringList{"450|دفتر 12"});
 }
 
 TEST_F(CollectorFile, WithoutAnAgentNothingIsListedAddedOrHandedOver)

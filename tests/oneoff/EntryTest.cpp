@@ -77,6 +77,28 @@ TEST_F(CashEntry, EditingKeepsWhatTheDonorNoLongerHas)
     EXPECT_EQ(stored(201, columns), before);
 }
 
+TEST_F(CashEntry, AnOlderEntryKeepsAnotherComputersDonorAndAmountAndRefusesToUndoThem)
+{
+    const QString columns = "PersonId, Amount, AmountCreate, Cmnt";
+    auto& commenting = user.open<TCashEditForm>({demo::draftCashReceipt});
+    db::execute("UPDATE Cash SET PersonId = 301, Amount = 777000, AmountCreate = 777000 WHERE CashId = 201");
+    user.type("CmntEdit", "به دفتر");
+    user.press("Ctrl+S");
+    EXPECT_TRUE(commenting.result);
+    EXPECT_EQ(stored(201, columns), QString("301|777000|777000|به دفتر"));
+
+    auto& correcting = user.open<TCashEditForm>({demo::draftCashReceipt});
+    db::execute("UPDATE Cash SET Amount = 888000, AmountCreate = 888000 WHERE CashId = 201");
+    user.type("PriceEdit", "999000");
+    user.press("Ctrl+S");
+    EXPECT_FALSE(correcting.result);
+    EXPECT_EQ(prompts.take(), QStringList({"کاربر دیگری پس از باز شدن این فرم «مبلغ» را تغییر داده است و چیزی ذخیره "
+                                           "نشد.\nفرم را ببندید و دوباره باز کنید تا تغییر او را ببینید.",
+                                           "اشکال در ثبت اطلاعات"}));
+    EXPECT_EQ(user.text("PriceEdit"), "999,000");
+    EXPECT_EQ(stored(201, columns), QString("301|888000|888000|به دفتر"));
+}
+
 TEST_F(CashEntry, RefusesAnUnknownDonorAndAnImpossibleDate)
 {
     user.open<TCashEditForm>();

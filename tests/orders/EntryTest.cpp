@@ -1,4 +1,5 @@
 #include "OrderReceiptTest.h"
+#include "orders/screens/entry/AddProductToOrder.h"
 #include "orders/screens/entry/OrderEdit.h"
 
 namespace {
@@ -101,6 +102,31 @@ TEST_F(OrderEntry, GivingUpDoesNotUndoAPaymentMadeElsewhere)
     EXPECT_EQ(form.result, newReceipt);
     EXPECT_EQ(stored(newReceipt, "OrderGhabzStateId, Number"), "2|1");
     EXPECT_TRUE(db::exists("PersonAcc", Sql("AccTypeId = 5 AND ID = ?", newReceipt)));
+}
+
+TEST_F(OrderEntry, AProductOpenedBeforeAnotherComputerRepricedItKeepsThatPrice)
+{
+    const TAddProductToOrderForm::Input order301{
+        .AddProductOrderId = 301, .AddProductGhabzId = 101, .AddProductCeremonyId = 101};
+    const Sql price = "SELECT ProductPrice FROM ProductOrder WHERE ProductOrderId = 301";
+    auto& renaming = user.open<TAddProductToOrderForm>(order301);
+    db::execute("UPDATE ProductOrder SET ProductPrice = 777000 WHERE ProductOrderId = 301");
+    user.type("EhdakonandehEdit", "الف");
+    user.trigger("aSave");
+    EXPECT_TRUE(renaming.result);
+    EXPECT_EQ(rows(Sql("SELECT PersonName, ProductPrice FROM ProductOrder WHERE ProductOrderId = 301")),
+              QStringList{"الف|777000"});
+    EXPECT_EQ(stored(101, "Amount"), QString::number(ReceiptOrders(101).total()));
+
+    auto& repricing = user.open<TAddProductToOrderForm>(order301);
+    db::execute("UPDATE ProductOrder SET ProductPrice = 888000 WHERE ProductOrderId = 301");
+    user.type("ProductPriceEdit", "999000");
+    user.trigger("aSave");
+    EXPECT_FALSE(repricing.result);
+    EXPECT_THAT(prompts.take(),
+                testing::ElementsAre(testing::Truly([](const QString& said) { return said.contains("«قیمت»"); })));
+    EXPECT_EQ(user.text("ProductPriceEdit"), "999,000");
+    EXPECT_EQ(rows(price), QStringList{"888000"});
 }
 
 TEST_F(OrderEntry, AReceiptPrintedMeanwhileIsNoLongerChanged)

@@ -219,6 +219,43 @@ TEST_P(DeliveryReceiptTest, AnEntryLeftOpenUndoesNothingDoneElsewhere)
     EXPECT_EQ(db::count(line().table.name), 0);
 }
 
+TEST_P(DeliveryReceiptTest, AnOlderEntrySavesOnlyItsOwnChangesAndRefusesToUndoAnothers)
+{
+    const Id id = draft();
+    const auto commenting = GetParam().open(id);
+    const auto redating = GetParam().open(id);
+    inProcesses(1, [&](int) {
+        const auto newer = GetParam().open(id);
+        newer->Modify();
+        newer->PersonId = otherDonor;
+        newer->Date = "1404/12/25";
+        newer->Amount = newer->AmountCreate = 7'000'000;
+        newer->MamorId = otherAgent;
+        ASSERT_TRUE(newer->saveChanges());
+    });
+    const QString theirs = columns(id, "PersonId, Date, Amount, AmountCreate, MamorId");
+
+    commenting->Cmnt = "شرح درست";
+    ASSERT_TRUE(commenting->saveChanges());
+    EXPECT_EQ(columns(id, "PersonId, Date, Amount, AmountCreate, MamorId, Cmnt"), theirs + "|شرح درست");
+    EXPECT_EQ(commenting->PersonId, otherDonor);
+
+    redating->Date = "1404/12/28";
+    redating->Babat = "صدقه";
+    redating->MamorId = agent + 2;
+    EXPECT_EQ(redating->saveChanges(), Outcome::Refused);
+    EXPECT_EQ(prompts.take(),
+              QStringList{"کاربر دیگری پس از باز شدن این فرم «تاریخ»، «مامور» را تغییر داده است و چیزی ذخیره نشد."
+                          "\nفرم را ببندید و دوباره باز کنید تا تغییر او را ببینید."});
+    EXPECT_EQ(columns(id, "PersonId, Date, Amount, AmountCreate, MamorId, Cmnt, Babat"), theirs + "|شرح درست|نذر");
+    EXPECT_EQ(redating->Date + redating->Babat, "1404/12/28صدقه");
+
+    ASSERT_TRUE(pay(id));
+    const QString amount = columns(id, "Amount");
+    EXPECT_EQ(ledgerRows(line().accType, id), QStringList({"donor|201|" + amount + "|1404/12/25|1404|نذر|شرح درست",
+                                                           "agent|2|" + amount + "|1404/12/25|1404|نذر|شرح درست"}));
+}
+
 TEST_P(DeliveryReceiptTest, KeysAndNumbersAreCountedForEachBranch)
 {
     EXPECT_EQ(draft(), 101);

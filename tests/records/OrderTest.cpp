@@ -116,6 +116,41 @@ TEST_F(OrderTest, AnEntryLeftOpenUndoesNoProgressAndChangesNoPaidReceipt)
     EXPECT_EQ(snapshot(), paid);
 }
 
+TEST_F(OrderTest, AnOlderEntryUndoesNoPriceAndTheReceiptFollowsItsOrders)
+{
+    const TOrder order = add("A", 1000, true);
+    TOrder addressing(order.id()), repricing(order.id());
+    TOrderGhabz commenting(receipt.id());
+    inProcesses(1, [&](int) {
+        TOrder newer(order.id());
+        newer.Modify();
+        newer.ProductPrice = 3000;
+        newer.PersonName = "B";
+        ASSERT_TRUE(newer.saveChanges());
+        TOrderGhabz newerReceipt(receipt.id());
+        newerReceipt.Modify();
+        newerReceipt.PersonId = otherDonor;
+        ASSERT_TRUE(newerReceipt.saveChanges());
+    });
+
+    addressing.Modify();
+    addressing.ArzeTasliatBe = "خانواده";
+    ASSERT_TRUE(addressing.saveChanges());
+    EXPECT_EQ(orders("PersonName, ArzeTasliatBe, ProductPrice"), QStringList({"B|خانواده|3000", "B|خانواده|0"}));
+    commenting.Modify();
+    commenting.Cmnt = "تحویل عصر";
+    ASSERT_TRUE(commenting.saveChanges());
+    EXPECT_EQ(receipts("PersonId, Amount, AmountCreate, Number, Cmnt"), QStringList{"201|3050|3050|2|تحویل عصر"});
+
+    repricing.Modify();
+    repricing.ProductPrice = 2000;
+    EXPECT_EQ(repricing.saveChanges(), Outcome::Refused);
+    EXPECT_THAT(prompts.take(),
+                testing::ElementsAre(testing::Truly([](const QString& said) { return said.contains("«قیمت»"); })));
+    EXPECT_EQ(orders("ProductPrice"), QStringList({"3000", "0"}));
+    EXPECT_EQ(receipts(), QStringList{"3050|3050|2"});
+}
+
 TEST_F(OrderTest, DeletingAnOrderTakesItsCompanion)
 {
     TOrder first = add("A", 1000, true), second = add("B", 2000, true), last = add("C", 4000, true);

@@ -1,7 +1,7 @@
 #include "agents/records/AgentAccount.h"
 
 #include "core/SolarUtl.h"
-#include "db/RequireRow.h"
+#include "db/Edits.h"
 
 Sql AgentAccount::rowsOf(const QString& ledger) const
 {
@@ -67,9 +67,14 @@ Id addDeposit(AccType line, Id agent, const Deposit& deposit)
                               columnsOf(deposit) + db::Columns{{"AccTypeId", line}, {"MamorId", agent}});
 }
 
-void changeDeposit(Id key, const Deposit& deposit)
+void changeDeposit(const db::Row& shown, const Deposit& deposit)
 {
-    db::requireRow(db::update("Variz", columnsOf(deposit), equals("VarizId", key)), DepositGoneText);
+    static const db::FieldNames names{{"Date", "تاریخ واریز"},
+                                      {"Year", "تاریخ واریز"},
+                                      {"Amount", "مبلغ واریز"},
+                                      {"PardakhtTypeId", "نحوه واریز"},
+                                      {"Cmnt", "شرح واریز"}};
+    db::updateEdits("Variz", "VarizId", shown, columnsOf(deposit), names, DepositGoneText);
 }
 
 void removeDeposit(Id key)

@@ -47,8 +47,9 @@ inline constexpr auto DepositGoneText = "این واریز دیگر وجود ن�
 // These three throw.
 
 Id addDeposit(AccType line, Id agent, const Deposit& deposit);
-/// It stays with its agent and its line.
-void changeDeposit(Id key, const Deposit& deposit);
+/// Stores what was changed of the deposit `shown`, as it was read; it stays with its agent and its line. Refuses
+/// a change of what another computer has changed since.
+void changeDeposit(const db::Row& shown, const Deposit& deposit);
 void removeDeposit(Id key);
 
 } // namespace accounts

@@ -33,3 +33,12 @@ db::Columns TCash::prepareSave()
     }
     return columns;
 }
+
+db::FieldNames TCash::ownFieldNames() const
+{
+    return {{"Ehdakonandeh", "اهدا کننده"},
+            {"Price", "نوع"},
+            {"KalaId", "کالا"},
+            {"HesabId", "حساب"},
+            {"GirandehId", "گیرنده"}};
+}

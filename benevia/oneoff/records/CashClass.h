@@ -25,4 +25,5 @@ public:
 
 private:
     db::Columns prepareSave() override;
+    db::FieldNames ownFieldNames() const override;
 };

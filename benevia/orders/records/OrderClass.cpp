@@ -64,6 +64,16 @@ void TOrder::SetSendForHafteh(bool send)
 
 Outcome TOrder::saveChanges()
 {
+    static const db::FieldNames names{{"ProductId", "کالا"},
+                                      {"PersonName", "اهداکننده"},
+                                      {"ArzeTasliatBe", "عرض تسلیت به"},
+                                      {"CeremonyId", "مراسم"},
+                                      {"ProductPrice", "قیمت"},
+                                      {"SendForHafteh", "ارسال تاج گل برای مراسم هفتم"},
+                                      {"SendForHaftehPrice", "هزینه ارسال برای مراسم هفتم"},
+                                      {"ProductOrderStateId", "وضعیت"},
+                                      {"OldProductOrderStateStr", "سابقه تغییرات"},
+                                      {"MamorId", "مامور"}};
     const Outcome outcome = change([&](const db::Row& current) {
         // A split may have moved the order to another receipt since it was read.
         const Id receipt = current ? current.number("OrderGhabzId") : OrderGhabzId;
@@ -71,22 +81,26 @@ Outcome TOrder::saveChanges()
             const bool wasFlagged = current.flag("SendForHafteh");
             const Id companion = wasFlagged ? ReceiptOrders(receipt).companionOf(id()) : 0;
 
-            store(columnsSharedWithCompanion() +
-                  db::Columns{{"OrderGhabzId", receipt},
-                              {"CeremonyId", nullIfZero(CeremonyId)},
-                              {"ProductPrice", ProductPrice},
-                              {"SendForHafteh", sendForHafteh_},
-                              {"SendForHaftehPrice", nullIfZero(sendForHafteh_ ? SendForHaftehPrice : 0)}} +
-                  changedAmong({{"ProductOrderStateId", ProductOrderStateId},
-                                {"OldProductOrderStateStr", nullIfEmpty(OldProductOrderStateStr)},
-                                {"MamorId", MamorId}}));
+            const db::Columns shared = editsAmong(current, columnsSharedWithCompanion(), names);
+            const db::Columns edits =
+                shared + editsAmong(current,
+                                    {{"CeremonyId", nullIfZero(CeremonyId)},
+                                     {"ProductPrice", ProductPrice},
+                                     {"SendForHafteh", sendForHafteh_},
+                                     {"SendForHaftehPrice", nullIfZero(sendForHafteh_ ? SendForHaftehPrice : 0)},
+                                     {"ProductOrderStateId", ProductOrderStateId},
+                                     {"OldProductOrderStateStr", nullIfEmpty(OldProductOrderStateStr)},
+                                     {"MamorId", MamorId}},
+                                    names);
+            store(current ? edits : edits + db::Columns{{"OrderGhabzId", receipt}});
+            const db::Row saved = db::find("ProductOrder", "ProductOrderId", id());
 
-            if (sendForHafteh_ && !wasFlagged)
-                addCompanion(receipt);
-            else if (companion != 0 && sendForHafteh_)
-                db::update("ProductOrder", columnsSharedWithCompanion() + db::Columns{{"EditInfo", TLib::UserInfo()}},
+            if (saved.flag("SendForHafteh") && !wasFlagged)
+                addCompanion(receipt, saved);
+            else if (companion != 0 && saved.flag("SendForHafteh") && !shared.empty())
+                db::update("ProductOrder", shared + db::Columns{{"EditInfo", TLib::UserInfo()}},
                            orderWithKey(companion));
-            else if (companion != 0)
+            else if (companion != 0 && !saved.flag("SendForHafteh"))
                 db::remove("ProductOrder", orderWithKey(companion));
         });
     });
@@ -127,18 +141,21 @@ db::Columns TOrder::columnsSharedWithCompanion() const
             {"ArzeTasliatBe", nullIfEmpty(ArzeTasliatBe)}};
 }
 
-void TOrder::addCompanion(Id receipt) const
+void TOrder::addCompanion(Id receipt, const db::Row& order) const
 {
-    const Id ceremony = seventhDayCeremonyOf(CeremonyId);
+    const Id ceremony = seventhDayCeremonyOf(order.number("CeremonyId"));
     if (ceremony == 0)
         throw Refusal("برای این مراسم، مراسم هفتم ثبت نشده است");
     db::insertAtBranch("ProductOrder", "ProductOrderId",
-                       columnsSharedWithCompanion() + db::Columns{{"OrderGhabzId", receipt},
-                                                                  {"CeremonyId", ceremony},
-                                                                  {"ProductPrice", 0},
-                                                                  {"ProductOrderStateId", ProductOrderState::Printed},
-                                                                  {"MamorId", 0},
-                                                                  {"CreateInfo", TLib::UserInfo()}});
+                       db::Columns{{"ProductId", order["ProductId"]},
+                                   {"PersonName", order["PersonName"]},
+                                   {"ArzeTasliatBe", order["ArzeTasliatBe"]}} +
+                           db::Columns{{"OrderGhabzId", receipt},
+                                       {"CeremonyId", ceremony},
+                                       {"ProductPrice", 0},
+                                       {"ProductOrderStateId", ProductOrderState::Printed},
+                                       {"MamorId", 0},
+                                       {"CreateInfo", TLib::UserInfo()}});
 }
 
 Rials TOrder::eraseWithCompanion(Id receipt) const

@@ -29,7 +29,8 @@ public:
     /// Sets the flag and the fee. Set `CeremonyId` first: without a seventh-day ceremony to it, nothing changes.
     void SetSendForHafteh(bool send);
 
-    /// Stores the order, and creates, updates or deletes its companion. Refused once the receipt is paid or void.
+    /// Stores what was changed since the order was read, and creates, updates or deletes its companion. Refused
+    /// once the receipt is paid or void, or when another computer has changed one of those fields since.
     Outcome saveChanges();
 
     /// The entry's delete: the order and its companion go, the receipt stays. Deleting a companion takes the
@@ -44,7 +45,8 @@ private:
     /// Reads the columns that other screens change too.
     void readProgress();
     db::Columns columnsSharedWithCompanion() const;
-    void addCompanion(Id receipt) const;
+    /// For `order` as it is stored.
+    void addCompanion(Id receipt, const db::Row& order) const;
     /// Erases the order with its companion. A companion takes the flag and the fee from its order: the fee is given.
     Rials eraseWithCompanion(Id receipt) const;
 

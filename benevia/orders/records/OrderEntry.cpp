@@ -114,10 +114,9 @@ std::optional<Id> copy(Id order, const QString& giver)
     return insert(twin, "استند کپی شد");
 }
 
-Outcome change(Id key, const Wish& wish, Tracked tracked)
+Outcome change(TOrder order, const Wish& wish, Tracked tracked)
 {
     return operation([&] {
-        TOrder order(key);
         order.Modify();
         if (tracked == Tracked::Yes)
             track(order, wish);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "orders/records/OrderClass.h"
 #include "orders/records/OrderGhabzClass.h"
 
 /// The `TableIdName` of what is logged about an order receipt.
@@ -26,7 +27,8 @@ enum class Tracked { No, Yes };
 std::optional<Id> add(Id receipt, Id ceremony, const Wish& wish);
 /// The same product, price and fee for another giver.
 std::optional<Id> copy(Id order, const QString& giver);
-Outcome change(Id order, const Wish& wish, Tracked tracked);
+/// Stores what the clerk changed of `order` as it was read when the entry opened.
+Outcome change(TOrder order, const Wish& wish, Tracked tracked);
 Outcome remove(Id order);
 
 /// Stores the receipt's fields, gives `ceremony` to its orders (companions stay on theirs), and marks the donor as an

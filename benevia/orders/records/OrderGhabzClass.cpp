@@ -65,12 +65,20 @@ db::Columns TOrderGhabz::prepareSave()
 {
     if (Year == 0)
         Year = CurrentSolarYear;
-    if (exists()) {
-        const ReceiptOrders billed = orders();
-        Amount = AmountCreate = billed.total();
-        Number = billed.rows().size();
-    }
     return {{"NahveSefareshId", nullIfZero(NahveSefareshId)}, {"Number", Number}};
+}
+
+db::Columns TOrderGhabz::derivedColumns() const
+{
+    if (!exists())
+        return {};
+    const ReceiptOrders billed = orders();
+    return {{"Amount", billed.total()}, {"AmountCreate", billed.total()}, {"Number", billed.rows().size()}};
+}
+
+db::FieldNames TOrderGhabz::ownFieldNames() const
+{
+    return {{"NahveSefareshId", "نحوه سفارش"}};
 }
 
 Outcome TOrderGhabz::TafkikGhabz(Id StartGhabzNo)

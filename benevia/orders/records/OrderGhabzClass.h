@@ -6,8 +6,8 @@
 /// An order receipt: the bill of one donor's wreaths and flowers, each a `TOrder`. `DeliveryReceipt` has its common
 /// fields and its operations.
 ///
-/// Once it exists, a save takes `Amount`, `AmountCreate` and `Number` from its orders. A `Year` left 0 becomes the
-/// current one.
+/// Once it exists, a save takes `Amount`, `AmountCreate` and `Number` from its orders as they are stored then. A `Year`
+/// left 0 becomes the current one.
 class TOrderGhabz : public DeliveryReceipt {
 public:
     explicit TOrderGhabz(Id id = -1);
@@ -27,4 +27,6 @@ public:
 
 private:
     db::Columns prepareSave() override;
+    db::Columns derivedColumns() const override;
+    db::FieldNames ownFieldNames() const override;
 };

@@ -83,8 +83,28 @@ db::Columns DeliveryReceipt::fieldColumns(Id number) const
                        {"Tell", text(Tell)},
                        {"Mobile", text(Mobile)},
                        {"Address", text(Address)},
-                       {"Peyk", Peyk}} +
-           changedAmong({{"MamorId", nullIfZero(MamorId)}});
+                       {"Peyk", Peyk},
+                       {"MamorId", nullIfZero(MamorId)}};
+}
+
+db::FieldNames DeliveryReceipt::fieldNames() const
+{
+    db::FieldNames names{{line_->numberColumn(), "شماره قبض"},
+                         {"PersonId", "دهشمند"},
+                         {"Date", "تاریخ"},
+                         {"Year", "سال"},
+                         {"Amount", "مبلغ"},
+                         {"AmountCreate", "مبلغ"},
+                         {"Number", "تعداد"},
+                         {"Babat", "بابت"},
+                         {"Cmnt", "توضیحات"},
+                         {"Tell", "تلفن تماس"},
+                         {"Mobile", "تلفن همراه"},
+                         {"Address", "آدرس"},
+                         {"Peyk", "ارسال پیک"},
+                         {"MamorId", "مامور"}};
+    names.merge(ownFieldNames());
+    return names;
 }
 
 Outcome DeliveryReceipt::act(const std::function<Outcome(const db::Row&)>& body)
@@ -106,17 +126,24 @@ Outcome DeliveryReceipt::saveChanges()
         if (current && !line_->acceptsEdits(current))
             return Outcome::Refused;
         const Id number = GhabzNo != 0 ? GhabzNo : line_->nextNumber();
-        if (number != current.number(line_->numberColumn()) && line_->isNumberTaken(number))
+        const bool renumbered = number != stored().number(line_->numberColumn());
+        if (renumbered && number != current.number(line_->numberColumn()) && line_->isNumberTaken(number))
             return refuse("قبضی با شماره وارد شده وجود دارد لطفا شماره دیگری وارد کنید");
 
-        db::Columns columns = prepareSave();
+        db::Columns entered = fieldColumns(number) + prepareSave();
+        const db::Columns derived = derivedColumns();
+        std::erase_if(entered, [&](const auto& column) {
+            return std::ranges::any_of(derived, [&](const auto& taken) { return taken.first == column.first; });
+        });
         if (!current) {
-            columns = columns + db::Columns{{line_->stateColumn(), Draft},
-                                            {"UserId", nullIfZero(CurrentUserId)},
-                                            {"PrintNo", 0},
-                                            {"ShenasehPardakht", newPaymentIdentifier()}};
+            store(entered + derived +
+                  db::Columns{{line_->stateColumn(), Draft},
+                              {"UserId", nullIfZero(CurrentUserId)},
+                              {"PrintNo", 0},
+                              {"ShenasehPardakht", newPaymentIdentifier()}});
+            return Outcome::Done;
         }
-        store(fieldColumns(number) + columns);
+        store(editsAmong(current, entered, fieldNames()) + db::unlike(current, derived));
         return Outcome::Done;
     });
 }

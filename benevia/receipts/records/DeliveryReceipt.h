@@ -54,7 +54,8 @@ public:
     /// Whether the entry may be opened on it (`DeliveryLine::isEditable`). `line().notEditableText` says why not.
     bool isEditable() const { return line_->isEditable(stored()); }
 
-    /// Creates a draft, or stores the fields. Refused when the receipt has meanwhile gone beyond editing, or when a
+    /// Creates a draft, or stores the fields that were changed since the receipt was read. Refused when the receipt
+    /// has meanwhile gone beyond editing, when another computer has changed one of those fields since, or when a
     /// new number belongs to another receipt of the branch.
     Outcome saveChanges();
     /// Stores only these two, in any state. One that is not given stays as it is stored.
@@ -82,6 +83,11 @@ protected:
 
     /// Called within a save: completes the fields, and gives the columns that the line writes in its own way.
     virtual db::Columns prepareSave() { return {{"Number", Number}}; }
+    /// Called within a save after `prepareSave`: the columns that a save takes from other rows, not from the entry.
+    /// They are written as they are, over what another computer has stored.
+    virtual db::Columns derivedColumns() const { return {}; }
+    /// What the entry calls the line's own fields, by column.
+    virtual db::FieldNames ownFieldNames() const { return {}; }
 
     /// A `change`, after which the fields show the stored row.
     Outcome act(const std::function<Outcome(const db::Row& current)>& body);
@@ -90,6 +96,7 @@ private:
     DeliveryState stateOf(const db::Row& row) const { return row.as<DeliveryState>(line_->stateColumn()); }
     void readFields();
     db::Columns fieldColumns(Id number) const;
+    db::FieldNames fieldNames() const;
     void moveTo(DeliveryState state, const db::Columns& columns = {}) const;
 
     const DeliveryLine* line_;

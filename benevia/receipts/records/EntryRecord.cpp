@@ -58,6 +58,8 @@ void EntryRecord::store(db::Columns columns)
         row_ = read(db::insertAtBranch(table_, table_ + "Id", columns));
         return;
     }
+    if (columns.empty())
+        return;
     if (modifying_)
         columns.emplace_back("EditInfo", TLib::UserInfo());
     update(columns);
@@ -73,9 +75,8 @@ void EntryRecord::erase() const
     db::remove(table_, equals(table_ + "Id", id()));
 }
 
-db::Columns EntryRecord::changedAmong(db::Columns columns) const
+db::Columns EntryRecord::editsAmong(const db::Row& current, const db::Columns& edited,
+                                    const db::FieldNames& names) const
 {
-    if (exists())
-        std::erase_if(columns, [&](const auto& column) { return row_[column.first].text() == column.second.text(); });
-    return columns;
+    return db::editsSince(row_, current, edited, names);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/Database.h"
+#include "db/Edits.h"
 
 /// A row that an entry dialog fills in memory and stores at one go:
 ///
@@ -36,14 +36,15 @@ protected:
     Outcome change(const std::function<Outcome(const db::Row& current)>& body);
 
     // The writes of a `change`.
-    /// Inserts or updates, with the audit stamp.
+    /// Inserts or updates, with the audit stamp. Without columns it leaves a stored row as it is.
     void store(db::Columns columns);
     void update(const db::Columns& columns) const;
     void erase() const;
 
-    /// Those of `columns` that differ from `stored()`, or all of them for a new row. For the columns that other
-    /// screens write too, so that an entry left open does not undo their work.
-    db::Columns changedAmong(db::Columns columns) const;
+    /// Of `edited`, what the entry has changed since it read the row and `current` does not yet hold; all of it for
+    /// a new row. Refuses, naming the fields, when another computer has changed one of them meanwhile: an entry
+    /// left open must not undo what was saved elsewhere (`db::editsSince`).
+    db::Columns editsAmong(const db::Row& current, const db::Columns& edited, const db::FieldNames& names) const;
 
 private:
     db::Row read(Id key) const;

@@ -38,3 +38,8 @@ db::Columns TZebhGhabz::prepareSave()
             {"StreetId", nullIfZero(StreetId)},
             {"Number", nullIfZero(Number)}};
 }
+
+db::FieldNames TZebhGhabz::ownFieldNames() const
+{
+    return {{"GhabzTypeId", "نوع قبض"}, {"MonthTypeId", "دوره"}, {"StreetId", "خیابان"}};
+}

@@ -33,4 +33,5 @@ public:
 
 private:
     db::Columns prepareSave() override;
+    db::FieldNames ownFieldNames() const override;
 };

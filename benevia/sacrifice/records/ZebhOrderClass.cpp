@@ -29,22 +29,29 @@ void TZebhOrder::SetIsLive(bool meat)
 
 Outcome TZebhOrder::saveChanges()
 {
-    return change([&](const db::Row&) {
-        store({{"ZebhGhabzId", ZebhGhabzId},
-               {"ZebhBabatId", ZebhBabatId}, // 0 is a purpose too
-               {"AnimalTypeId", nullIfZero(AnimalTypeId)},
-               {"IsLive", isLive_},
-               {"IsComplete", IsComplete},
-               {"ZebhFory", ZebhFory},
-               {"ZebhPrice", nullIfZero(ZebhPrice)},
-               {"ZebhNumber", nullIfZero(ZebhNumber)},
-               {"Weight", nullIfZero(Weight)},
-               {"ZebhState", ZebhState},
-               {"ZebhInPlace", ZebhInPlace},
-               {"ZebhInPlacePrice", nullIfZero(ZebhInPlacePrice)},
-               {"ZebhDate", nullIfEmpty(ZebhDate)},
-               {"ZebhTime", nullIfEmpty(ZebhTime)},
-               {"ZebhAddress", nullIfEmpty(ZebhAddress)}});
+    static const db::FieldNames names{
+        {"ZebhGhabzId", "قبض"},        {"ZebhBabatId", "نوع ذبح"},    {"AnimalTypeId", "دام"},
+        {"IsLive", "تحویل گوشت"},      {"IsComplete", "مشارکت"},      {"ZebhFory", "ذبح فوری"},
+        {"ZebhPrice", "مبلغ پرداختی"}, {"ZebhNumber", "تعداد"},       {"Weight", "وزن"},
+        {"ZebhState", "انجام ذبح"},    {"ZebhInPlace", "ذبح در محل"}, {"ZebhInPlacePrice", "هزینه ذبح در محل"},
+        {"ZebhDate", "تاریخ ذبح"},     {"ZebhTime", "زمان ذبح"},      {"ZebhAddress", "آدرس ذبح"}};
+    return change([&](const db::Row& current) {
+        const db::Columns entered{{"ZebhGhabzId", ZebhGhabzId},
+                                  {"ZebhBabatId", ZebhBabatId}, // 0 is a purpose too
+                                  {"AnimalTypeId", nullIfZero(AnimalTypeId)},
+                                  {"IsLive", isLive_},
+                                  {"IsComplete", IsComplete},
+                                  {"ZebhFory", ZebhFory},
+                                  {"ZebhPrice", nullIfZero(ZebhPrice)},
+                                  {"ZebhNumber", nullIfZero(ZebhNumber)},
+                                  {"Weight", nullIfZero(Weight)},
+                                  {"ZebhState", ZebhState},
+                                  {"ZebhInPlace", ZebhInPlace},
+                                  {"ZebhInPlacePrice", nullIfZero(ZebhInPlacePrice)},
+                                  {"ZebhDate", nullIfEmpty(ZebhDate)},
+                                  {"ZebhTime", nullIfEmpty(ZebhTime)},
+                                  {"ZebhAddress", nullIfEmpty(ZebhAddress)}};
+        store(editsAmong(current, entered, names));
         return Outcome::Done;
     });
 }

@@ -27,8 +27,8 @@ void TVarizEditForm::opened()
 {
     if (input.VarizEditMode)
         return date.setValue(TodaySolarDate);
-    if (const db::Row deposit = db::find("Variz", "VarizId", input.VarizEditVarizId))
-        return fields().load(deposit);
+    if ((shownDeposit = db::find("Variz", "VarizId", input.VarizEditVarizId)))
+        return fields().load(shownDeposit);
     warn(accounts::DepositGoneText);
     close();
 }
@@ -47,7 +47,7 @@ void TVarizEditForm::save()
         if (isNew)
             key = accounts::addDeposit(input.VarizEditAccTypeId, input.VarizEditMamorId, deposit);
         else
-            accounts::changeDeposit(key, deposit);
+            accounts::changeDeposit(shownDeposit, deposit);
     });
     if (saved) {
         result = key;

@@ -22,6 +22,7 @@ private:
     void save();
 
     Input input;
+    db::Row shownDeposit; ///< As it was read.
     DateField date;
     MoneyField amount;
     ComboField method;

@@ -33,6 +33,7 @@ TAddProductToOrderForm::TAddProductToOrderForm(const Input& input)
 
 void TAddProductToOrderForm::opened()
 {
+    openedOrder = TOrder(input.AddProductOrderId);
     const db::Row order = db::queryRow(orders::products(equals("ProductOrderId", input.AddProductOrderId)));
     ownProduct = order.number("ProductId");
     seventhDay.setEnabled(ceremonies::read(input.AddProductCeremonyId).as<CeremonyKind>("CeremonyTypeId") ==
@@ -82,7 +83,7 @@ void TAddProductToOrderForm::save()
     const orders::Wish wish{product.id(), giver.text(), addressee.text(), price.amount(), seventhDay.isChecked()};
     if (AddProductNewMode)
         result = orders::add(input.AddProductGhabzId, input.AddProductCeremonyId, wish);
-    else if (orders::change(input.AddProductOrderId, wish, orders::Tracked(input.OrderEditFromDetails)))
+    else if (orders::change(openedOrder, wish, orders::Tracked(input.OrderEditFromDetails)))
         result = input.AddProductOrderId;
     if (!result)
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "orders/records/OrderClass.h"
 #include "ui/Form.h"
 
 inline constexpr auto KnownGiverText =
@@ -29,6 +30,7 @@ private:
 
     const Input input;
     const bool AddProductNewMode;
+    TOrder openedOrder; ///< As the form shows it, to which a save compares it.
     Id ownProduct = 0;
     QString checkedGiver;
 
