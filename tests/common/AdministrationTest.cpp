@@ -1,4 +1,5 @@
 #include "core/Files.h"
+#include "core/Secrets.h"
 #include "core/SettingIni.h"
 #include "db/admin/Backup.h"
 #include "db/admin/Catalog.h"
@@ -6,6 +7,7 @@
 #include "db/admin/UpdateScripts.h"
 #include "db/admin/Zip.h"
 #include "support/Fixtures.h"
+#include "support/PostgresServer.h"
 
 #include <zip.h>
 
@@ -96,6 +98,29 @@ protected:
 };
 
 } // namespace
+
+TEST_F(ProgramTest, ADatabasePasswordTypedIntoTheSettingsIsTakenAndThenStoredEncrypted)
+{
+    if (!TestDatabase::onPostgres())
+        GTEST_SKIP() << "SQLite has no login.";
+    const PostgresServer server;
+    const db::ServerLogin login = server.login();
+    const auto configure = [&](const QString& password) {
+        ini::write({{ini::Engine, "PostgreSQL"},
+                    {ini::DistanceName, login.host},
+                    {ini::UserName, login.user},
+                    {ini::Password, password}});
+        return db::Location::configured().login.password;
+    };
+    for (const QString& written : {login.password, ini::scrambled(login.password)}) {
+        EXPECT_EQ(configure(written), login.password);
+        EXPECT_TRUE(isEncryptedSecret(ini::stored(ini::Password)));
+        EXPECT_FALSE(readFile(ini::filePath()).contains(login.password.toUtf8()));
+        EXPECT_EQ(db::Location::configured().login.password, login.password);
+    }
+    EXPECT_NE(configure("wrong"), "wrong");
+    EXPECT_EQ(ini::stored(ini::Password), "wrong");
+}
 
 TEST_F(Administration, AFullBackupRestoresRowsDocumentsAndProgram)
 {

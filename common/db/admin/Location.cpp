@@ -1,10 +1,34 @@
 #include "db/admin/Location.h"
 
 #include "core/Paths.h"
+#include "core/Secrets.h"
 #include "core/SettingIni.h"
 #include "db/Connection.h"
 
 namespace db {
+namespace {
+
+/// Basewright writes the password scrambled; an administrator may type it into Setting.ini as it is, and the two look
+/// alike. Whichever of them the server takes is written back encrypted, so that the question comes up only once.
+QString settledPassword(ServerLogin login)
+{
+    const QString stored = ini::read(ini::Password);
+    if (stored.isEmpty() || isEncryptedSecret(stored))
+        return ini::password();
+    for (const QString& candidate : {TLib::Decode(stored), stored}) {
+        login.password = candidate;
+        try {
+            const Connection server(postgres(login, "postgres"));
+            ini::write(ini::Password, encryptSecret(candidate));
+            return candidate;
+        } catch (const DatabaseError&) {
+            // the other form, or a server that cannot be reached: then the connection itself says so
+        }
+    }
+    return TLib::Decode(stored);
+}
+
+} // namespace
 
 QString nameOf(EngineKind engine)
 {
@@ -31,7 +55,9 @@ Location Location::configured()
                       .file = programPath(ini::read(ini::DBFolder) + '/' + ini::read(ini::MDFName))};
     if (location.engine == EngineKind::PostgreSQL) {
         const QString user = ini::read(ini::UserName);
-        location.login = {ini::read(ini::DistanceName), user, user.isEmpty() ? "" : ini::password()};
+        location.login = {ini::read(ini::DistanceName), user, ""};
+        if (!user.isEmpty())
+            location.login.password = settledPassword(location.login);
     }
     return location;
 }
