@@ -54,7 +54,7 @@ void ListForm::layOut(const ui::Items& buttons, const ui::Items& tools)
         column.push_back(ui::Toolbar(tools));
     column.push_back(ui::Grow(grid));
 
-    ui::Items foot{grid.newCountLabel(), ui::Stretch()};
+    ui::Items foot{grid.newCountLabel(spec.countCaption), ui::Stretch()};
     foot.insert(foot.end(), buttons.begin(), buttons.end());
     foot.emplace_back(returnAction(spec.back));
     column.push_back(ui::Buttons(foot));

@@ -16,6 +16,7 @@ struct ListSpec {
     bool tickBoxes = false;     ///< With none, Enter in a filter searches.
     int filterColumns = 3;
     QString back = "aReturn";
+    QString countCaption = "تعداد : "; ///< Followed by the number of rows.
 };
 
 /// A list or a search: filters above a grid, with its count and the buttons below.

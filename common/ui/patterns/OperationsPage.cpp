@@ -89,7 +89,7 @@ void OperationsPage::layOut(const ui::Items& tools)
         results = tabs;
     }
 
-    const ui::Row counts{grid.newCountLabel(), ui::Separator(), tickedLabel_, batches.progress()};
+    const ui::Row counts{grid.newCountLabel(spec.countCaption), ui::Separator(), tickedLabel_, batches.progress()};
     if (tabs)
         tabs->onChange([this, counts = counts.body] { counts->setVisible(tabs->currentIndex() == 0); });
     // The search counts in every view, so it stays in sight.

@@ -15,6 +15,7 @@ struct OperationsSpec {
     QString detailCaption = "نمایش جزئی"; ///< Of the first tab, when there are others.
     bool tickBoxes = true;                ///< With none, a filter counts whenever it is filled.
     QString tickedCaption = "انتخاب شده : ";
+    QString countCaption = "تعداد : "; ///< Followed by the number of rows.
 };
 
 /// Tick-box filters above a list whose ticked rows the batches work on, perhaps with further views of the same

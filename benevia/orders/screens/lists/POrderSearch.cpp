@@ -38,7 +38,8 @@ TPOrderSearchForm::TPOrderSearchForm()
                 .search = {"aSearch", "نمایش", "Ctrl+S"},
                 .searchesAtOnce = false,
                 .tickBoxes = true,
-                .filterColumns = 4})
+                .filterColumns = 4,
+                .countCaption = "تعداد: "})
 {
     filters.equal("CeremonyDate", "تاریخ مراسم:", "Ceremony.CeremonyDate", Typed::Date)
         .startsAt(TodaySolarDate)

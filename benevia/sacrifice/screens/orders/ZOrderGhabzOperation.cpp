@@ -90,7 +90,8 @@ TZOrderGhabzOperationForm::TZOrderGhabzOperationForm()
     : ReceiptOperationsPage(sacrificeDesk(), {.caption = "عملیات قبوض ذبح",
                                               .grid = {.columns = columns(), .search = GridSearch::Highlight},
                                               .show = {"aSearch", "نمایش", "Ctrl+Enter"},
-                                              .back = "aReturn"})
+                                              .back = "aReturn",
+                                              .countCaption = "تعداد: "})
 {
     ReceiptFilters usual(this, filters, desk.line);
     addReceiptFilters(usual);

@@ -30,7 +30,8 @@ public:
                     .search = {"aSearch", "نمایش", "Ctrl+Enter"},
                     .searchesAtOnce = false,
                     .tickBoxes = true,
-                    .filterColumns = 4})
+                    .filterColumns = 4,
+                    .countCaption = "تعداد: "})
     {
         addFilters();
         Action& details =
