@@ -14,6 +14,9 @@
 #include "subscriptions/records/EshterakLib.h"
 #include "support/Fixtures.h"
 
+#include <csignal>
+#include <unistd.h>
+
 namespace {
 
 using enum ProductOrderState;
@@ -225,7 +228,7 @@ protected:
 INSTANTIATE_TEST_SUITE_P(All, SmsEvent, testing::ValuesIn(raisings),
                          [](const auto& info) { return std::string(info.param.event); });
 
-TEST_P(SmsEvent, IsQueuedOnceForItsDonorWhenItsOperationCommits)
+TEST_P(SmsEvent, IsQueuedOnceForItsDonorWithItsOperation)
 {
     const Raising& raising = GetParam();
     if (raising.prepare)
@@ -238,14 +241,29 @@ TEST_P(SmsEvent, IsQueuedOnceForItsDonorWhenItsOperationCommits)
     }
     EXPECT_EQ(queued(), QStringList()) << "queued by an operation that was rolled back";
 
-    if (raising.asksFirst)
+    const auto queuedFor = [&](Id object) {
+        const Id donor = raising.donor != 0 ? raising.donor : object;
+        return QStringList{QString("%1|%2|%3").arg(donor).arg(object).arg(expectedText(object))};
+    };
+    if (raising.asksFirst) {
+        // The clerk is asked once the receipt is stored, and only a yes queues the message.
         prompts.answer(true);
-    Transaction transaction;
-    const Id object = raising.raise();
-    EXPECT_EQ(queued(), QStringList()) << "queued before the commit";
-    transaction.commit();
-    const Id donor = raising.donor != 0 ? raising.donor : object;
-    EXPECT_EQ(queued(), QStringList{QString("%1|%2|%3").arg(donor).arg(object).arg(expectedText(object))});
+        Transaction transaction;
+        const Id object = raising.raise();
+        EXPECT_EQ(queued(), QStringList()) << "queued before the clerk was asked";
+        transaction.commit();
+        EXPECT_EQ(queued(), queuedFor(object));
+        return;
+    }
+
+    // A computer that stops right after the commit has queued the message all the same.
+    inProcesses(1, [&](int) {
+        Transaction transaction;
+        transaction.afterCommit([] { ::kill(::getpid(), SIGKILL); });
+        raising.raise();
+        transaction.commit();
+    });
+    EXPECT_EQ(queued(), queuedFor(db::queryValue("SELECT MIN(ObjectId) FROM SMSSend").number()));
 }
 
 } // namespace

@@ -11,6 +11,10 @@
 #include "sms/records/SmsSettings.h"
 #include "sms/records/Text.h"
 
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace Tprojehsms;
 
 namespace {
@@ -78,6 +82,53 @@ TEST_F(SmsTest, EveryEventFindsItsDonorAndFillsAllItsPlaceholders)
         EXPECT_TRUE(Requestsms(smsFieldsOf(topic).texts("FieldName").join(' '), topic, object));
     }
     EXPECT_EQ(db::count("SMSSend", "PersonId = 101 AND Message NOT LIKE '%{%'"), 2 * 23);
+}
+
+TEST_F(SmsTest, AMessageWrittenWhileItsDonorIsMergedAwayGoesToTheKeptDonor)
+{
+    addRecords();
+    db::execute("UPDATE Cash SET PersonId = 201 WHERE CashId = 7");
+    int go[2], merged[2];
+    ASSERT_EQ(::pipe(go) + ::pipe(merged), 0);
+    char signal = 0;
+
+    // Another computer merges donor 201 into 101 when it is told.
+    db::connection().close(); // an open connection must not cross a fork
+    const pid_t merger = fork();
+    if (merger == 0) {
+        bool done = false;
+        try {
+            db::connection().reconnect();
+            if (::read(go[0], &signal, 1) == 1) {
+                Transaction merge;
+                for (const char* table : {"Cash", "SMSSend"})
+                    db::execute(Sql(QString("UPDATE %1 SET PersonId = 101 WHERE PersonId = 201").arg(table)));
+                db::execute("DELETE FROM Person WHERE PersonId = 201");
+                merge.commit();
+                done = ::write(merged[1], "m", 1) == 1;
+            }
+        } catch (const std::exception&) {
+        }
+        _exit(done ? 0 : 1);
+    }
+    db::connection().reconnect();
+
+    // It is told just after the message has found its donor, and has its chance, unless this computer holds the
+    // writer's turn.
+    db::connection().beforeStatement = [&](const Sql& statement) {
+        if (!statement.text().contains("FROM SMSField") || signal != 0)
+            return;
+        signal = 'g';
+        ASSERT_EQ(::write(go[1], &signal, 1), 1);
+        pollfd answer{merged[0], POLLIN, 0};
+        ::poll(&answer, 1, 1000);
+    };
+    EXPECT_TRUE(Requestsms("سلام", {"Cash", "Cash"}, 7));
+    db::connection().beforeStatement = nullptr;
+    int status = 1;
+    waitpid(merger, &status, 0);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(rows("SELECT PersonId, ObjectId FROM SMSSend"), QStringList{"101|7"});
 }
 
 TEST_F(SmsTest, AnEventFollowsItsSwitchTheUserAndItsLine)

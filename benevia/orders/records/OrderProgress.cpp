@@ -20,7 +20,7 @@ db::Row requireState(Id order, ProductOrderState state)
 /// Never sent at once, whatever the installation's setting: the clerk is about to type the next number.
 void queueMessage(const QString& event, Id order)
 {
-    Transaction::whenCommitted([=] { Tprojehsms::sendsmsAuto(event, order, true, false, false); });
+    raiseSmsEvent(event, order, /*sendAtOnce*/ false);
 }
 
 bool awaitsDispatch(Id receipt)

@@ -43,7 +43,7 @@ std::optional<QString> FillSMSFields(QString text, const SmsTopic& topic, Id Per
     return text;
 }
 
-Id donorBehind(const QString& ObjectName, Id ObjectId)
+Recipient donorBehind(const QString& ObjectName, Id ObjectId)
 {
     // Each kind of record, with the table that names its donor.
     static const std::map<QString, QString> donorTables{
@@ -61,10 +61,13 @@ Id donorBehind(const QString& ObjectName, Id ObjectId)
     };
     const auto kind = donorTables.find(ObjectName);
     if (kind == donorTables.end())
-        return 0;
+        return {};
 
     const auto& [table, donorTable] = *kind;
-    const QString source = table == donorTable ? table : QString("%1 JOIN %2 USING (%2Id)").arg(table, donorTable);
-    const QString query = QString("SELECT %1.PersonId FROM %2 WHERE %3.%3Id = ?").arg(donorTable, source, table);
-    return db::queryValue(Sql(query, ObjectId)).number();
+    QString source = table == donorTable ? table : QString("%1 JOIN %2 USING (%2Id)").arg(table, donorTable);
+    if (donorTable != "Person")
+        source += QString(" JOIN Person ON Person.PersonId = %1.PersonId").arg(donorTable);
+    const QString query = QString("SELECT Person.PersonId, Person.Mobile FROM %1 WHERE %2.%2Id = ?").arg(source, table);
+    const db::Row donor = db::queryRow(Sql(query, ObjectId));
+    return {donor.number("PersonId"), donor.text("Mobile")};
 }

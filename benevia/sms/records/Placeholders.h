@@ -9,5 +9,10 @@ db::Table smsFieldsOf(const SmsTopic& topic);
 /// `text` with a value in place of each placeholder; nothing when one of them has none.
 std::optional<QString> FillSMSFields(QString text, const SmsTopic& topic, Id PersonId, Id ObjectId);
 
-/// The donor behind a record; 0 when the record is missing, has no donor or is of an unknown kind.
-Id donorBehind(const QString& ObjectName, Id ObjectId);
+struct Recipient {
+    Id PersonId = 0; ///< 0 when the record is missing, has no donor or is of an unknown kind.
+    QString Mobile;  ///< As it is stored.
+};
+
+/// The donor behind a record, with his mobile, in one statement.
+Recipient donorBehind(const QString& ObjectName, Id ObjectId);

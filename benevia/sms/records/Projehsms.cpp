@@ -4,36 +4,50 @@
 #include "core/SolarUtl.h"
 #include "core/VRVar.h"
 #include "db/Database.h"
-#include "sms/records/Placeholders.h"
 #include "sms/records/SmsLines.h"
 #include "sms/records/SmsQueue.h"
 
 namespace {
 
-std::optional<QString> GetPersonMobile(Id PersonId)
+/// The message of an automatic event, queued inside the operation that raised it.
+struct QueuedEvent {
+    SmsResult result = SmsResult::Skipped;
+    std::optional<Id> SMSId; ///< Of a row that this program may send.
+};
+
+/// Queues an event's message in the open operation, or in one of its own: the row is there exactly when what it
+/// tells of is. A GSM line's row is only approved, by a user who may send on it.
+QueuedEvent queueEvent(const QString& event, Id ObjectId, bool templateactive)
 {
-    return Tprojehsms::checkmobile(
-        db::queryValue(Sql("SELECT Mobile FROM Person WHERE PersonId = ?", PersonId)).text());
+    const db::Row row = db::queryRow(Sql("SELECT SMSAuto.*, SMSLine.gsm, SMSSecurity.AllowSend FROM SMSAuto "
+                                         "LEFT JOIN SMSLine ON SMSLine.SMSLine = SMSAuto.SMSLine "
+                                         "LEFT JOIN SMSSecurity ON SMSSecurity.SMSLine = SMSAuto.SMSLine "
+                                         "AND SMSSecurity.UserId = ? WHERE SMSAuto.Name = ?",
+                                         CurrentUserId, event));
+    if (!row || !(templateactive || row.flag("Active")))
+        return {};
+    const bool gsm = row.flag("gsm");
+    const std::optional<Id> SMSId =
+        smsqueue::queueFor(row.text("Message"), {row.text("PartName"), row.text("ObjectName")}, ObjectId,
+                           {.line = row.number("SMSLine"), .approved = gsm && row.flag("AllowSend")});
+    if (!SMSId)
+        return {SmsResult::Faulty};
+    return {SmsResult::Queued, gsm ? std::nullopt : SMSId};
 }
 
 } // namespace
 
-void raiseSmsEvent(const QString& event, Id ObjectId)
+void raiseSmsEvent(const QString& event, Id ObjectId, std::optional<bool> sendAtOnce)
 {
-    Transaction::whenCommitted([=] { Tprojehsms::sendsmsAuto(event, ObjectId, true, false, DirectSMSAutoSend); });
+    const QueuedEvent queued = queueEvent(event, ObjectId, false);
+    if (queued.SMSId && sendAtOnce.value_or(DirectSMSAutoSend))
+        Transaction::whenCommitted([SMSId = *queued.SMSId] { Tprojehsms::DirectSend(SMSId); });
 }
 
 std::optional<Id> Tprojehsms::Requestsms(const QString& text, const SmsTopic& topic, Id ObjectId, Id Line,
                                          const SmsSchedule& schedule)
 {
-    const Id PersonId = donorBehind(topic.ObjectName, ObjectId);
-    const std::optional<QString> mobile = GetPersonMobile(PersonId);
-    if (!mobile)
-        return std::nullopt;
-    const std::optional<QString> filled = FillSMSFields(text, topic, PersonId, ObjectId);
-    if (!filled)
-        return std::nullopt;
-    return smsqueue::add({{*mobile, *filled}, Line, PersonId, topic, ObjectId, schedule});
+    return smsqueue::queueFor(text, topic, ObjectId, {.line = Line, .schedule = schedule});
 }
 
 SmsResult Tprojehsms::sendsms(const QString& text, const SmsTopic& topic, Id ObjectId, Id Line,
@@ -46,32 +60,22 @@ SmsResult Tprojehsms::sendsms(const QString& text, const SmsTopic& topic, Id Obj
 SmsResult Tprojehsms::sendsmsAuto(const QString& event, Id ObjectId, bool AutoSend, bool templateactive,
                                   bool DirectSend)
 {
-    const db::Row row = db::find("SMSAuto", "Name", event);
-    if (!row || !(templateactive || row.flag("Active")))
-        return SmsResult::Skipped;
-    if (!AutoSend && !confirm("آیا پیامک اتوماتیک ارسال شود؟", VRMsgType::Information))
-        return SmsResult::Skipped;
-
-    const Id line = row.number("SMSLine");
-    const std::optional<Id> SMSId =
-        Requestsms(row.text("Message"), {row.text("PartName"), row.text("ObjectName")}, ObjectId, line);
-    if (!SMSId)
-        return SmsResult::Faulty;
-
-    if (isGsmLine(line)) {
-        if (checkDirectSendSecurity(line))
-            smsqueue::approve(*SMSId);
-        return SmsResult::Queued;
+    if (!AutoSend) {
+        const db::Row row = db::find("SMSAuto", "Name", event);
+        if (!row || !(templateactive || row.flag("Active")))
+            return SmsResult::Skipped;
+        if (!confirm("آیا پیامک اتوماتیک ارسال شود؟", VRMsgType::Information))
+            return SmsResult::Skipped;
     }
-    return DirectSend ? Tprojehsms::DirectSend(*SMSId) : SmsResult::Queued;
+    const QueuedEvent queued = queueEvent(event, ObjectId, templateactive);
+    if (queued.SMSId && DirectSend)
+        return Tprojehsms::DirectSend(*queued.SMSId);
+    return queued.result;
 }
 
 std::optional<Id> Tprojehsms::requestTest(const QString& mobile, const QString& text, Id Line)
 {
-    const std::optional<Id> SMSId = smsqueue::add({{mobile, text}, Line});
-    if (SMSId)
-        smsqueue::approve(*SMSId);
-    return SMSId;
+    return smsqueue::add({.sms = {mobile, text}, .line = Line, .approved = true});
 }
 
 std::optional<QString> Tprojehsms::checkmobile(const QString& mobile)

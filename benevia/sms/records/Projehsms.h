@@ -5,25 +5,29 @@
 #include <vector>
 
 /// Raises an automatic event (a `Name` of `SMSAuto`) for a record, as the installation's settings say. Call it
-/// inside the operation: nothing happens until that is committed, and nothing that happens then can undo it.
+/// inside the operation: its message is queued there, and so is committed or rolled back with what it tells of, and
+/// it goes to the provider once that is committed, if `sendAtOnce` (by default `DirectSMSAutoSend`). Nothing that
+/// happens to the message undoes the operation.
 ///
 ///     raiseSmsEvent("EshterakGhabzPardakht", GhabzId);
-void raiseSmsEvent(const QString& event, Id ObjectId);
+void raiseSmsEvent(const QString& event, Id ObjectId, std::optional<bool> sendAtOnce = {});
 
 /// The SMS service. Every message is first a row of the queue `SMSSend`, and is sent from there, at once or later.
 /// Whatever sends waits for the provider, so it must be called outside any transaction.
 namespace Tprojehsms {
 
-/// Queues `text`, its placeholders filled, for the donor behind a record, and returns the `SMSId`. On the default
-/// line a message waits until somebody approves it in the outbox; on any other the timer sends it.
+/// Queues `text`, its placeholders filled, for the donor behind a record, and returns the `SMSId`; inside the open
+/// operation, if there is one. On the default line a message waits until somebody approves it in the outbox; on any
+/// other the timer sends it.
 std::optional<Id> Requestsms(const QString& text, const SmsTopic& topic, Id ObjectId, Id Line = DefaultSmsLine,
                              const SmsSchedule& schedule = {});
 /// Queues, and sends at once.
 SmsResult sendsms(const QString& text, const SmsTopic& topic, Id ObjectId, Id Line = DefaultSmsLine,
                   const SmsSchedule& schedule = {});
 
-/// Queues the message of an automatic event. Without `AutoSend` the user is asked first; `templateactive` overrules
-/// the event's switch; `DirectSend` sends at once, except on a GSM line.
+/// Queues the message of an automatic event. Without `AutoSend` the user is asked first, so it must then be called
+/// outside any transaction; `templateactive` overrules the event's switch; `DirectSend` sends at once, except on a
+/// GSM line.
 SmsResult sendsmsAuto(const QString& event, Id ObjectId, bool AutoSend, bool templateactive, bool DirectSend);
 
 /// Queues a test message to a number as it was typed, and returns the `SMSId`.

@@ -1,9 +1,13 @@
 #include "sms/records/SmsQueue.h"
 
 #include "core/Clock.h"
+#include "core/ErrorLog.h"
+#include "core/Prompts.h"
 #include "core/SolarUtl.h"
 #include "core/VRVar.h"
 #include "db/Database.h"
+#include "sms/records/Placeholders.h"
+#include "sms/records/Projehsms.h"
 #include "sms/records/Text.h"
 
 #include <set>
@@ -38,7 +42,9 @@ db::Columns sentAs(const QString& reference, Id line)
 
 } // namespace
 
-std::optional<Id> smsqueue::add(const NewMessage& message)
+namespace {
+
+Id insertMessage(const smsqueue::NewMessage& message)
 {
     const auto& [year, month, day, hour, minutes] = message.schedule;
     db::Columns columns{{"PersonId", nullIfZero(message.PersonId)},
@@ -48,7 +54,8 @@ std::optional<Id> smsqueue::add(const NewMessage& message)
                         {"ObjectId", message.ObjectId},
                         {"SMSLine", message.line},
                         {"RequestSendUser", CurrentUserFullName()},
-                        {"Send", Stage::Waiting},
+                        {"AllowSendUser", message.approved ? Value(CurrentUserFullName()) : Value()},
+                        {"Send", smsqueue::Stage::Waiting},
                         {"SendYear", year},
                         {"SendMonth", month},
                         {"SendDay", day},
@@ -56,16 +63,44 @@ std::optional<Id> smsqueue::add(const NewMessage& message)
                         {"SendMinutes", minutes}};
     if (const auto& topic = message.topic)
         columns = columns + db::Columns{{"PartName", topic->PartName}, {"ObjectName", topic->ObjectName}};
+    return db::insertAtBranch("SMSSend", "SMSId", columns + presentMoment());
+}
 
+} // namespace
+
+std::optional<Id> smsqueue::add(const NewMessage& message)
+{
     Id NewSMSId = 0;
-    if (!operation([&] { NewSMSId = db::insertAtBranch("SMSSend", "SMSId", columns + presentMoment()); }))
+    if (!operation([&] { NewSMSId = insertMessage(message); }))
         return std::nullopt;
     return NewSMSId;
 }
 
-void smsqueue::approve(Id SMSId)
+std::optional<Id> smsqueue::queueFor(const QString& text, const SmsTopic& topic, Id ObjectId, const Queueing& queueing)
 {
-    db::update("SMSSend", {{"AllowSendUser", CurrentUserFullName()}}, equals("SMSId", SMSId));
+    try {
+        Transaction own;
+        const Recipient donor = donorBehind(topic.ObjectName, ObjectId);
+        const std::optional<QString> mobile = Tprojehsms::checkmobile(donor.Mobile);
+        if (!mobile)
+            return std::nullopt;
+        const std::optional<QString> filled = FillSMSFields(text, topic, donor.PersonId, ObjectId);
+        if (!filled)
+            return std::nullopt;
+        const Id SMSId = insertMessage({.sms = {*mobile, *filled},
+                                        .line = queueing.line,
+                                        .PersonId = donor.PersonId,
+                                        .topic = topic,
+                                        .ObjectId = ObjectId,
+                                        .schedule = queueing.schedule,
+                                        .approved = queueing.approved});
+        own.commit();
+        return SMSId;
+    } catch (const std::exception& error) {
+        const QString text = TLib::ErrorRecorder(error, {}, {});
+        Transaction::whenCommitted([text] { showError(text); });
+        return std::nullopt;
+    }
 }
 
 Outcome smsqueue::reject(Id SMSId)

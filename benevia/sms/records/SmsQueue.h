@@ -16,12 +16,22 @@ struct NewMessage {
     std::optional<SmsTopic> topic;
     std::optional<Id> ObjectId;
     SmsSchedule schedule;
+    bool approved = false; ///< By the user, who may send on its line.
 };
 
 /// Returns the new `SMSId`; a failure is shown.
 std::optional<Id> add(const NewMessage& message);
-/// Records the user as the one who approved it.
-void approve(Id SMSId);
+
+struct Queueing {
+    Id line = DefaultSmsLine;
+    SmsSchedule schedule = {};
+    bool approved = false;
+};
+
+/// Queues `text`, its placeholders filled, for the donor behind a record, inside the open operation or in one of
+/// its own, so that the donor it reads is the donor it writes. Nothing when he has no usable mobile or a placeholder
+/// has no value. A failure is shown once the operation has ended, and never undoes it.
+std::optional<Id> queueFor(const QString& text, const SmsTopic& topic, Id ObjectId, const Queueing& queueing);
 /// Deletes a row, unless it has been sent or is being sent.
 Outcome reject(Id SMSId);
 /// Rejects each of the rows whose mobile an earlier one has.

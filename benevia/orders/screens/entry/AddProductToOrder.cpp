@@ -81,14 +81,18 @@ void TAddProductToOrderForm::save()
     warnOfKnownGiver();
 
     const orders::Wish wish{product.id(), giver.text(), addressee.text(), price.amount(), seventhDay.isChecked()};
-    if (AddProductNewMode)
-        result = orders::add(input.AddProductGhabzId, input.AddProductCeremonyId, wish);
-    else if (orders::change(openedOrder, wish, orders::Tracked(input.OrderEditFromDetails)))
-        result = input.AddProductOrderId;
-    if (!result)
-        return;
-    if (input.AddProductSendSms)
-        Tprojehsms::sendsmsAuto("ProductOrderNew", *result, /*AutoSend*/ true, /*templateactive*/ false,
-                                /*DirectSend*/ false);
-    accept();
+    // The message is queued with the order, and so is never lost or sent for an order that was not stored.
+    const Outcome saved = operation([&] {
+        if (AddProductNewMode)
+            result = orders::add(input.AddProductGhabzId, input.AddProductCeremonyId, wish);
+        else if (orders::change(openedOrder, wish, orders::Tracked(input.OrderEditFromDetails)))
+            result = input.AddProductOrderId;
+        if (result && input.AddProductSendSms)
+            raiseSmsEvent("ProductOrderNew", *result, /*sendAtOnce*/ false);
+        return result.has_value();
+    });
+    if (saved)
+        accept();
+    else
+        result.reset();
 }

@@ -178,11 +178,15 @@ void TOrderEditForm::copyProduct()
     if (!confirm("سفارش ثبت شود؟", VRMsgType::Information))
         return;
 
-    const auto copy = orders::copy(grid.currentKey(), giver);
+    std::optional<Id> copy;
+    operation([&] {
+        copy = orders::copy(grid.currentKey(), giver);
+        if (copy && !OrderEditNewMode)
+            raiseSmsEvent("ProductOrderNew", *copy);
+        return copy.has_value();
+    });
     if (!copy)
         showError("انجام نشد");
-    else if (!OrderEditNewMode)
-        raiseSmsEvent("ProductOrderNew", *copy);
     showOrders(copy);
     grid.setFocus();
 }
