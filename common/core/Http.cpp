@@ -1,7 +1,5 @@
 #include "core/Http.h"
 
-#include "core/Failure.h"
-
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -12,6 +10,21 @@ namespace {
 bool isUnanswered(QNetworkReply::NetworkError error)
 {
     return error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
+}
+
+/// Errors that leave no doubt: the service never saw the request.
+bool isUndelivered(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::SslHandshakeFailedError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyNotFoundError:
+        return true;
+    default:
+        return false;
+    }
 }
 
 QString explanation(QNetworkReply::NetworkError error)
@@ -33,7 +46,7 @@ QUrl http::addressOf(const QString& base, const QString& path, const QString& se
 {
     QString root = base.trimmed();
     if (root.isEmpty())
-        throw Failure("نشانی سرویس تنظیم نشده است. آن را در فایل Setting.ini وارد کنید: " + setting);
+        throw Unreached("نشانی سرویس تنظیم نشده است. آن را در فایل Setting.ini وارد کنید: " + setting);
     if (!root.contains("://"))
         root.prepend("https://");
     if (root.endsWith('/') && path.startsWith('/'))
@@ -41,7 +54,7 @@ QUrl http::addressOf(const QString& base, const QString& path, const QString& se
 
     const QUrl url(root + path, QUrl::StrictMode);
     if (!url.isValid() || url.host().isEmpty() || (url.scheme() != "https" && url.scheme() != "http"))
-        throw Failure("نشانی سرویس در فایل Setting.ini درست نیست: " + setting);
+        throw Unreached("نشانی سرویس در فایل Setting.ini درست نیست: " + setting);
     return url;
 }
 
@@ -67,7 +80,11 @@ http::Response http::send(const Request& request)
         waiting.exec(QEventLoop::ExcludeUserInputEvents);
 
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (!reply->isFinished() || status == 0 || isUnanswered(reply->error()))
-        throw Failure(explanation(reply->error()).arg(request.url.host()));
+    if (!reply->isFinished() || status == 0 || isUnanswered(reply->error())) {
+        const QString text = explanation(reply->error()).arg(request.url.host());
+        if (reply->isFinished() && isUndelivered(reply->error()))
+            throw Unreached(text);
+        throw Failure(text);
+    }
     return {status, reply->readAll()};
 }

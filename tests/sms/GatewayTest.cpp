@@ -1,6 +1,8 @@
+#include "core/Clock.h"
 #include "core/Http.h"
 #include "core/SettingIni.h"
 #include "sms/SmsFixture.h"
+#include "sms/records/SmsQueue.h"
 #include "sms/records/gateways/RestfulGateway.h"
 
 using namespace Tprojehsms;
@@ -102,7 +104,7 @@ TEST_P(Gateway, ARefusalIsAlwaysShownAndTheRowCanBeSentLater)
     EXPECT_EQ(DirectSend(message), SmsResult::Sent);
 }
 
-TEST_P(Gateway, WithoutAReadableAnswerTheRowStaysQueued)
+TEST_P(Gateway, AMessageThatMayHaveGoneOutIsNeverSentAgainByItself)
 {
     const std::pair<HttpServer::Answer, const char*> cases[]{
         {{"<html>"}, "خوانا نیست"},
@@ -111,19 +113,46 @@ TEST_P(Gateway, WithoutAReadableAnswerTheRowStaysQueued)
         {{GetParam().acceptance, 200, Delivery::CutShort}, "برقرار نشد"},
         {{.delivery = Delivery::Never}, "در زمان مقرر"},
     };
-    const Id message = queue();
     for (const auto& [answer, explanation] : cases) {
         if (answer.delivery == Delivery::Never)
             http::patience = std::chrono::milliseconds(100);
         provider.handler = [&](const auto&) { return answer; };
+        const Id message = queue();
         EXPECT_EQ(DirectSend(message, line, false), SmsResult::Failed);
         EXPECT_EQ(prompts.take(), QStringList());
+        EXPECT_TRUE(installation.errorLog().contains(explanation)) << explanation;
+        EXPECT_TRUE(sendUnsent());
         EXPECT_EQ(DirectSend(message), SmsResult::Failed);
-        EXPECT_THAT(prompts.take().join("").toStdString(), testing::HasSubstr(explanation));
+        EXPECT_EQ(provider.take().size(), 1u) << explanation;
+        EXPECT_FALSE(smsqueue::reject(message));
     }
-    EXPECT_EQ(states(), QStringList{waiting});
-    EXPECT_TRUE(installation.errorLog().contains("502"));
+    EXPECT_EQ(states(), QStringList(std::size(cases), waiting));
     EXPECT_FALSE(installation.errorLog().contains("cret"));
+
+    // Past ten minutes a person, who may have asked the provider, sends or rejects it.
+    Clock::fix(Clock::now().addSecs(601));
+    provider.handler = {};
+    provider.play({GetParam().acceptance});
+    EXPECT_EQ(DirectSend(db::queryValue("SELECT MIN(SMSId) FROM SMSSend").number()), SmsResult::Sent);
+}
+
+TEST_P(Gateway, AMessageThatCouldNotReachTheProviderIsSentLater)
+{
+    const Id message = queue();
+    ini::write({{ini::SMSMelliAddress, "http://127.0.0.1:1"},
+                {ini::SMSHooshmandAddress, "http://127.0.0.1:1"},
+                {ini::PishgamRayanAddress, "http://127.0.0.1:1"}});
+    EXPECT_EQ(DirectSend(message, line, false), SmsResult::Failed);
+    ini::write(ini::SMSMelliAddress, "");
+    EXPECT_EQ(SendGroupSMS({message}, line), 0);
+    EXPECT_EQ(prompts.take().size(), 1u);
+
+    ini::write({{ini::SMSMelliAddress, provider.address()},
+                {ini::SMSHooshmandAddress, provider.address()},
+                {ini::PishgamRayanAddress, provider.address()}});
+    provider.play({GetParam().acceptance});
+    EXPECT_TRUE(sendUnsent());
+    EXPECT_EQ(states(), QStringList{sentAs("9876543210123")});
 }
 
 TEST_P(Gateway, TellsTheCredit)

@@ -49,8 +49,10 @@ SmsResult sendOne(Id SMSId, Stage stage, Id line, bool showError)
     if (claimed.empty())
         return SmsResult::Failed;
 
-    const SmsReference reference = Tsms(*account).Send(messageOf(row), scheduleOf(row), showError);
-    return smsqueue::settle(claimed, {reference}, line) > 0 ? SmsResult::Sent : SmsResult::Failed;
+    Tsms dispatcher(*account);
+    const SmsReference reference = dispatcher.Send(messageOf(row), scheduleOf(row), showError);
+    return smsqueue::settle(claimed, {reference}, line, dispatcher.mayHaveSent()) > 0 ? SmsResult::Sent
+                                                                                      : SmsResult::Failed;
 }
 
 /// Today's rows, and those of the working date, which a run that has passed midnight still gives what it queues.
@@ -91,8 +93,9 @@ int Tprojehsms::SendGroupSMS(const std::vector<Id>& SMSIdList, Id Line)
 
     std::vector<OutgoingSms> messages;
     std::ranges::transform(claimed, std::back_inserter(messages), messageOf);
-    const std::vector<SmsReference> references = Tsms(*account).SendListToList(messages);
-    return smsqueue::settle(claimed, references, Line);
+    Tsms dispatcher(*account);
+    const std::vector<SmsReference> references = dispatcher.SendListToList(messages);
+    return smsqueue::settle(claimed, references, Line, dispatcher.mayHaveSent());
 }
 
 bool Tprojehsms::sendUnsent()

@@ -1,6 +1,7 @@
 #include "sms/records/Sms.h"
 
 #include "core/ErrorLog.h"
+#include "core/Http.h"
 #include "sms/records/Text.h"
 #include "sms/records/gateways/Pishgamanrayan.h"
 #include "sms/records/gateways/RestfulGateway.h"
@@ -101,12 +102,13 @@ void Tsms::attempt(const std::function<void(SmsGateway&)>& request, bool showFai
     try {
         const std::unique_ptr<SmsGateway> gateway = gatewayOf(line_);
         if (!gateway)
-            throw Failure("این برنامه با سامانه پیامک این خط کار نمی کند.");
+            throw http::Unreached("این برنامه با سامانه پیامک این خط کار نمی کند.");
         request(*gateway);
     } catch (const Refusal& refusal) {
         if (!refusal.text().isEmpty())
             run_.complain(withoutCredentials(refusal.text()));
     } catch (const Failure& failure) {
+        mayHaveSent_ = mayHaveSent_ || !dynamic_cast<const http::Unreached*>(&failure);
         const Failure harmless(withoutCredentials(failure.text()));
         TLib::ErrorRecorder(harmless);
         if (showFailure)

@@ -21,6 +21,10 @@ public:
     /// The account's credit.
     std::optional<QString> CheckMojody();
 
+    /// Whether a request failed after it may have reached the provider, who then may have sent what it had not
+    /// yet acknowledged. No provider's protocol lets us ask about a message that it has given no reference for.
+    bool mayHaveSent() const { return mayHaveSent_; }
+
     /// Benevia's choice of clients, which is in use until a program installs another.
     static std::unique_ptr<SmsGateway> standardGateway(const SmsLine& line);
     /// Returns the factory that was in use.
@@ -32,4 +36,5 @@ private:
 
     SmsLine line_;
     SmsRun run_;
+    bool mayHaveSent_ = false;
 };

@@ -129,7 +129,8 @@ std::vector<db::Row> smsqueue::claim(const std::vector<Id>& SMSIds, Stage stage)
     return claimed;
 }
 
-int smsqueue::settle(const std::vector<db::Row>& claimed, const std::vector<SmsReference>& references, Id line)
+int smsqueue::settle(const std::vector<db::Row>& claimed, const std::vector<SmsReference>& references, Id line,
+                     bool mayHaveSent)
 {
     int sent = 0;
     Transaction transaction;
@@ -138,6 +139,8 @@ int smsqueue::settle(const std::vector<db::Row>& claimed, const std::vector<SmsR
         if (i < references.size() && references[i]) {
             columns = columns + sentAs(*references[i], line);
             ++sent;
+        } else if (mayHaveSent) {
+            continue;
         }
         db::update("SMSSend", columns, equals("SMSId", claimed[i]["SMSId"]));
     }

@@ -39,7 +39,10 @@ Outcome rejectRepeated(const db::Table& rows);
 
 /// Takes those of the rows that are at `stage` and free, and returns them in the order given.
 std::vector<db::Row> claim(const std::vector<Id>& SMSIds, Stage stage);
-/// Frees claimed rows and marks as sent each one that has a reference at its position. Returns their number.
-int settle(const std::vector<db::Row>& claimed, const std::vector<SmsReference>& references, Id line);
+/// Marks as sent each claimed row that has a reference at its position, and returns their number. The others are
+/// freed, unless the provider `mayHaveSent` them: those stay claimed, so that no timer sends them again, and a person
+/// decides in the outbox.
+int settle(const std::vector<db::Row>& claimed, const std::vector<SmsReference>& references, Id line,
+           bool mayHaveSent = false);
 
 } // namespace smsqueue
