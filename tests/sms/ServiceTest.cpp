@@ -7,6 +7,7 @@
 #include "sms/records/Birthdays.h"
 #include "sms/records/Placeholders.h"
 #include "sms/records/Sms.h"
+#include "sms/records/SmsLines.h"
 #include "sms/records/SmsQueue.h"
 #include "sms/records/SmsSettings.h"
 #include "sms/records/Text.h"
@@ -129,6 +130,41 @@ TEST_F(SmsTest, AMessageWrittenWhileItsDonorIsMergedAwayGoesToTheKeptDonor)
     waitpid(merger, &status, 0);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(rows("SELECT PersonId, ObjectId FROM SMSSend"), QStringList{"101|7"});
+}
+
+TEST_F(SmsTest, ARenumberedLineTakesItsPermissionsWaitingMessagesAndEventsAlong)
+{
+    const Id renumbered = 30005550000;
+    addLine();
+    // Left from a deleted line of that number: user 2's stays, user 1's gives way to the renumbered line's.
+    ASSERT_TRUE(saveSmsPermission({1, renumbered, false}));
+    ASSERT_TRUE(saveSmsPermission({2, renumbered, true}));
+    db::update("SMSAuto", {{"SMSLine", line}}, equals("Name", "PersonNew"));
+    ASSERT_TRUE(smssettings::write({{"BirthdaySMSLine", QString::number(line)}}));
+    queue();
+    provider.play({accepted});
+    ASSERT_EQ(DirectSend(queue()), SmsResult::Sent);
+
+    ASSERT_TRUE(saveSmsLine({renumbered, "charity", secret, "1000", "SMSMelli", false}, line));
+    EXPECT_EQ(rows("SELECT UserId, SMSLine, AllowSend FROM SMSSecurity ORDER BY UserId"),
+              QStringList({"1|30005550000|1", "2|30005550000|1"}));
+    EXPECT_EQ(rows("SELECT SMSLine FROM SMSSend ORDER BY SMSId"), QStringList({"30005550000", "30001234567"}));
+    EXPECT_EQ(db::find("SMSAuto", "Name", "PersonNew").number("SMSLine"), renumbered);
+    EXPECT_EQ(db::find("SMSSetting", "SettingName", "BirthdaySMSLine").text("SettingValue"), "30005550000");
+}
+
+TEST_F(SmsTest, TheDefaultLineIsTheFirstActiveLineOfAProvider)
+{
+    EXPECT_EQ(firstLine(), 0);
+    for (const Id number : {20001, 10001, 15001})
+        addLine("SMSMelli", number);
+    db::execute("UPDATE SMSLine SET SMSActive = 0 WHERE SMSLine = 10001");
+    db::execute("UPDATE SMSLine SET gsm = 1 WHERE SMSLine = 15001");
+    EXPECT_EQ(firstLine(), 20001);
+
+    provider.play({accepted});
+    EXPECT_EQ(DirectSend(queue("09121234567", "سلام", DefaultSmsLine)), SmsResult::Sent);
+    EXPECT_EQ(rows("SELECT SMSLine FROM SMSSend"), QStringList{"20001"});
 }
 
 TEST_F(SmsTest, AnEventFollowsItsSwitchTheUserAndItsLine)

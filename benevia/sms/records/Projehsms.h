@@ -64,7 +64,8 @@ bool checkLinesSecurity();
 std::optional<SmsLine> GetSetting(Id Line);
 /// Whether the line could be used. The provider is not asked.
 bool checkwebservice(Id Line);
-/// The line that stands in for `DefaultSmsLine`; 0 when there are no lines.
+/// The line that stands in for `DefaultSmsLine`: the first active line of a provider, and not of a GSM modem; 0 when
+/// there is none.
 Id firstLine();
 
 } // namespace Tprojehsms

@@ -29,6 +29,21 @@ void store(const QString& table, const db::Columns& columns, const Sql& previous
         throw Refusal("این ردیف در رایانه دیگری حذف شده است.");
 }
 
+/// What names the line `from` names the line `to` now: its permissions (where the user has one of the line that
+/// was `to` before, which was kept from its deletion, the renumbered line's stands), the messages that still wait on
+/// it, the events and the greetings that go out on it. A sent message keeps the line it went out on.
+void renumber(Id from, Id to)
+{
+    db::execute(Sql("DELETE FROM SMSSecurity WHERE SMSLine = ? AND UserId IN "
+                    "(SELECT UserId FROM SMSSecurity WHERE SMSLine = ?)",
+                    to, from));
+    db::update("SMSSecurity", {{"SMSLine", to}}, equals("SMSLine", from));
+    db::update("SMSSend", {{"SMSLine", to}}, allOf({equals("SMSLine", from), equals("Send", 0)}));
+    db::update("SMSAuto", {{"SMSLine", to}}, equals("SMSLine", from));
+    db::update("SMSSetting", {{"SettingValue", QString::number(to)}},
+               allOf({equals("SettingName", "BirthdaySMSLine"), equals("SettingValue", QString::number(from))}));
+}
+
 } // namespace
 
 std::optional<TSamaneh> samanehOf(const QString& SMSSamanehId)
@@ -47,6 +62,8 @@ Outcome saveSmsLine(const SmsLineEntry& line, std::optional<Id> previous)
 {
     return operation(
         [&] {
+            if (previous && *previous != line.SMSLine)
+                renumber(*previous, line.SMSLine);
             store("SMSLine",
                   {{"SMSLine", line.SMSLine},
                    {"SMSUser", usesToken(line.SMSSamanehId) ? encrypted(line.SMSUser) : line.SMSUser},
@@ -113,7 +130,7 @@ bool Tprojehsms::checkwebservice(Id Line)
 
 Id Tprojehsms::firstLine()
 {
-    return db::queryValue("SELECT MIN(SMSLine) FROM SMSLine").number();
+    return db::queryValue("SELECT MIN(SMSLine) FROM SMSLine WHERE SMSActive = 1 AND gsm = 0").number();
 }
 
 bool Tprojehsms::checkDirectSendSecurity(Id Line)

@@ -20,7 +20,8 @@ struct SmsLineEntry {
     bool SMSActive = false;
 };
 
-/// Adds a line, or replaces the one that is stored as `previous`. The credentials are stored encrypted.
+/// Adds a line, or replaces the one that is stored as `previous`. The credentials are stored encrypted. A line given
+/// a new number takes its permissions, its waiting messages and its events along.
 Outcome saveSmsLine(const SmsLineEntry& line, std::optional<Id> previous = {});
 /// Its permissions stay, and apply again if the line is entered anew.
 Outcome deleteSmsLine(Id line);
