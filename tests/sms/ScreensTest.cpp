@@ -56,6 +56,11 @@ TEST_F(SmsScreens, FromANewLineToThePaidReceiptsMessage)
         user.type("SMSLine", QString::number(line));
         user.type("SMSUser", "charity");
         user.type("SMSPass", secret);
+        // A line is tried as it is typed, before it is stored.
+        user.trigger("aCheckInternet");
+        user.trigger("aCheckWebService");
+        EXPECT_EQ(user.text("State"), "وب سرویس فعال است");
+        EXPECT_EQ(QJsonDocument::fromJson(provider.take().back().body)["pass"].toString(), secret);
         user.choose("SMSActive", true);
         EXPECT_FALSE(user.field("SMSPass").isEnabled());
         user.press("Ctrl+S; Esc");

@@ -51,6 +51,7 @@ bool sendUnsent();
 std::optional<QString> checksms(Id SMSId);
 /// The credit of a line's account.
 std::optional<QString> checkmojody(Id Line);
+std::optional<QString> checkmojody(const std::optional<SmsLine>& account);
 
 /// The mobile as eleven digits.
 std::optional<QString> checkmobile(const QString& mobile);

@@ -135,6 +135,10 @@ std::optional<QString> Tprojehsms::checksms(Id SMSId)
 
 std::optional<QString> Tprojehsms::checkmojody(Id Line)
 {
-    const std::optional<SmsLine> account = GetSetting(Line);
+    return checkmojody(GetSetting(Line));
+}
+
+std::optional<QString> Tprojehsms::checkmojody(const std::optional<SmsLine>& account)
+{
     return account ? Tsms(*account).CheckMojody() : std::nullopt;
 }

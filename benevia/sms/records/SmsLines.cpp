@@ -103,24 +103,31 @@ bool isGsmLine(Id line)
     return db::find("SMSLine", "SMSLine", line).flag("gsm");
 }
 
-std::optional<SmsLine> Tprojehsms::GetSetting(Id Line)
+std::optional<SmsLine> accountOf(const SmsLineEntry& line)
 {
-    const db::Row row = db::find("SMSLine", "SMSLine", Line);
-    const std::optional<TSamaneh> provider = samanehOf(row.text("SMSSamanehId"));
-    if (!provider || row.text("SMSUser").isEmpty() || !Ttext::isNumeric(row.text("SMSDargah")))
+    const std::optional<TSamaneh> provider = samanehOf(line.SMSSamanehId);
+    if (!provider || line.SMSUser.isEmpty() || !Ttext::isNumeric(line.SMSDargah))
         return std::nullopt;
     try {
-        return SmsLine{Line,
-                       decryptSecret(row.text("SMSUser")),
-                       decryptSecret(row.text("SMSPass")),
-                       row.text("SMSDargah"),
-                       *provider,
-                       row.flag("SMSActive")};
+        return SmsLine{
+            line.SMSLine,  decryptSecret(line.SMSUser), decryptSecret(line.SMSPass), line.SMSDargah, *provider,
+            line.SMSActive};
     } catch (const Failure& wrongKey) {
         TLib::ErrorRecorder(wrongKey);
         SmsRun().complain(wrongKey.text());
         return std::nullopt;
     }
+}
+
+std::optional<SmsLine> Tprojehsms::GetSetting(Id Line)
+{
+    const db::Row row = db::find("SMSLine", "SMSLine", Line);
+    return accountOf({.SMSLine = Line,
+                      .SMSUser = row.text("SMSUser"),
+                      .SMSPass = row.text("SMSPass"),
+                      .SMSDargah = row.text("SMSDargah"),
+                      .SMSSamanehId = row.text("SMSSamanehId"),
+                      .SMSActive = row.flag("SMSActive")});
 }
 
 bool Tprojehsms::checkwebservice(Id Line)

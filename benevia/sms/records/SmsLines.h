@@ -20,6 +20,9 @@ struct SmsLineEntry {
     bool SMSActive = false;
 };
 
+/// The line as a request uses it, its credentials in the clear; nothing unless it is complete and of a known provider.
+std::optional<SmsLine> accountOf(const SmsLineEntry& line);
+
 /// Adds a line, or replaces the one that is stored as `previous`. The credentials are stored encrypted. A line given
 /// a new number takes its permissions, its waiting messages and its events along.
 Outcome saveSmsLine(const SmsLineEntry& line, std::optional<Id> previous = {});

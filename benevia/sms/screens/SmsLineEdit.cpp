@@ -106,6 +106,16 @@ QString TSMSLineEditForm::account() const
     return keepsToken ? stored.text("SMSUser") : user.text().trimmed();
 }
 
+SmsLineEntry TSMSLineEditForm::typed() const
+{
+    return {.SMSLine = number.number(),
+            .SMSUser = account(),
+            .SMSPass = password.text().isEmpty() ? stored.text("SMSPass") : password.text(),
+            .SMSDargah = gateway.isEmpty() ? usualGateway : gateway.text(),
+            .SMSSamanehId = provider.value().text(),
+            .SMSActive = active.value().flag()};
+}
+
 bool TSMSLineEditForm::store()
 {
     // The fields of an active line are locked, and a locked field passes its check.
@@ -116,12 +126,7 @@ bool TSMSLineEditForm::store()
         return false;
     }
 
-    const SmsLineEntry line{.SMSLine = number.number(),
-                            .SMSUser = account(),
-                            .SMSPass = password.text().isEmpty() ? stored.text("SMSPass") : password.text(),
-                            .SMSDargah = gateway.isEmpty() ? usualGateway : gateway.text(),
-                            .SMSSamanehId = provider.value().text(),
-                            .SMSActive = active.value().flag()};
+    const SmsLineEntry line = typed();
     if (!saveSmsLine(line, stored ? std::optional(stored.number("SMSLine")) : std::nullopt))
         return false;
     load(line.SMSLine);
@@ -138,7 +143,8 @@ void TSMSLineEditForm::testInternet()
 
 void TSMSLineEditForm::testWebService()
 {
-    const bool answers = Tprojehsms::checkmojody(number.number()).has_value();
+    // What is typed, so that a line can be tried before it is stored.
+    const bool answers = Tprojehsms::checkmojody(accountOf(typed())).has_value();
     showState(answers, answers ? "وب سرویس فعال است" : "وب سرویس فعال نیست");
     creditTest.setEnabled(answers);
 }

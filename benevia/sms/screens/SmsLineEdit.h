@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sms/records/SmsLines.h"
 #include "ui/Form.h"
 
 /// Enters, edits and tests one line. A stored password or token never comes back to the screen: its box stays
@@ -20,6 +21,8 @@ private:
     void applyProvider();
     /// What is typed, or else the stored token.
     QString account() const;
+    /// The line as it is typed, with the stored secrets where none was typed.
+    SmsLineEntry typed() const;
     bool store();
 
     void testInternet();
