@@ -5,8 +5,8 @@
 namespace courida {
 
 struct Greetings {
-    int queued = 0; ///< Whether or not the provider has taken them yet.
-    int failed = 0; ///< The donors for whom nothing could be queued.
+    int sent = 0;   ///< Accepted by the provider.
+    int failed = 0; ///< Not queued, or not accepted yet: a queued one waits for the main program's timer.
 
     /// The two counts, in words.
     QStringList summary() const;
@@ -15,8 +15,9 @@ struct Greetings {
 /// Opens the configured database, as user 1 of branch 1.
 void ConnectDatabase();
 
-/// Queues and sends the greeting of each donor whose birthday is today, and appends the counts to Courida.log.
-/// Nothing when there is no such donor, no greeting or no line.
+/// Queues and sends the greeting of each donor whose birthday is today and who has not been greeted today, and
+/// appends the counts to Courida.log. Nothing when there is no such donor. A run that cannot send, for want of a
+/// greeting or a line, or because the provider accepted none, writes why to Courida.log and throws it.
 std::optional<Greetings> greetTodaysDonors(const BirthdayFilters& filters);
 
 } // namespace courida

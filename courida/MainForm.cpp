@@ -65,7 +65,7 @@ bool TMainForm::SendBirthdaySms()
         combo->setValue(filters[combo->column()]);
 
     const std::optional<Greetings> greetings = greetTodaysDonors(filters);
-    if (greetings && greetings->queued > 0) {
+    if (greetings) {
         trayIcon.setToolTip(greetings->summary().join('\n'));
         trayIcon.showMessage("Corvath", trayIcon.toolTip(), QSystemTrayIcon::NoIcon, 10'000);
     }

@@ -1,7 +1,9 @@
 #include "courida/SoapGateway.h"
 
+#include "core/SettingIni.h"
 #include "core/SolarUtl.h"
 #include "courida/SmsServer.h"
+#include "sms/records/Sms.h"
 #include "sms/records/gateways/RestfulGateway.h"
 
 namespace courida {
@@ -96,11 +98,10 @@ private:
 
 std::unique_ptr<SmsGateway> gatewayOf(const SmsLine& line)
 {
-    if (line.SmsLineProvider == TSamaneh::SMSMelli)
+    // Without a SOAP service, a line goes through the address that Benevia sends it through.
+    if (line.SmsLineProvider == TSamaneh::SMSMelli && !ini::read(ini::SMSSoapAddress).trimmed().isEmpty())
         return std::make_unique<SoapGateway>(line);
-    if (line.SmsLineProvider == TSamaneh::SMSHooshmand)
-        return std::make_unique<TsmsHooshmand>(line);
-    return nullptr;
+    return Tsms::standardGateway(line);
 }
 
 } // namespace courida

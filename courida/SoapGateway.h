@@ -4,7 +4,7 @@
 
 namespace courida {
 
-/// Courida's choice of clients for `Tsms`: SOAP for provider 0, REST for provider 1, and none for the others.
+/// Courida's choice of clients for `Tsms`: SOAP for provider 0 where `SoapAddress` is set, and else Benevia's.
 std::unique_ptr<SmsGateway> gatewayOf(const SmsLine& line);
 
 } // namespace courida

@@ -60,6 +60,14 @@ CREATE INDEX SMSSend_Person ON SMSSend (PersonId);
 CREATE INDEX SMSSend_Queue ON SMSSend (Send, Date);
 CREATE INDEX SMSSend_Object ON SMSSend (ObjectId, ObjectName);
 
+-- The donors whom Courida has greeted on a day, with the message, so that a second run on that day greets none again.
+CREATE TABLE BirthdayGreeting (
+    PersonId BIGINT NOT NULL REFERENCES Person ON DELETE CASCADE,
+    Date     TEXT NOT NULL,
+    SMSId    BIGINT NOT NULL, -- the message of SMSSend, which the outbox may reject
+    PRIMARY KEY (PersonId, Date)
+);
+
 -- The message of each business event.
 CREATE TABLE SMSAuto (
     SMSAutoId  BIGINT NOT NULL PRIMARY KEY,

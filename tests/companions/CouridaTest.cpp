@@ -70,10 +70,12 @@ protected:
         db::insert("Person", {{"PersonId", id}, {"Mobile", mobile}, {"BirthDate", birthDate}});
     }
 
-    void runWindow()
+    /// Whether the run failed.
+    bool runWindow()
     {
-        const Form& window = user.open<courida::TMainForm>({0ms, 0ms});
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isOpen(); }, 60'000));
+        const auto& window = user.open<courida::TMainForm>({0ms, 0ms});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isOpen(); }, 60'000));
+        return window.hasFailed();
     }
 
     static QStringList queue() { return rows("SELECT SMSId, PersonId, Send, RefId FROM SMSSend ORDER BY SMSId"); }
@@ -135,30 +137,80 @@ TEST_F(Courida, TheProgramEndsWithAnErrorWhenThereIsNoDatabase)
     EXPECT_TRUE(installation.errorLog().contains("missing"));
 }
 
-TEST_F(Courida, QueuesNothingOfflineWithoutAGreetingOrOutsideTheFilters)
+TEST_F(Courida, QueuesNothingOfflineOrOutsideTheFilters)
 {
     addDonor(101, "09121110001");
-    runWindow();
     addLine("SMSMelli");
     ini::write(ini::Online, "False");
-    runWindow();
+    EXPECT_FALSE(runWindow());
     ini::write({{ini::Online, "True"}, {ini::BirthDateOrder, "1"}});
-    runWindow();
-    ini::write(ini::BirthDateOrder, "0");
-    ASSERT_TRUE(smssettings::write({{"BirthdayText", " "}}));
-    runWindow();
+    EXPECT_FALSE(runWindow());
 
     EXPECT_EQ(queue(), QStringList());
     EXPECT_FALSE(QFile::exists(programPath("Courida.log")));
 }
 
-TEST_F(Courida, SendsNothingOnALineOfAnotherProvider)
+TEST_F(Courida, ARunThatCannotSendSaysWhyAndEndsWithAnError)
+{
+    addDonor(101, "09121110001");
+    const auto runs = [&](const QString& reason) {
+        Program program("Courida");
+        EXPECT_EQ(program.exitCode(), 1) << reason.toStdString();
+        EXPECT_TRUE(program.errors().contains(reason)) << reason.toStdString();
+        EXPECT_TRUE(installation.errorLog().contains(reason)) << reason.toStdString();
+        const QStringList log = QString(readFile(programPath("Courida.log"))).split("\r\n");
+        return log.mid(log.size() - 5, 3);
+    };
+
+    EXPECT_THAT(runs("خط فعالی برای ارسال پیامک تعریف نشده است").last().toStdString(),
+                testing::HasSubstr("تنظیمات خطوط پیامک"));
+    addLine("SMSMelli");
+    ASSERT_TRUE(smssettings::write({{"BirthdayText", " "}}));
+    EXPECT_THAT(runs("متن تبریک تولد تعریف نشده است").last().toStdString(), testing::HasSubstr("تنظیمات اولیه"));
+    ASSERT_TRUE(smssettings::write({{"BirthdayText", "تولد مبارک"}}));
+    ini::write(ini::SMSSoapAddress, "");
+    EXPECT_EQ(runs("نشانی سرویس تنظیم نشده است"),
+              QStringList({"تعداد پیامک های ارسال شده : 0", "تعداد پیامک های دارای مشکل : 1",
+                           "هیچ یک از پیامک های تبریک تولد ارسال نشد. علت آن در Error.log آمده است."}));
+    EXPECT_EQ(queue(), QStringList{"101|101|0|NULL"});
+    EXPECT_TRUE(provider.take().empty());
+}
+
+TEST_F(Courida, ASecondRunOnADayGreetsNobodyTwiceAndSendsWhatStillWaits)
+{
+    addLine("SMSHooshmand");
+    addDonor(101, "09121110001");
+    addDonor(201, "09121110002");
+    provider.play({R"({"errCode":"0","result":"[\"7001\"]"})"});
+    provider.play({R"({"errCode":"20","result":"busy"})"});
+    EXPECT_FALSE(runWindow());
+    EXPECT_EQ(prompts.take(), QStringList{"busy"});
+
+    for (int run = 0; run < 2; ++run) {
+        provider.play({R"({"errCode":"0","result":"[\"7002\"]"})"});
+        EXPECT_FALSE(runWindow());
+    }
+    EXPECT_EQ(provider.take().size(), 3);
+    EXPECT_EQ(queue(), QStringList({"101|101|1|7001", "201|201|1|7002"}));
+    EXPECT_EQ(rows("SELECT PersonId, SMSId FROM BirthdayGreeting ORDER BY PersonId"),
+              QStringList({"101|101", "201|201"}));
+}
+
+TEST_F(Courida, GreetsOnAnyLineThroughTheAddressThatBeneviaUses)
 {
     addLine("PishgamRayan");
     addDonor(101, "09121110001");
-    runWindow();
-    EXPECT_EQ(queue(), QStringList{"101|101|0|NULL"});
-    EXPECT_TRUE(provider.take().empty());
+    provider.play({R"({"statusCode":1,"messageId":9001})"});
+    EXPECT_FALSE(runWindow());
+    EXPECT_EQ(provider.take().at(0).path, "/Messages/Send");
+
+    db::execute("UPDATE SMSLine SET SMSSamanehId = 'SMSMelli'");
+    ini::write({{ini::SMSSoapAddress, ""}, {ini::SMSMelliAddress, provider.address()}});
+    addDonor(201, "09121110002");
+    provider.play({R"({"errCode":"0","result":"[\"9002\"]"})"});
+    EXPECT_FALSE(runWindow());
+    EXPECT_EQ(provider.take().at(0).path, "/class/sms/restful/sendSms_OneToMany.php");
+    EXPECT_EQ(queue(), QStringList({"101|101|1|9001", "201|201|1|9002"}));
 }
 
 TEST_F(Courida, SpeaksTheOtherSoapOperations)

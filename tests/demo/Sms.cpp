@@ -80,6 +80,8 @@ void fillSms()
     int n = 0;
     for (const Message& message : messages)
         insertMessage(message, ++n);
+    // The second message is today's birthday greeting.
+    insertRows("BirthdayGreeting", {"Date", "PersonId", "SMSId"}, {{daysAgo(0), sampleDonor, branchKey(2)}});
 }
 
 } // namespace demo

@@ -28,6 +28,7 @@ const Link links[] = {
     {"vo_VolunteerActivity", {"ActivityId"}},
     {"vo_VolunteerSkill", {"SkillId"}},
     {"vo_VolunteerProjeh", {"ProjehId"}},
+    {"BirthdayGreeting", {"Date"}},
 };
 
 void dropSharedLinks(const Link& link, Id main, Id duplicate)
