@@ -200,6 +200,21 @@ TEST_F(SmsTest, AnEventIsRaisedOnlyByACommittedOperation)
     EXPECT_EQ(rows("SELECT Mobile, SMSLine, Send FROM SMSSend"), QStringList{"09121110002|30001234567|1"});
 }
 
+TEST_F(SmsTest, AMessageThatCannotBeQueuedNeverUndoesItsOperation)
+{
+    expectDatabaseErrors();
+    db::execute("INSERT INTO SMSField (SMSFieldId, PartName, ObjectName, FieldName, FieldSql) "
+                "VALUES (900, 'All', 'Person', '{خراب}', 'SELECT Nothing FROM Nowhere')");
+    db::update("SMSAuto", {{"Active", true}, {"Message", "{خراب}"}}, equals("Name", "PersonNew"));
+    EXPECT_TRUE(operation([] {
+        raiseSmsEvent("PersonNew", 101);
+        db::execute("UPDATE Person SET Name = 'تازه' WHERE PersonId = 101");
+    }));
+    EXPECT_EQ(rows("SELECT Name FROM Person WHERE PersonId = 101"), QStringList{"تازه"});
+    EXPECT_EQ(db::count("SMSSend"), 0);
+    EXPECT_EQ(prompts.take().size(), 1u);
+}
+
 TEST_F(SmsTest, WhoMayOnlyRequestSendsNothing)
 {
     addLine();
