@@ -282,5 +282,6 @@ TEST_F(FirstStart, AnOfficeMovesFromSqliteToPostgres)
     EXPECT_EQ(db::engineOf(db::connection()), db::EngineKind::PostgreSQL);
     EXPECT_EQ(everything(), before);
     EXPECT_FALSE(QFile::exists(file));
+    EXPECT_TRUE(isOwnersAlone(file + ".attached"));
     EXPECT_THROW(db::execute("UPDATE Users SET GroupUserId = 77"), DatabaseError);
 }
