@@ -120,6 +120,10 @@ TEST_F(ProgramTest, ADatabasePasswordTypedIntoTheSettingsIsTakenAndThenStoredEnc
     }
     EXPECT_NE(configure("wrong"), "wrong");
     EXPECT_EQ(ini::stored(ini::Password), "wrong");
+
+    ini::write(ini::DistanceName, "127.0.0.1:1");
+    EXPECT_EQ(db::Location::configured().login.password, TLib::Decode("wrong")) << "nobody has judged it";
+    EXPECT_EQ(ini::stored(ini::Password), "wrong");
 }
 
 TEST_F(Administration, AFullBackupRestoresRowsDocumentsAndProgram)
