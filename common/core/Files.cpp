@@ -93,14 +93,13 @@ void replaceFile(const QString& from, const QString& to)
 void makeFolder(const QString& path, FileAccess access)
 {
     QStringList missing;
-    for (QString folder = QDir(path).absolutePath(); !QFileInfo::exists(folder); folder = folderOf(folder))
-        missing.prepend(folder);
-    for (const QString& folder : missing) {
-        if (access == FileAccess::OwnerOnly ? !QDir().mkdir(folder, ownerOnly | QFile::ExeOwner)
-                                            : !QDir().mkdir(folder))
-            throw Failure("پوشه ساخته نشد: " + path);
-    }
-    if (!QFileInfo(path).isDir())
+    if (access == FileAccess::OwnerOnly)
+        for (QString folder = QDir(path).absolutePath(); !QFileInfo::exists(folder); folder = folderOf(folder))
+            missing.prepend(folder);
+    // Another program may make the same folder meanwhile.
+    for (const QString& folder : missing)
+        QDir().mkdir(folder, ownerOnly | QFile::ExeOwner);
+    if (!QDir().mkpath(path))
         throw Failure("پوشه ساخته نشد: " + path);
 }
 

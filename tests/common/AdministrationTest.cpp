@@ -120,6 +120,10 @@ TEST_F(ProgramTest, ADatabasePasswordTypedIntoTheSettingsIsTakenAndThenStoredEnc
     }
     EXPECT_NE(configure("wrong"), "wrong");
     EXPECT_EQ(ini::stored(ini::Password), "wrong");
+
+    ini::write(ini::DistanceName, "127.0.0.1:1");
+    EXPECT_EQ(db::Location::configured().login.password, TLib::Decode("wrong")) << "nobody has judged it";
+    EXPECT_EQ(ini::stored(ini::Password), "wrong");
 }
 
 TEST_F(Administration, AFullBackupRestoresRowsDocumentsAndProgram)
@@ -282,5 +286,6 @@ TEST_F(FirstStart, AnOfficeMovesFromSqliteToPostgres)
     EXPECT_EQ(db::engineOf(db::connection()), db::EngineKind::PostgreSQL);
     EXPECT_EQ(everything(), before);
     EXPECT_FALSE(QFile::exists(file));
+    EXPECT_TRUE(isOwnersAlone(file + ".attached"));
     EXPECT_THROW(db::execute("UPDATE Users SET GroupUserId = 77"), DatabaseError);
 }

@@ -31,9 +31,8 @@ bool isOfferedOnClose()
 
 void makeOnClose(const db::Progress& progress)
 {
-    const QString folder = DBPath.isEmpty() ? backupFolder() : programPath(DBPath);
-    makeFolder(folder, FileAccess::OwnerOnly);
-    archive(db::BackupKind::Database, TodayShortDate, folder, progress);
+    archive(db::BackupKind::Database, TodayShortDate, DBPath.isEmpty() ? backupFolder() : programPath(DBPath),
+            progress);
 }
 
 void make(db::BackupKind kind, const QString& folder, const QString& flashDrive, const db::Progress& progress)

@@ -46,15 +46,22 @@ Sql sameLetters(const QString& column, const QString& text)
 /// The user of the name as typed, or else the one user whose name differs from it only in the forms of yeh and kaf.
 db::Row userNamed(const QString& userName)
 {
-    const Sql users(R"(
-        SELECT u.*, g.GroupName FROM Users u LEFT JOIN GroupUser g ON g.GroupUserId = u.GroupUserId WHERE ?)",
-                    Sql("u.UserName = ?", userName));
-    if (const db::Row exact = db::queryRow(users))
-        return exact;
-    const auto alike = db::query(Sql(R"(
-        SELECT u.*, g.GroupName FROM Users u LEFT JOIN GroupUser g ON g.GroupUserId = u.GroupUserId WHERE ?)",
-                                     sameLetters("u.UserName", userName)));
+    const auto users = [](const Sql& condition) {
+        return db::query(Sql(R"(
+            SELECT u.*, g.GroupName FROM Users u LEFT JOIN GroupUser g ON g.GroupUserId = u.GroupUserId WHERE ?)",
+                             condition));
+    };
+    if (const db::Table exact = users(Sql("u.UserName = ?", userName)); !exact.isEmpty())
+        return exact[0];
+    const db::Table alike = users(sameLetters("u.UserName", userName));
     return alike.size() == 1 ? alike[0] : db::Row();
+}
+
+/// Whether a row names the user in one of the columns, each as table.column.
+bool isNamedIn(const QStringList& columns, Id user)
+{
+    return std::ranges::any_of(
+        columns, [user](const QString& column) { return db::exists(column.section('.', 0, 0), equals(column, user)); });
 }
 
 /// A digest cannot be refolded: the password may have been typed with either form of yeh and kaf when it was set.
@@ -174,10 +181,7 @@ void remove(Id user)
 {
     Transaction transaction;
     keepLastAdministrator(user);
-    const auto namesUser = [user](const QString& column) {
-        return db::exists(column.section('.', 0, 0), equals(column, user));
-    };
-    if (std::ranges::any_of(collectorColumns, namesUser))
+    if (isNamedIn(collectorColumns, user))
         throw Refusal("این کاربر قبض وصول کرده است و حذف نمی شود. برای بستن دسترسی او، کلمه عبورش را تغییر دهید.");
     db::remove("Users", equals("UserId", user));
     transaction.commit();
@@ -202,10 +206,7 @@ Id nextNumber()
 
 bool isNumberOfRemovedUser(Id number)
 {
-    const auto names = [number](const QString& column) {
-        return db::exists(column.section('.', 0, 0), equals(column, number));
-    };
-    return !db::exists("Users", equals("UserId", number)) && std::ranges::any_of(numberColumns(), names);
+    return !db::exists("Users", equals("UserId", number)) && isNamedIn(numberColumns(), number);
 }
 
 bool isNameTaken(const QString& userName, Id edited)

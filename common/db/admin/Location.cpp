@@ -5,6 +5,8 @@
 #include "core/SettingIni.h"
 #include "db/Connection.h"
 
+#include <QRegularExpression>
+
 namespace db {
 namespace {
 
@@ -21,8 +23,12 @@ QString settledPassword(ServerLogin login)
             const Connection server(postgres(login, "postgres"));
             ini::write(ini::Password, encryptSecret(candidate));
             return candidate;
-        } catch (const DatabaseError&) {
-            // the other form, or a server that cannot be reached: then the connection itself says so
+        } catch (const DatabaseError& error) {
+            // A server that was not reached has not judged the password; the connection itself will say why.
+            static const QRegularExpression unreached("Connection refused|timeout expired|could not translate host|"
+                                                      "No route to host|Network is unreachable|could not connect");
+            if (unreached.match(QString::fromUtf8(error.what())).hasMatch())
+                break;
         }
     }
     return TLib::Decode(stored);
