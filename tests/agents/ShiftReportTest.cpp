@@ -70,7 +70,7 @@ protected:
         accounting::Login login{"here", "clerk", ""};
         ini::write(ini::AccountingDriver, TestDatabase::onPostgres() ? "PostgreSQL Unicode" : "SQLite3");
         if (TestDatabase::onPostgres()) {
-            db::connection().run("CREATE DATABASE db_" + year);
+            booksOnServer.emplace("db_" + year);
             login = {TestDatabase::server().host, db::queryValue("SELECT CAST(current_user AS TEXT)").text(), ""};
         }
         accounting::store(login);
@@ -93,6 +93,8 @@ protected:
         }
         return lines;
     }
+
+    std::optional<ServerDatabase> booksOnServer;
 };
 
 TEST_F(ShiftReport, ListsTodayOverAllLinesUntilAPaymentIsReturned)

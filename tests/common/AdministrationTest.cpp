@@ -74,14 +74,21 @@ protected:
         }
     }
 
-    ~FirstStart() override { db::use(nullptr); }
-
-    static void choosePostgres()
+    /// The server is left as it was found.
+    ~FirstStart() override
     {
+        db::use(nullptr);
+        if (!onServer.isEmpty())
+            TestDatabase::drop(onServer);
+    }
+
+    void choosePostgres()
+    {
+        onServer = "Main \"" + QUuid::createUuid().toString(QUuid::Id128) + "\" host=[x]";
         ini::write({{ini::Engine, "PostgreSQL"},
                     {ini::DistanceName, TestDatabase::server().host},
                     {ini::UserName, ""},
-                    {ini::DBName, "Main \"" + QUuid::createUuid().toString(QUuid::Id128) + "\" host=[x]"}});
+                    {ini::DBName, onServer}});
     }
 
     static void start()
@@ -95,6 +102,8 @@ protected:
         db::use(nullptr);
         db::Administration::of()->detach();
     }
+
+    QString onServer; ///< The database that the test may make on the test server.
 };
 
 } // namespace

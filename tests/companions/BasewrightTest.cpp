@@ -12,8 +12,6 @@
 #include "demo/Demo.h"
 #include "support/ui/GridDriver.h"
 
-#include <QScopeGuard>
-
 namespace {
 
 using Basewright = BasewrightTest;
@@ -75,6 +73,7 @@ TEST_F(Basewright, AFailedConnectionWritesNoSettings)
 TEST_F(Basewright, CreatesFillsDetachesAndAttachesADatabase)
 {
     const QString name = "Made \"here\" " + QString::number(QCoreApplication::applicationPid());
+    const auto dropped = dropsAtTheEnd(name);
     const Form& first = start();
     user.type("DBName", name);
     user.trigger("DBConnectBtn");
@@ -113,10 +112,7 @@ TEST_F(Basewright, MovesAFilledOfficeFromSqliteToPostgres)
     // A name of its own, and the server left as it was found, even after a failure.
     const QString moved = "moved_" + QString::number(QCoreApplication::applicationPid());
     ini::write(ini::DBName, moved);
-    const auto dropped = qScopeGuard([&] {
-        db::use(nullptr);
-        TestDatabase::drop(moved);
-    });
+    const auto dropped = dropsAtTheEnd(moved);
 
     user.open<basewright::TMainForm>();
     user.choose("Engine", "PostgreSQL");
@@ -165,7 +161,9 @@ TEST_F(Basewright, RestoresIntoANewDatabaseWhenTheOldOneIsLost)
     db::execute("INSERT INTO Tag VALUES (1, 'saved')");
     const QString archive = db::makeBackup(*db::Administration::of(), {db::BackupKind::Database, "evening"});
     start();
-    user.type("DBName", "Anew" + QString::number(QCoreApplication::applicationPid()));
+    const QString name = "Anew" + QString::number(QCoreApplication::applicationPid());
+    const auto dropped = dropsAtTheEnd(name);
+    user.type("DBName", name);
     user.trigger("DBCreateBtn");
     user.trigger("DBConnectBtn");
     user.turnTo(Page::Tools);

@@ -56,8 +56,9 @@ TEST_F(SettingForm, StoresTheAccountingLoginOnceItHasConnected)
     // A year of its own, because the server is shared with other tests.
     TodayYearText = "1391";
     ini::write(ini::AccountingDriver, TestDatabase::onPostgres() ? "PostgreSQL Unicode" : "SQLite3");
+    std::optional<ServerDatabase> booksOnServer;
     if (TestDatabase::onPostgres()) {
-        db::connection().run("CREATE DATABASE db_1391");
+        booksOnServer.emplace("db_1391");
         user.type("Parsian_UserName", db::queryValue("SELECT CAST(current_user AS TEXT)").text());
     }
     user.trigger("aParsianConnect");

@@ -75,3 +75,8 @@ std::unique_ptr<db::Engine> TestDatabase::address() const
 {
     return onPostgres() ? db::postgres(server(), name_) : db::sqlite(name_);
 }
+
+ServerDatabase::ServerDatabase(const QString& name) : name_(name)
+{
+    db::Connection(db::postgres(TestDatabase::server(), "postgres")).run("CREATE DATABASE " + db::quotedName(name));
+}

@@ -25,3 +25,15 @@ public:
 private:
     QString name_;
 };
+
+/// One more database on the test server, for what the program expects to find there beside its own. It is dropped
+/// with whatever sessions it has when this goes, so that the test leaves the server as it found it.
+class ServerDatabase {
+public:
+    explicit ServerDatabase(const QString& name);
+    ServerDatabase(const ServerDatabase&) = delete;
+    ~ServerDatabase() { TestDatabase::drop(name_); }
+
+private:
+    QString name_;
+};
