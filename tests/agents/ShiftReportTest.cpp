@@ -249,7 +249,7 @@ TEST_F(ShiftReport, ThreeComputersExportingOneShiftAtOnceWriteOneFile)
 {
     inProcesses(3, [](int) { WriteNoavaranJson(shifts::receiptsOf({firstDay, 2}, Value())); });
     EXPECT_THAT(voucherFiles(), ElementsAre("37800000.jsn"));
-    EXPECT_EQ(db::count("VoucherExport"), 2);
+    EXPECT_EQ(db::count("VoucherExport", "Package = 1 AND AccTypeId = 4"), 2);
 }
 
 TEST_F(ShiftReport, AShiftThatBrokeOffSaysWhatWentInAndIsFinishedOnce)

@@ -9,8 +9,10 @@ namespace {
 /// The accountant has had the subscription receipts of every shift before the last thirty days, a file each.
 void exportOlderShifts()
 {
-    const Sql older("SELECT AccTypeId, GhabzID, VosoolDate, UserId FROM vw_AllGhabz"
-                    " WHERE AccTypeId = 1 AND VosoolDate < ? ORDER BY VosoolDate, UserId, GhabzID",
+    // The paid subscription receipts, by the expression of the view that an index repeats.
+    const Sql older("SELECT 1 AS AccTypeId, EshterakGhabzId AS GhabzID, VosoolDate, VosoolUserId AS UserId"
+                    " FROM EshterakGhabz WHERE (CASE WHEN EshterakGhabzStateId = 4 THEN VosoolDate END) < ?"
+                    " ORDER BY VosoolDate, VosoolUserId, EshterakGhabzId",
                     daysAgo(30));
     int file = 36'000'000;
     QString shift;
