@@ -228,10 +228,17 @@ TEST_F(OperationsPageTest, ABatchWalksTheTicksInTurnAndGoesOnAfterARefusal)
     page.picked = 5;
     prompts.answer(true);
     user.trigger("aRaise");
-    EXPECT_EQ(prompts.take(), QStringList({question, "حساب 3 تغییر نکرد", "انجام شد"}));
+    // The end says how many were done, and not that all were.
+    EXPECT_EQ(prompts.take(),
+              QStringList({question, "حساب 3 تغییر نکرد", "از 3 رکورد، 2 رکورد انجام شد و 1 رکورد انجام نشد"}));
     EXPECT_EQ(page.visited, (std::vector<Id>{2, 3, 1}));
     EXPECT_EQ(list.column("Kol"), QStringList({"15", "25", "30", "40"}));
     EXPECT_EQ(list->tickedCount(), 0);
+
+    list.tick({1, 2});
+    prompts.answer(true);
+    user.trigger("aRaise");
+    EXPECT_EQ(prompts.take(), QStringList({"تعداد 2 رکورد انتخاب شده اند از انجام عملیات اطمینان دارید؟", "انجام شد"}));
 }
 
 TEST_F(OperationsPageTest, AStoppedBatchKeepsItsTicksAndClaimsNoSuccess)

@@ -59,14 +59,15 @@ TEST_F(CashOperations, BatchesGoOnPastARefusedReceipt)
 {
     found();
     runBatch("aEbtalGhabz", {401, 701});
-    EXPECT_EQ(prompts.take().mid(1), QStringList({"قبوض وصول شده را نمی توان باطل کرد", "قبوض باطل گردید"}));
+    EXPECT_EQ(prompts.take().mid(1),
+              QStringList({"قبوض وصول شده را نمی توان باطل کرد", "از 2 قبض، 1 قبض انجام شد و 1 قبض انجام نشد"}));
 
     willTransferTo(4);
     runBatch("aEnteghalGhabz", {201, 101});
     willPay(user, 2);
     runBatch("aPaidGhabz", {301, 101, 201});
     EXPECT_EQ(prompts.take().mid(1),
-              QStringList({"فقط قبوض درحال وصول را می توان پرداخت کرد", "وضعیت قبوض به پرداخت شده تغییر کرد"}));
+              QStringList({"فقط قبوض درحال وصول را می توان پرداخت کرد", "از 3 قبض، 2 قبض انجام شد و 1 قبض انجام نشد"}));
 
     EXPECT_EQ(rows("SELECT CashStateId, MamorId FROM Cash WHERE CashId IN (101, 201, 401, 701) ORDER BY CashId"),
               QStringList({"2|4", "2|NULL", "2|NULL", "3|4"}));

@@ -79,15 +79,16 @@ TEST_F(OrderReceiptLists, ABatchGoesOnPastAReceiptThatRefuses)
     list.tick({201, 101});
     willFill(
         "OrderMamorSelectForm", [this] { user.choose("Combo", 4); }, "aSelect");
-    EXPECT_EQ(run("aEnteghalGhabz"),
-              QStringList({"فقط قبوض درحال وصول را می توان به مامور انتقال داد", "قبوض انتخابی به مامور انتقال یافت"}));
+    EXPECT_EQ(run("aEnteghalGhabz"), QStringList({"فقط قبوض درحال وصول را می توان به مامور انتقال داد",
+                                                  "از 2 قبض، 1 قبض انجام شد و 1 قبض انجام نشد"}));
     list.tick({101});
     willFill("PardakhtGhabzForm", [this] { user.choose("PardakhtTypeCombo", 2); });
     EXPECT_EQ(run("aPaidGhabz"), QStringList{"وضعیت قبوض به پرداخت شده تغییر کرد"});
     EXPECT_EQ(rows("SELECT MamorId, Amount FROM MamorAcc WHERE AccTypeId = 5 AND ID = 101"), QStringList{"4|20000000"});
 
     list.tick({101, 201});
-    EXPECT_EQ(run("aEbtalGhabz"), QStringList({"قبوض وصول شده را نمی توان باطل کرد", "قبوض باطل گردید"}));
+    EXPECT_EQ(run("aEbtalGhabz"),
+              QStringList({"قبوض وصول شده را نمی توان باطل کرد", "از 2 قبض، 1 قبض انجام شد و 1 قبض انجام نشد"}));
     EXPECT_EQ(list.column("Amount").mid(0, 2), QStringList({"20,000,000", "0"}));
 }
 

@@ -124,8 +124,8 @@ TEST_F(OrderLists, APaymentPassesOverWhatIsPaidAndTheIssueMessageCountsItsFailur
     prompts.answer(true);
     willPay(user, 2);
     user.trigger("aPaidGhabz");
-    EXPECT_EQ(prompts.take().mid(1),
-              QStringList({"فقط قبوض درحال وصول را می توان پرداخت کرد", "وضعیت قبوض به پرداخت شده تغییر کرد"}));
+    EXPECT_EQ(prompts.take().mid(1), // not that all were paid
+              QStringList({"فقط قبوض درحال وصول را می توان پرداخت کرد", "از 3 قبض، 2 قبض انجام شد و 1 قبض انجام نشد"}));
     EXPECT_EQ(rows("SELECT ID FROM PersonAcc WHERE AccTypeId = 6 AND ID <= 301 ORDER BY ID").join(' '), "101 201 301");
 
     db::execute("UPDATE Person SET Mobile = '' WHERE PersonId = 401");

@@ -80,7 +80,7 @@ TEST_F(GhabzOperation, SuccessIsClaimedOnlyWhenThereWasSome)
     EXPECT_THAT(batch("APayFuture", {receiptOf(3)}), ElementsAre("فقط قبوض چاپ شده مي توانند در آينده پرداخت شوند"));
     pickInDialog("StreetSelectForm", 3);
     EXPECT_THAT(batch("aChangeStreet", {receiptOf(5), receiptOf(1)}),
-                ElementsAre("تغییر خیابان قبض 14051000000050 انجام نشد", "خیابان قبوض انتخابی تغییر کردند."));
+                ElementsAre("تغییر خیابان قبض 14051000000050 انجام نشد", "از 2 قبض، 1 قبض انجام شد و 1 قبض انجام نشد"));
     // Nobody has a mobile.
     EXPECT_THAT(batch("aSendCreateSMS", {receiptOf(1)}), ElementsAre("خطا در انجام عملیات"));
 }

@@ -60,7 +60,8 @@ TEST_F(OfficeMonth, EveryViewAndBothLedgersAgreeToTheRial)
     batch("AEbtal", {receiptOf(4)});
     payInDialog();
     EXPECT_THAT(batch("APardakht", {receiptOf(1), receiptOf(2), receiptOf(4), receiptOf(5), receiptOf(6)}),
-                ElementsAre("فقط قبوض صادر شده و يا چاپ شده مي توانند پرداخت شوند", "قبوض انتخابی پرداخت شدند."));
+                ElementsAre("فقط قبوض صادر شده و يا چاپ شده مي توانند پرداخت شوند",
+                            "از 5 قبض، 4 قبض انجام شد و 1 قبض انجام نشد"));
     batch("ABazgasht", {receiptOf(6)});
 
     // The cancelled receipt is issued again, and paid on the spot.

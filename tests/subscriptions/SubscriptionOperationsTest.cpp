@@ -139,8 +139,7 @@ TEST_F(SubscriptionOperations, EndingIsForGoodAndSkipsTheEnded)
         rows("SELECT Hazf, MamorHazfId, ReActiveDate FROM Eshterak WHERE EshterakId IN (1, 16) ORDER BY EshterakId"),
         QStringList({"1|5|", "1|1|1405/10/15"}));
 
-    EXPECT_EQ(run("AActive", {2}), QStringList{});
-    EXPECT_EQ(run("AActive", {1, 2}), QStringList{"اشتراک های انتخابی فعال شدند."});
+    EXPECT_EQ(run("AActive", {1, 2}), QStringList{"اشتراک های انتخابی فعال شدند."}); // 2 was active already
     EXPECT_EQ(rows("SELECT EshterakId FROM Eshterak WHERE Hazf = 1 ORDER BY 1"), QStringList({"15", "16"}));
 }
 

@@ -13,6 +13,17 @@ QString filledIn(QString text, const QString& value)
     return text.replace("%1", value);
 }
 
+/// The end of a batch that left some rows as they were: "از 4 قبض، 2 قبض انجام شد و 2 قبض انجام نشد".
+QString tally(const QString& unit, const Batch::Counts& counts)
+{
+    const int notDone = counts.refused + counts.failed;
+    return QString("از %1 %4، %2 %4 انجام شد و %3 %4 انجام نشد")
+        .arg(counts.done + notDone)
+        .arg(counts.done)
+        .arg(notDone)
+        .arg(unit);
+}
+
 } // namespace
 
 Batches::Batches(Form* form, Grid& grid)
@@ -83,8 +94,10 @@ Batch::Counts Batches::run(const Batch& batch)
         grid_.untickAll();
     if (batch.rereads)
         grid_.reload();
-    if (!counts.stopped && counts.done > 0 && !batch.done.isEmpty())
-        TLib::Message(batch.done, batch.doneAs);
+    if (!counts.stopped && counts.done > 0 && !batch.done.isEmpty()) {
+        const bool everyOne = counts.refused + counts.failed == 0;
+        TLib::Message(everyOne ? batch.done : tally(batch.unit, counts), everyOne ? batch.doneAs : VRMsgType::Warning);
+    }
     if (batch.after)
         batch.after(counts);
     return counts;

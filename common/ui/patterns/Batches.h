@@ -7,6 +7,8 @@
 class QProgressBar;
 
 inline constexpr auto NoRowSelectedText = "هیچ سطری انتخاب نشده است";
+/// The `Batch::unit` of the batches that work receipt by receipt, in every line.
+inline constexpr auto ReceiptUnit = "قبض";
 
 /// One command over the ticked rows of a grid. Name only what differs from the usual, in this order.
 struct Batch {
@@ -24,7 +26,9 @@ struct Batch {
     /// In place of `step`: asks once for what the step needs, and answers the step, or none to cancel. See picking().
     std::function<Step()> prepare = {};
     QString refused = {}; ///< Shown for each refused row whose step said nothing; "%1" stands for the row's key.
-    QString done = {};    ///< Shown at the end, if any row was done.
+    QString done = {};    ///< Shown at the end, if any row was done, and every one.
+    /// What a row is. When some rows were not done, the end names it in place of `done`, with how many were.
+    QString unit = "رکورد";
 
     QString whenEmpty = NoRowSelectedText; ///< Empty for silence.
     /// "%1" stands for the number of rows. Empty for no question.

@@ -25,16 +25,19 @@ ui::Item ReceiptOperationsPage::stateMenu(const ui::Items& more, AfterCancelledP
          .prepare = picking([this] { return desk.pickAgent(0); },
                             [this](const db::Row& row, Id agent) { return receiptOf(row).EnteghalGhabz(agent); }),
          .done = "قبوض انتخابی به مامور انتقال یافت",
+         .unit = ReceiptUnit,
          .cancelled = NoAgentChosenText,
          .doneAs = VRMsgType::Warning},
         {.action = {"aPaidGhabz", "پرداخت قبض", "", "wallet-open"},
          .prepare = picking(askPayment,
                             [this](const db::Row& row, const Payment& how) { return receiptOf(row).PaidGhabz(how); }),
          .done = "وضعیت قبوض به پرداخت شده تغییر کرد",
+         .unit = ReceiptUnit,
          .cancelled = NoPaymentChosenText},
         {.action = {"aEbtalGhabz", "ابطال قبض"},
          .step = [this](const db::Row& row) { return receiptOf(row).EbtalGhabz(); },
-         .done = "قبوض باطل گردید"},
+         .done = "قبوض باطل گردید",
+         .unit = ReceiptUnit},
     });
     entries.insert(entries.end(), more.begin(), more.end());
     return ui::Menu("عملیات گروهی", entries, "system-run");

@@ -41,7 +41,7 @@ int ReceiptChange::applyTo(const db::Table& listed, const QString& keyColumn) co
 
 Batch ReceiptChange::batch(const ActionSpec& action) const
 {
-    return {.action = withIcon(action, icon), .prepare = prepare, .refused = refused};
+    return {.action = withIcon(action, icon), .prepare = prepare, .refused = refused, .unit = ReceiptUnit};
 }
 
 CurrentReceiptActions::CurrentReceiptActions(Form& form, Grid& grid, const QString& keyColumn, ui::Handler refresh)

@@ -52,6 +52,7 @@ Batch orderStateBatch(const ActionSpec& action, bool done)
                     return !row.isNull("ZebhOrderId") && zebh::setDone({row.number("ZebhOrderId")}, done);
                 },
             .done = "تغییر وضعیت انجام شد",
+            .unit = ReceiptUnit,
             .allowsEmpty = true};
 }
 

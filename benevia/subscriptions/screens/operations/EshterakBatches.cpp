@@ -42,9 +42,20 @@ Outcome moveToStreet(const db::Row& row, Id street)
     return stored(row).EditField(VREshterakField::TStreet, street);
 }
 
+// A subscription that is already as the batch would leave it counts as done, as in the sacrifice line.
+
 Outcome endForGood(const db::Row& row, const TDalilHazfForm::Result& end)
 {
-    return stored(row).endIfActive(end.HazfDateResult, end.HazfTypeIdResult, end.HazfMamorId, "");
+    TEshterak subscription = stored(row);
+    if (subscription["Hazf"].flag())
+        return Outcome::Done;
+    return subscription.endIfActive(end.HazfDateResult, end.HazfTypeIdResult, end.HazfMamorId, "");
+}
+
+Outcome reactivate(const db::Row& row)
+{
+    TEshterak subscription = stored(row);
+    return subscription["Hazf"].flag() ? subscription.SetActive() : Outcome::Done;
 }
 
 } // namespace
@@ -67,7 +78,7 @@ std::vector<Batch> subscriptionBatches()
          .changeAmount = changingTerm("Amount", askNewAmount),
          .streetRole = AgentRole::Collector,
          .moveToStreet = moveToStreet,
-         .reactivate = [](const db::Row& row) { return stored(row).SetActive(); },
+         .reactivate = reactivate,
          .end = endForGood});
 }
 

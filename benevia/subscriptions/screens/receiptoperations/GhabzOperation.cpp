@@ -24,6 +24,7 @@ Batch announcing()
                     return ghabz::isOnItsWay(ghabz::announce(receipt.number("EshterakGhabzId"), false));
                 },
             .done = ghabz::AnnouncedText,
+            .unit = ReceiptUnit,
             .after =
                 [](const Batch::Counts& counts) {
                     if (counts.done == 0)
