@@ -39,10 +39,9 @@ TEST_F(BoxGeneration, ARouteIsMadeOnceAndStandsReadyToPrint)
 
     user.turnTo(0);
     prompts.take();
-    agree(2);
-    user.trigger("aCreate");
-    EXPECT_EQ(prompts.take().mid(2),
-              QStringList({"قبض قلک 212 قبلا ساخته شده است.", "قبض قلک 111 قبلا ساخته شده است."}));
+    agree();
+    user.trigger("aCreate"); // nothing to make, and nothing asked about it
+    EXPECT_EQ(prompts.take().mid(1), QStringList{"قبض جدیدی برای ساخت وجود ندارد"});
 
     user.choose("GhabzTypeCombo", 6);
     user.trigger("aCreate");

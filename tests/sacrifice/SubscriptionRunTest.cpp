@@ -37,13 +37,14 @@ TEST_F(SubscriptionRun, BillsEachDonorOnceAndHandsTheReceiptsOver)
 {
     change(1, {{"Mobile", "09000000000"}});
     change(4, {{"PersonId", 101}, {"StreetId", 4}});
-    EXPECT_THAT(run("aCreate", {true}), ElementsAre(Says("تعداد 3 قبض باید ساخته شود")));
+    EXPECT_THAT(run("aCreate", {true}), ElementsAre(Says("تعداد 2 قبض باید ساخته شود"))); // one for each donor
     EXPECT_THAT(issued("ZebhGhabzNo, PersonId, MamorId, StreetId, ZebhGhabzStateId, Number, AmountCreate, Babat"),
                 ElementsAre("1013|101|1|1|1|1|14000000|بهمن 1405", "1014|1901|1|1|1|1|120000000|بهمن 1405"));
     EXPECT_EQ(stored(next, "Mobile, ZebhPrice, ZebhNumber, IsLive, IsComplete"), "09001001111|14000000|4|0|1");
     EXPECT_THAT(messages(), ElementsAre("ZebhNewGhabz|1301", "ZebhNewGhabz|1401"));
 
-    EXPECT_THAT(run("aCreate", {true, true}), ElementsAre(Says("تعداد 2 قبض قبلا"), testing::_));
+    // Run again, it has nothing to make, and says so without asking.
+    EXPECT_THAT(run("aCreate", {true}), ElementsAre(Says("تعداد 2 قبض قبلا"), "قبض جدیدی برای ساخت وجود ندارد"));
     EXPECT_THAT(GridDriver(user).column("PersonId"), ElementsAre("101", "1901"));
 
     list("1013", "1014");

@@ -26,9 +26,13 @@ TEST_F(GhabzCreate, ARunKeepsToItsTypeAndStreetAndMakesNothingTwice)
     user.tick("StreetCheck", false);
     EXPECT_THAT(run("ACreate", {false}),
                 ElementsAre("تعداد 1 قبض قبلا ساخته شده اند \nآیا از ادامه عملیات اطمینان دارید؟"));
-    run("ACreate", {true, true});
+    // The question counts only what the run will make.
+    EXPECT_TRUE(run("ACreate", {true, true}).value(1).startsWith("تعداد 1 قبض باید ساخته شود"));
     EXPECT_THAT(GridDriver(user).column("EshterakId"), ElementsAre("1", "2"));
     EXPECT_EQ(user.info(), "1 قبض ساخته شد");
+
+    EXPECT_THAT(run("ACreate", {true}), ElementsAre(testing::_, "قبض جدیدی برای ساخت وجود ندارد"));
+    EXPECT_EQ(db::count("EshterakGhabz"), 2);
 }
 
 TEST_F(GhabzCreate, OneSubscriptionMustBeActive)

@@ -103,10 +103,10 @@ TEST_F(OfficeMonth, ASubscriptionDeletedForATimeIsOfferedWhenThatIsOver)
     user.trigger("AReturn");
 
     user.open("GhabzCreateForm");
-    EXPECT_EQ(run("ACreate", {true}).size(), 1);
+    EXPECT_EQ(run("ACreate"), QStringList{"قبض جدیدی برای ساخت وجود ندارد"});
 
     TodaySolarDate = "1405/10/20";
-    EXPECT_TRUE(run("ACreate", {false, true}).first().contains("تعداد 1 مشترك حذف شده بايد فعال شوند"));
+    EXPECT_TRUE(run("ACreate", {false}).first().contains("تعداد 1 مشترك حذف شده بايد فعال شوند"));
     EXPECT_EQ(db::count("EshterakGhabz"), 0);
     EXPECT_EQ(run("ACreate", {true, true}).value(1), "همه مشتركين مذكور فعال شدند!");
     EXPECT_EQ(db::count("EshterakGhabz"), 1);

@@ -35,6 +35,14 @@ Sql ReceiptNumbers::latestKeyExpression(Id owner, int year, int period) const
     return Sql(select, ofPeriod(ownerColumn, owner, year, period));
 }
 
+Sql ReceiptNumbers::hasStanding(const QString& ownerExpression, int year, int period) const
+{
+    const QString select = QString("EXISTS (SELECT 1 FROM %1 Standing WHERE Standing.%2 = %3"
+                                   " AND Standing.Year = ? AND Standing.MonthTypeId = ? AND Standing.Del = 0)")
+                               .arg(table.name, ownerColumn, ownerExpression);
+    return Sql(select, year, period);
+}
+
 std::optional<Id> ReceiptNumbers::first(Id owner, int year, int period) const
 {
     QString digits;

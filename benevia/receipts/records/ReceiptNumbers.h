@@ -16,6 +16,9 @@ struct ReceiptNumbers {
     db::Row latest(Id owner, int year, int period) const;
     /// Its key, as an expression to read with something else.
     Sql latestKeyExpression(Id owner, int year, int period) const;
+    /// Whether the owner in `ownerExpression` has a receipt of the period that is not cancelled, which keeps a run
+    /// from issuing it another.
+    Sql hasStanding(const QString& ownerExpression, int year, int period) const;
     /// The first number of a period; nothing when a part is too wide.
     std::optional<Id> first(Id owner, int year, int period) const;
     /// The number after a cancelled one. Throws a `Refusal` after the tenth: the next belongs to another owner.

@@ -6,6 +6,8 @@
 #include "sacrifice/records/ZebhGhabzClass.h"
 #include "sacrifice/records/ZebhSubscriptions.h"
 
+#include <set>
+
 namespace zebh {
 namespace {
 
@@ -55,6 +57,11 @@ Sql BilledPeriod::receipts() const
 
 Sql BilledPeriod::standingReceiptsOf(Id donor) const
 {
+    return standingReceiptsOf(Sql::bound(donor));
+}
+
+Sql BilledPeriod::standingReceiptsOf(const Sql& donor) const
+{
     return Sql("? AND ZebhGhabz.PersonId = ? AND ZebhGhabz.ZebhGhabzStateId <> ?", receipts(), donor,
                DeliveryState::Cancelled);
 }
@@ -63,6 +70,16 @@ db::Table BilledPeriod::subscriptionsDue(const Sql& where) const
 {
     return db::query(subscriptions(allOf({"EshterakState = 1", equals("ZebhEshterak.GhabzTypeId", type), where}),
                                    "ZebhEshterak.StreetId, ZebhEshterakId"));
+}
+
+int BilledPeriod::billable(const Sql& where) const
+{
+    const Sql unbilled("NOT EXISTS (SELECT 1 FROM ZebhGhabz WHERE ?)",
+                       standingReceiptsOf(Sql("ZebhEshterak.PersonId")));
+    std::set<Id> donors;
+    for (const db::Row& due : subscriptionsDue(allOf({where, unbilled})))
+        donors.insert(due.number("PersonId"));
+    return int(donors.size());
 }
 
 Outcome BilledPeriod::bill(Id subscription) const

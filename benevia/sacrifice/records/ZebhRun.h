@@ -15,6 +15,8 @@ struct BilledPeriod {
     Sql receipts() const;
     /// The same for those of one donor that are not cancelled.
     Sql standingReceiptsOf(Id donor) const;
+    /// The same for the donor in an expression of the statement around it.
+    Sql standingReceiptsOf(const Sql& donor) const;
     /// The active subscriptions of this type, by street. `where` and the rows are those of `zebh::subscriptions`.
     db::Table subscriptionsDue(const Sql& where) const;
 
@@ -22,6 +24,8 @@ struct BilledPeriod {
     /// Refused, without a message, for a subscription that is not due, and when its donor has a standing receipt.
     /// A receipt does not know its subscription, so a donor's second subscription of a type is never billed.
     Outcome bill(Id subscription) const;
+    /// How many receipts billing the subscriptions due would make: one for each of their donors who has none.
+    int billable(const Sql& where) const;
 };
 
 /// The subscriptions whose pause is over.

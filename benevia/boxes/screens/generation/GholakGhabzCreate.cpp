@@ -211,12 +211,16 @@ void TGholakGhabzCreateForm::createForRoute()
 
     const int year = routePeriod.year.number();
     const Id first = TGholakGhabz::NewGholakGhabzRadif(year);
-    if (!confirmRun("تعداد " + QString::number(boxes.size()) + " قبض باید ساخته شود" + '\n' +
-                    "قبوض ساخته شده از شماره ردیف " + QString::number(first) + " تا " +
-                    QString::number(first + boxes.size() - 1) + " می باشد."))
+    // A box whose receipt of the period stands gets no other, so the question counts only those to make.
+    const Sql unissued("NOT ?", TGholakGhabz::numbers.hasStanding("Gholak.GholakId", year, routePeriod.period.id()));
+    const int toIssue =
+        placements::onRoute(routeAgent.id(), routePeriod.type.id(), allOf({onChosenStreet(), unissued})).size();
+    if (!confirmRun(toIssue, "تعداد " + QString::number(toIssue) + " قبض باید ساخته شود" + '\n' +
+                                 "قبوض ساخته شده از شماره ردیف " + QString::number(first) + " تا " +
+                                 QString::number(first + toIssue - 1) + " می باشد."))
         return;
     issueEach(boxes, [this](const db::Row& box) { return issue(box, routePeriod, routeText.id(), routeAgent.id()); });
-    proposeRange(year, first, boxes.size());
+    proposeRange(year, first, toIssue);
     listMade();
 }
 

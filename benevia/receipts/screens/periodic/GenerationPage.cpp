@@ -76,12 +76,16 @@ bool GenerationPage::confirmDespite(qint64 existing)
 
 bool GenerationPage::confirmRun(int receipts, Id firstNumber)
 {
-    return confirmRun("تعداد " + QString::number(receipts) + " قبض باید ساخته شود " + "قبوض ساخته شده از شماره ردیف " +
-                      QString::number(firstNumber) + " شروع می شوند");
+    return confirmRun(receipts, "تعداد " + QString::number(receipts) + " قبض باید ساخته شود " +
+                                    "قبوض ساخته شده از شماره ردیف " + QString::number(firstNumber) + " شروع می شوند");
 }
 
-bool GenerationPage::confirmRun(const QString& plan)
+bool GenerationPage::confirmRun(int receipts, const QString& plan)
 {
+    if (receipts == 0) {
+        inform(NothingToIssueText);
+        return false;
+    }
     return confirm(plan + '\n' + "آیا از شروع عملیات اطمینان دارید؟", VRMsgType::Error);
 }
 

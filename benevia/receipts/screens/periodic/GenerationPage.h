@@ -8,6 +8,8 @@ class QProgressBar;
 
 inline constexpr auto HolderDeletedText = "این مشترک حذف شده است و امکان ساخت قبض  وجود ندارد";
 inline constexpr auto IncompleteRequestText = "لطفا اطلاعات درخواستی را کامل وارد نمایید";
+/// A run whose every receipt has been made already, or that has none to make.
+inline constexpr auto NothingToIssueText = "قبض جدیدی برای ساخت وجود ندارد";
 
 /// What stands beside a typed subscription number: the `EhdaKonandeh` of its row, which may be the missing one.
 QString subscriberCaption(const db::Row& subscription, bool deleted);
@@ -49,9 +51,11 @@ protected:
     void offerReactivation(const std::vector<Id>& due, const std::function<Outcome(Id)>& reactivate);
     /// Whether to go on although so many receipts of the period exist. Asks only if there are any.
     bool confirmDespite(qint64 existing);
+    /// Asks before a run makes so many receipts, the first with that number. When it would make none it says so, and
+    /// asks nothing.
     bool confirmRun(int receipts, Id firstNumber);
     /// The same question after a line's own account of what the run will make.
-    bool confirmRun(const QString& plan);
+    bool confirmRun(int receipts, const QString& plan);
     /// Calls `issue` for each row while the bar advances, and tells how many receipts that made.
     void issueEach(const db::Table& rows, const std::function<Outcome(const db::Row&)>& issue);
     void tellIssued(int receipts);

@@ -67,7 +67,8 @@ void TZebhEshterakGhabzCreateForm::createForRoute()
     const db::Table due = period.subscriptionsDue(onRoute);
     if (due.isEmpty())
         return tellIssued(0);
-    if (!confirmRun(due.size(), sacrificeLine().nextNumber()))
+    // A donor who has a receipt of the period gets no other, so the question counts only those to make.
+    if (!confirmRun(period.billable(onRoute), sacrificeLine().nextNumber()))
         return;
     issueEach(due, [&period](const db::Row& row) { return period.bill(row.number("ZebhEshterakId")); });
     made.reload();

@@ -116,7 +116,12 @@ void TGhabzCreateForm::createForRoute()
         return;
 
     const db::Table subscriptions = ghabz::subscriptionsOnRoute(route.agent.id(), routePeriod.type.id(), onStreet);
-    if (!confirmRun(subscriptions.size(), TEshterakGhabz::NewGhabzRadif(year)))
+    // A subscription whose receipt of the period stands gets no other, so the question counts only those to make.
+    const Sql unissued("NOT ?",
+                       TEshterakGhabz::numbers.hasStanding("Eshterak.EshterakId", year, routePeriod.period.id()));
+    const int toIssue =
+        ghabz::subscriptionsOnRoute(route.agent.id(), routePeriod.type.id(), allOf({onStreet, unissued})).size();
+    if (!confirmRun(toIssue, TEshterakGhabz::NewGhabzRadif(year)))
         return;
     issueEach(subscriptions,
               [this](const db::Row& subscription) { return issue(subscription, routePeriod, routeText); });
