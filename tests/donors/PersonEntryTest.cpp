@@ -1,3 +1,5 @@
+#include "core/SettingIni.h"
+#include "core/VRVar.h"
 #include "db/ProgramSettings.h"
 #include "demo/Demo.h"
 #include "donors/screens/entry/PersonEdit.h"
@@ -53,6 +55,21 @@ TEST_F(PersonEntry, ANewDonorIsWelcomedBySms)
     user.type("Mobile", "09120000000");
     user.press("Ctrl+S");
     EXPECT_EQ(rows("SELECT Mobile, ObjectId FROM SMSSend WHERE PersonId = 4101"), QStringList{"09120000000|4101"});
+}
+
+TEST_F(PersonEntry, TheWelcomeSentWhileSavingFindsTheNewDonorLikeNobody)
+{
+    demo::fill();
+    db::execute("UPDATE SMSAuto SET Active = 1, SMSLine = (SELECT MIN(SMSLine) FROM SMSLine) WHERE Name = 'PersonNew'");
+    ini::write({{ini::SMSMelliAddress, "http://127.0.0.1:9"}, {ini::Online, "True"}}); // the save waits for it
+    DirectSMSAutoSend = true;
+    user.open<TPersonEditForm>();
+    user.type("Mobile", "09120000000");
+    typeName("ژاله", "دهشمند");
+    // The button takes the focus from the family, whose check of similar names waits for the next round of events.
+    QTest::mouseClick(&user.widget<QPushButton>("aSave"), Qt::LeftButton);
+    UiDriver::settle();
+    EXPECT_TRUE(prompts.take().contains("دهشمند با شماره زیر ثبت شد\nش دهشمند : 4101"));
 }
 
 TEST_F(PersonEntry, SettingsRequireFieldsAndOneOfEachKindOfContact)

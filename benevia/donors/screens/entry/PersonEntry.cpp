@@ -10,6 +10,8 @@
 #include "ui/Screens.h"
 #include "ui/Theme.h"
 
+#include <QScopedValueRollback>
+
 namespace {
 
 using donors::Likeness;
@@ -113,7 +115,7 @@ void PersonEntryForm::warnOfDuplicates(Field& field, Likeness likeness)
     field.onLeave([this, &field, likeness] {
         const QString text = field.text().trimmed();
         const QString firstName = name.text().trimmed();
-        if (text.isEmpty() ||
+        if (saving || text.isEmpty() ||
             !db::exists("Person", Sql("PersonId <> ? AND ?", donor, donors::alike(likeness, text, firstName))))
             return;
         if (const auto same = TLib::ShowDialog<TSameDonorForm>({likeness, text, firstName})) {
@@ -153,6 +155,7 @@ bool PersonEntryForm::insert(const db::Columns& further)
 
 bool PersonEntryForm::save(const db::Columns& ofNewDonor)
 {
+    const QScopedValueRollback busy(saving, true);
     if (!fields().check()) {
         info().display("اطلاعات ورودي اشكال دارد،اشكالات با رنگ قرمز نمايش داده شده است", theme::red);
         return false;

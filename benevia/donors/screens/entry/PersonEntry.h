@@ -28,6 +28,9 @@ private:
     bool insert(const db::Columns& further);
 
     Id donor;
+    /// A save may wait, for the welcome message for one, and a check of duplicates would meanwhile find the donor
+    /// whom it has stored before it knows his number.
+    bool saving = false;
     TextField name;
     TextField family;
     DateField insertDate;
