@@ -1,3 +1,5 @@
+#include "core/SettingIni.h"
+#include "core/VRVar.h"
 #include "db/Connection.h"
 #include "demo/Demo.h"
 #include "subscriptions/screens/dialogs/DalilHazf.h"
@@ -46,6 +48,22 @@ TEST_F(SubscriptionEntry, RegistersOneAfterAnother)
     });
     user.press("Ctrl+S");
     EXPECT_EQ(prompts.take().size(), 1);
+}
+
+TEST_F(SubscriptionEntry, TheWelcomeSentWhileSavingOffersNoneOfTheDonorsSubscriptions)
+{
+    db::execute(
+        "UPDATE SMSAuto SET Active = 1, SMSLine = (SELECT MIN(SMSLine) FROM SMSLine) WHERE Name = 'EshterakNew'");
+    ini::write({{ini::SMSMelliAddress, "http://127.0.0.1:9"}, {ini::Online, "True"}}); // the save waits for it
+    DirectSMSAutoSend = true;
+    user.open("EshterakEditForm");
+    fillIn("1201");
+    user.type("DonorIdEdit", "1601");
+    user.onDialog("EshterakForm", [&] { user.press("Esc"); }); // the folder of the new one, and no other
+    // The button takes the focus from the donor, whose look for his other subscriptions waits for the next round.
+    QTest::mouseClick(&user.widget<QPushButton>("ASaveClose"), Qt::LeftButton);
+    UiDriver::settle();
+    EXPECT_EQ(rows("SELECT PersonId FROM Eshterak WHERE EshterakId = 17"), QStringList{"1601"});
 }
 
 TEST_F(SubscriptionEntry, AFailedSaveKeepsWhatWasTyped)

@@ -10,6 +10,8 @@
 #include "ui/Screens.h"
 #include "ui/Theme.h"
 
+#include <QScopedValueRollback>
+
 const Screen<TEshterakEditForm> registered("EshterakEditForm", Line::Subscriptions, Opens::AsDialog);
 
 TEshterakEditForm::TEshterakEditForm()
@@ -54,7 +56,7 @@ TEshterakEditForm::TEshterakEditForm()
 
 void TEshterakEditForm::offerExisting()
 {
-    if (!db::exists("Eshterak", equals("PersonId", donor.id())))
+    if (saving || !db::exists("Eshterak", equals("PersonId", donor.id())))
         return;
     if (const auto existing = TLib::ShowDialog<TSameEshterakForm>({donor.id()})) {
         close();
@@ -64,6 +66,7 @@ void TEshterakEditForm::offerExisting()
 
 Id TEshterakEditForm::save()
 {
+    const QScopedValueRollback busy(saving, true);
     if (!fields().check()) {
         info().display(RedFieldsText, theme::red, 0, true);
         return 0;

@@ -16,4 +16,7 @@ private:
 
     DonorField donor;
     DateField date;
+    /// A save may wait, for the welcome message for one, and the donor's other subscriptions would meanwhile include
+    /// the one that it has stored.
+    bool saving = false;
 };
