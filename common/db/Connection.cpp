@@ -199,7 +199,7 @@ Table Connection::run(const QString& statement)
 
 Table Connection::queryAside(const Sql& statement)
 {
-    // Thrown as it stands: a failure here must not spoil the transaction or reach the observers.
+    // A failure here must not spoil the transaction or reach the observers, and it names no value.
     QSqlQuery query = newQuery(statement.text());
     query.setForwardOnly(true);
     Answer answer;
@@ -212,7 +212,7 @@ Table Connection::queryAside(const Sql& statement)
         answer.error = query.lastError();
     }
     if (answer.error.isValid())
-        throw DatabaseError(engine_->classify(answer.error), answer.error.text() + " in: " + statement.text());
+        throw DatabaseError(engine_->classify(answer.error), answer.error.text().section('\n', 0, 0));
     return answer.rows;
 }
 
