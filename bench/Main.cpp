@@ -1,6 +1,7 @@
 // Times the product beside its floors, and prints a line for each job and engine. See docs/speed.md.
 
 #include "bench/Bench.h"
+#include "support/PlanWatch.h"
 #include "support/ui/UiTest.h"
 
 #include <QApplication>
@@ -19,8 +20,8 @@ constexpr Job allJobs[] = {
     {"receipt-list", jobs::receiptList, 2},   {"receipt-sort", jobs::receiptSort, 2},
     {"receipt-run", jobs::receiptRun, 3},     {"receipt-pay", jobs::receiptPay, 3},
     {"receipt-print", jobs::receiptPrint, 2}, {"pay-growth", jobs::payGrowth, 1.5},
-    {"folder-growth", jobs::folderGrowth, 2}, {"merge-growth", jobs::mergeGrowth, 3},
-    {"open-growth", jobs::openGrowth, 3},
+    {"folder-growth", jobs::folderGrowth, 2}, {"merge-growth", jobs::mergeGrowth, 1.5},
+    {"open-growth", jobs::openGrowth, 2},
 };
 
 /// With fewer there would not be enough to work on.
@@ -104,7 +105,8 @@ int main(int argc, char** argv)
                         {"donors", "The size of the charity, a multiple of 100 from 500.", "N", "100000"},
                         {"rounds", "Take the best of 1, 2 or 3 rounds.", "N", "3"},
                         {"screens", "Let open-growth open only the screens whose names match.", "REGEX"},
-                        {"keep", "Keep the generated SQLite files here, for the next run.", "FOLDER"}});
+                        {"keep", "Keep the generated SQLite files here, for the next run.", "FOLDER"},
+                        {"plans", "Judge the plan of each statement, as the tests do; for a tiny charity."}});
     options.process(application);
 
     Plan plan{.donors = options.value("donors").toInt(),
@@ -123,6 +125,9 @@ int main(int argc, char** argv)
 
     for (const QString& engine : engines)
         registerRun(plan, engine);
+    std::optional<PlanWatch> guard;
+    if (options.isSet("plans"))
+        guard.emplace();
     testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
     delete listeners.Release(listeners.default_result_printer());
     listeners.Append(new FailurePrinter);

@@ -92,6 +92,7 @@ CREATE TABLE ZebhGhabz (
 );
 CREATE INDEX ZebhGhabz_BranchKey ON ZebhGhabz ((ZebhGhabzId % 100), ZebhGhabzId);
 CREATE INDEX ZebhGhabz_Number ON ZebhGhabz (BranchId, ZebhGhabzNo);
+CREATE INDEX ZebhGhabz_NumberInAnyBranch ON ZebhGhabz (ZebhGhabzNo);
 CREATE INDEX ZebhGhabz_Person ON ZebhGhabz (PersonId);
 CREATE INDEX ZebhGhabz_Mamor ON ZebhGhabz (MamorId, Year);
 CREATE INDEX ZebhGhabz_Date ON ZebhGhabz (Date);

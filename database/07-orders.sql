@@ -109,6 +109,7 @@ CREATE TABLE OrderGhabz (
 );
 CREATE INDEX OrderGhabz_BranchKey ON OrderGhabz ((OrderGhabzId % 100), OrderGhabzId);
 CREATE INDEX OrderGhabz_Number ON OrderGhabz (BranchId, OrderGhabzNo);
+CREATE INDEX OrderGhabz_NumberInAnyBranch ON OrderGhabz (OrderGhabzNo);
 CREATE INDEX OrderGhabz_Person ON OrderGhabz (PersonId);
 CREATE INDEX OrderGhabz_Mamor ON OrderGhabz (MamorId, Year);
 CREATE INDEX OrderGhabz_Date ON OrderGhabz (Date);

@@ -67,6 +67,7 @@ CREATE TABLE Cash (
 );
 CREATE INDEX Cash_BranchKey ON Cash ((CashId % 100), CashId);
 CREATE INDEX Cash_Number ON Cash (BranchId, CashNo);
+CREATE INDEX Cash_NumberInAnyBranch ON Cash (CashNo);
 CREATE INDEX Cash_Person ON Cash (PersonId);
 CREATE INDEX Cash_Mamor ON Cash (MamorId, Year);
 CREATE INDEX Cash_Date ON Cash (Date);

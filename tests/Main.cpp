@@ -1,3 +1,4 @@
+#include "support/PlanWatch.h"
 #include "support/TestDatabase.h"
 
 #include <QApplication>
@@ -10,5 +11,6 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     if (application.arguments().contains("--engine=postgresql"))
         TestDatabase::engine = TestDatabase::Engine::PostgreSQL;
+    const PlanWatch guard;
     return RUN_ALL_TESTS();
 }

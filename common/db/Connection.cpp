@@ -171,6 +171,7 @@ Table Connection::query(const Sql& statement, const ReadProgress& progress)
     }
     if (answer.error.isValid())
         fail(answer.error, statement.text());
+    ran(statement);
     return answer.rows;
 }
 
@@ -180,7 +181,9 @@ qint64 Connection::execute(const Sql& statement)
     const auto release = qScopeGuard([&] { query.finish(); });
     if (!query.exec())
         fail(query.lastError(), statement.text());
-    return query.numRowsAffected();
+    const qint64 changed = query.numRowsAffected();
+    ran(statement);
+    return changed;
 }
 
 Table Connection::run(const QString& statement)
@@ -194,6 +197,31 @@ Table Connection::run(const QString& statement)
     return answer.rows;
 }
 
+Table Connection::queryAside(const Sql& statement)
+{
+    // A failure here must not spoil the transaction or reach the observers, and it names no value.
+    QSqlQuery query = newQuery(statement.text());
+    query.setForwardOnly(true);
+    Answer answer;
+    if (statement.values().empty()) {
+        answer = query.exec(engine_->translate(statement)) ? answerOf(query) : Answer{Table(), query.lastError()};
+    } else if (query.prepare(engine_->translate(statement))) {
+        bind(query, statement);
+        answer = query.exec() ? answerOf(query) : Answer{Table(), query.lastError()};
+    } else {
+        answer.error = query.lastError();
+    }
+    if (answer.error.isValid())
+        throw DatabaseError(engine_->classify(answer.error), answer.error.text().section('\n', 0, 0));
+    return answer.rows;
+}
+
+void Connection::ran(const Sql& statement)
+{
+    if (afterFirstRun && std::exchange(justPrepared_, false))
+        afterFirstRun(*this, statement);
+}
+
 QSqlQuery Connection::newQuery(const QString& statement)
 {
     if (!handle().isOpen())
@@ -204,6 +232,7 @@ QSqlQuery Connection::newQuery(const QString& statement)
 QSqlQuery& Connection::prepared(const Sql& statement)
 {
     const QString key = cacheKey(statement);
+    justPrepared_ = false;
     if (QSqlQuery* known = prepared_.object(key))
         return *known;
 
@@ -213,6 +242,7 @@ QSqlQuery& Connection::prepared(const Sql& statement)
         fail(query->lastError(), statement.text());
     QSqlQuery& ready = *query;
     prepared_.insert(key, query.release());
+    justPrepared_ = true;
     return ready;
 }
 
@@ -222,9 +252,14 @@ QSqlQuery& Connection::bound(const Sql& statement)
     if (beforeStatement)
         beforeStatement(statement);
     QSqlQuery& query = prepared(statement);
+    bind(query, statement);
+    return query;
+}
+
+void Connection::bind(QSqlQuery& query, const Sql& statement) const
+{
     for (int index = 0; const Value& value : statement.values())
         query.bindValue(index++, toVariant(value));
-    return query;
 }
 
 void Connection::fail(DatabaseError::Kind kind, const QString& detail) const

@@ -40,12 +40,21 @@ public:
     std::function<void(const Sql&)> beforeStatement;
     std::function<void(const DatabaseError&)> onError;
 
+    /// Told of each statement the first time that a connection has run it without an error, for the plan guard of
+    /// the tests (`db/PlanGuard.h`). The program sets none; a statement already prepared never asks.
+    static inline void (*afterFirstRun)(Connection& connection, const Sql& statement) = nullptr;
+    /// Runs `statement` past the prepared ones and the observers, as the plan guard asks its plan; without values it
+    /// is not prepared at all.
+    Table queryAside(const Sql& statement);
+
 private:
     friend class ::Transaction;
 
     QSqlQuery newQuery(const QString& statement);
     QSqlQuery& prepared(const Sql& statement);
     QSqlQuery& bound(const Sql& statement);
+    void bind(QSqlQuery& query, const Sql& statement) const;
+    void ran(const Sql& statement);
     [[noreturn]] void fail(DatabaseError::Kind kind, const QString& detail) const;
     [[noreturn]] void fail(const QSqlError& error, const QString& statement) const;
 
@@ -53,6 +62,7 @@ private:
     QString name_;
     QCache<QString, QSqlQuery> prepared_;
     Transaction* innermost_ = nullptr;
+    bool justPrepared_ = false;                 ///< The last statement was not among the prepared ones.
     std::function<void()> awaitReader_ = [] {}; ///< Returns once no other thread is using the connection.
 };
 

@@ -7,6 +7,8 @@
 #include "support/ui/GridDriver.h"
 #include "support/ui/UiTest.h"
 
+#include <gtest/gtest-spi.h>
+
 namespace {
 
 class DonorMerge : public UiTest {
@@ -42,6 +44,22 @@ TEST_F(DonorMerge, LosesNoRowOfAnyTable)
               QStringList({"4001", "1", "111"}));
     EXPECT_EQ(rows("SELECT ObjectName, ObjectId FROM SMSSend WHERE PersonId = 4001 ORDER BY SMSId"),
               QStringList({"Cash|301", "Person|4001", "GholakPerson|101"}));
+}
+
+TEST_F(DonorMerge, IsServedByIndexesAndWithoutOneThePlanGuardNamesItsStatementAndTable)
+{
+    db::connection().run("DROP INDEX SMSSend_Object");
+    testing::TestPartResultArray failures;
+    {
+        const testing::ScopedFakeTestPartResultReporter reporter(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        EXPECT_TRUE(mergeDonors(101, 4001));
+    }
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_THAT(failures.GetTestPartResult(0).message(),
+                testing::AllOf(testing::HasSubstr("UPDATE [SMSSend] SET [ObjectId] = ? WHERE ((ObjectId = ?) AND "
+                                                  "(ObjectName = ?))"),
+                               testing::HasSubstr("reads the growing table SMSSend")));
 }
 
 TEST_F(DonorMerge, KeepsTheMainDonorsLinksAndDoublesNone)
