@@ -16,22 +16,26 @@ QString refusalOf(const QStringList& fields)
            " را تغییر داده است و چیزی ذخیره نشد.\nفرم را ببندید و دوباره باز کنید تا تغییر او را ببینید.";
 }
 
+const Value* shownValue(const Columns& shown, const QString& column)
+{
+    const auto found = std::ranges::find_if(shown, [&](const auto& value) { return value.first == column; });
+    return found == shown.end() ? nullptr : &found->second;
+}
+
 } // namespace
 
-Columns editsSince(const Row& loaded, const Row& current, const Columns& edited, const FieldNames& names)
+Columns editsSince(const Row& current, const Edit& edit)
 {
-    if (!loaded)
-        return edited;
     Columns edits;
     QStringList clashes;
-    for (const auto& [column, value] : edited) {
-        const Value before = loaded[column];
+    for (const auto& [column, value] : edit.entered) {
+        const Value* before = shownValue(edit.shown, column);
         const Value now = current[column];
-        if (isSame(before, value) || isSame(now, value))
+        if ((before && isSame(*before, value)) || isSame(now, value))
             continue;
-        if (!isSame(before, now)) {
-            const auto name = names.find(column);
-            const QString field = "«" + (name == names.end() ? QString("یک فیلد") : name->second) + "»";
+        if (before && !isSame(*before, now)) {
+            const auto name = edit.names.find(column);
+            const QString field = "«" + (name == edit.names.end() ? QString("یک فیلد") : name->second) + "»";
             if (!clashes.contains(field))
                 clashes << field;
         }
@@ -42,6 +46,21 @@ Columns editsSince(const Row& loaded, const Row& current, const Columns& edited,
     return edits;
 }
 
+Columns editsSince(const Row& loaded, const Row& current, const Columns& entered, const FieldNames& names)
+{
+    return loaded ? editsSince(current, {valuesIn(loaded, entered), entered, names}) : entered;
+}
+
+Columns valuesIn(const Row& row, const Columns& columns)
+{
+    Columns values;
+    for (const auto& column : columns) {
+        if (row.has(column.first))
+            values.emplace_back(column.first, row[column.first]);
+    }
+    return values;
+}
+
 Columns unlike(const Row& row, const Columns& columns)
 {
     Columns differing = columns;
@@ -49,15 +68,14 @@ Columns unlike(const Row& row, const Columns& columns)
     return differing;
 }
 
-Columns updateEdits(const QString& table, const QString& keyColumn, const Row& loaded, const Columns& edited,
-                    const FieldNames& names, const QString& gone)
+Columns updateEdits(const EditedRow& row, const Edit& edit, const Columns& alongside)
 {
-    const Row current = find(table, keyColumn, loaded[keyColumn]);
+    const Row current = find(row.table, row.keyColumn, row.key);
     if (!current)
-        throw Refusal(gone);
-    const Columns edits = editsSince(loaded, current, edited, names);
+        throw Refusal(row.gone);
+    const Columns edits = editsSince(current, edit);
     if (!edits.empty())
-        requireRow(update(table, edits, equals(keyColumn, loaded[keyColumn])), gone);
+        requireRow(update(row.table, edits + alongside, equals(row.keyColumn, row.key)), row.gone);
     return edits;
 }
 

@@ -12,17 +12,35 @@ namespace db {
 /// What the fields are called on the forms, by column, for the refusal. A column without a name is "a field".
 using FieldNames = std::map<QString, QString>;
 
-/// Of `edited`, what a form filled from `loaded` has changed and the row, stored now as `current`, does not yet
-/// hold. Throws a `Refusal` that names every field that its user and another computer have both changed, to
-/// different values; then nothing may be written.
-Columns editsSince(const Row& loaded, const Row& current, const Columns& edited, const FieldNames& names);
+/// What a form's save asks of a stored row.
+struct Edit {
+    Columns shown;   ///< The fields as the form was filled; a column that is not here counts as changed.
+    Columns entered; ///< As they are now.
+    FieldNames names;
+};
 
+/// Of `edit.entered`, what the form has changed and the row, stored now as `current`, does not yet hold. Throws a
+/// `Refusal` that names every field that its user and another computer have both changed, to different values;
+/// then nothing may be written.
+Columns editsSince(const Row& current, const Edit& edit);
+/// The same for a record that keeps the row as it read it, or the missing row for a new one: then all of `entered`.
+Columns editsSince(const Row& loaded, const Row& current, const Columns& entered, const FieldNames& names);
+
+/// Those of `columns` that `row` holds, with the values that it holds.
+Columns valuesIn(const Row& row, const Columns& columns);
 /// Those of `columns` that `row` does not hold.
 Columns unlike(const Row& row, const Columns& columns);
 
-/// Within an operation: writes to the row of `table` whose `keyColumn` is `loaded`'s what `editsSince` gives.
-/// Refused with `gone` when the row has been deleted. Answers what it wrote.
-Columns updateEdits(const QString& table, const QString& keyColumn, const Row& loaded, const Columns& edited,
-                    const FieldNames& names, const QString& gone = "این ردیف دیگر وجود ندارد.");
+/// A stored row that a form edits.
+struct EditedRow {
+    QString table;
+    QString keyColumn;
+    Value key;
+    QString gone = "این ردیف دیگر وجود ندارد."; ///< The refusal when it has been deleted.
+};
+
+/// Within an operation: writes to the row what `editsSince` gives, with `alongside` when that is anything. Answers
+/// the edits.
+Columns updateEdits(const EditedRow& row, const Edit& edit, const Columns& alongside = {});
 
 } // namespace db

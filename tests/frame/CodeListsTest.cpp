@@ -57,6 +57,29 @@ TEST_F(CodeListsTest, ARowThatWasDeletedElsewhereIsNotReportedAsSaved)
     EXPECT_EQ(user.text("BranchName"), "جنوب");
 }
 
+TEST_F(CodeListsTest, AnEntryKeepsWhatAnotherComputerChangedMeanwhileAndRefusesToUndoIt)
+{
+    db::execute("INSERT INTO Hesab (HesabId) VALUES (1)");
+    db::insert("HesabDetail", {{"HesabDetailId", 1}, {"HesabId", 1}, {"HesabDetailName", "نام"}, {"DetailTypeId", 2}});
+    const Sql stored = "SELECT HesabDetailName, DetailTypeId, DefaultValue FROM HesabDetail";
+    user.open("HesabDetailForm");
+    GridDriver(user, "Grid").doubleClick(1);
+    db::execute("UPDATE HesabDetail SET DetailTypeId = 6");
+    user.type("DefaultValue", "12");
+    user.press("Ctrl+S");
+    EXPECT_EQ(rows(stored), QStringList{"نام|6|12"});
+
+    GridDriver(user, "Grid").doubleClick(1);
+    db::execute("UPDATE HesabDetail SET DefaultValue = '13'");
+    user.type("DefaultValue", "14");
+    user.press("Ctrl+S");
+    EXPECT_EQ(prompts.take(), QStringList{"اطلاعات ذخیره نشد\nکاربر دیگری پس از باز شدن این فرم «مقدار پيشفرض» را "
+                                          "تغییر داده است و چیزی ذخیره نشد.\nفرم را ببندید و دوباره باز کنید تا "
+                                          "تغییر او را ببینید."});
+    EXPECT_EQ(user.text("DefaultValue"), "14");
+    EXPECT_EQ(rows(stored), QStringList{"نام|6|13"});
+}
+
 TEST_F(CodeListsTest, APaymentMethodNeedsOneCodeAndAnAccountAllThree)
 {
     user.open("PardakhtTypeForm");

@@ -74,7 +74,9 @@ void changeDeposit(const db::Row& shown, const Deposit& deposit)
                                       {"Amount", "مبلغ واریز"},
                                       {"PardakhtTypeId", "نحوه واریز"},
                                       {"Cmnt", "شرح واریز"}};
-    db::updateEdits("Variz", "VarizId", shown, columnsOf(deposit), names, DepositGoneText);
+    const db::Columns entered = columnsOf(deposit);
+    db::updateEdits({"Variz", "VarizId", shown["VarizId"], DepositGoneText},
+                    {db::valuesIn(shown, entered), entered, names});
 }
 
 void removeDeposit(Id key)

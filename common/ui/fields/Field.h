@@ -63,6 +63,8 @@ public:
     /// key which the list no longer offers survives a save.
     Value storedValue() const { return loaded && !isModified() ? *loaded : value(); }
     bool isStored() const { return options.stored; }
+    /// The column's value as loaded; none before a row is loaded.
+    const std::optional<Value>& loadedValue() const { return loaded; }
 
     /// Frames the field green or red, and answers whether it is green. Leaving the field does the same.
     /// A field that is hidden or disabled always passes.

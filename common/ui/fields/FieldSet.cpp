@@ -72,3 +72,21 @@ Field* FieldSet::find(const QString& name) const
     const auto found = std::ranges::find(fields, name, &Field::name);
     return found == fields.end() ? nullptr : *found;
 }
+
+db::FieldNames FieldSet::names() const
+{
+    db::FieldNames names;
+    for (const Field* field : fields)
+        names.emplace(field->column(), QString(field->caption()).remove(':').trimmed());
+    return names;
+}
+
+db::Edit FieldSet::edit() const
+{
+    db::Edit edit{.entered = columns(), .names = names()};
+    for (const Field* field : fields) {
+        if (field->isStored() && !field->isReadOnly() && field->loadedValue())
+            edit.shown.emplace_back(field->column(), *field->loadedValue());
+    }
+    return edit;
+}

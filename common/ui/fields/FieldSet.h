@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/Database.h"
+#include "db/Edits.h"
 
 #include <vector>
 
@@ -20,6 +20,10 @@ public:
     /// For db::insert and db::update. Without the fields that are read-only or not stored.
     db::Columns columns() const;
     bool isModified() const;
+    /// Their captions by column, for `db::editsSince`.
+    db::FieldNames names() const;
+    /// What a save asks of the row that they were loaded from: `columns()`, beside the values loaded.
+    db::Edit edit() const;
 
     void setEnabled(bool enabled) const;
     void setVisible(bool visible) const;

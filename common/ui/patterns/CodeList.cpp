@@ -1,5 +1,6 @@
 #include "ui/patterns/CodeList.h"
 
+#include "db/Edits.h"
 #include "db/RequireRow.h"
 
 namespace {
@@ -83,7 +84,8 @@ Id CodeList::insert(const db::Columns& columns)
 
 Id CodeList::update(const db::Row& row, const db::Columns& columns)
 {
-    db::requireRow(db::update(spec.table, columns + given(spec.onSave), keyIs(row)));
+    db::updateEdits({spec.table, spec.key.column, row[spec.key.column]},
+                    {db::valuesIn(row, columns), columns, fieldNames()}, given(spec.onSave));
     return row.number(spec.key.column);
 }
 

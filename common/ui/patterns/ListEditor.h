@@ -73,10 +73,13 @@ protected:
     /// Whether the entry may be stored; if not, the user has been told why. It may still ask for something.
     virtual bool completeEntry();
     void setEditing(bool on);
+    db::FieldNames fieldNames() const { return FieldSet(entry).names(); }
     virtual void setBrowsing(bool browsing) { list().setEnabled(browsing); }
 
     // These run inside a transaction, and throw what goes wrong.
     virtual Id insert(const db::Columns& columns) = 0;
+    /// `row` is as the entry was filled from it. Write only what `db::editsSince` gives: `fieldNames()` names the
+    /// fields.
     virtual Id update(const db::Row& row, const db::Columns& columns) = 0;
     virtual void remove(const db::Row& row) = 0;
 

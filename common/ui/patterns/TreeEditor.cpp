@@ -1,5 +1,6 @@
 #include "ui/patterns/TreeEditor.h"
 
+#include "db/Edits.h"
 #include "db/RequireRow.h"
 
 TreeEditor::TreeEditor(Form* form, const TreeEditorSpec& spec)
@@ -37,7 +38,7 @@ Id TreeEditor::update(const db::Row& row, const db::Columns& columns)
 {
     const Id key = row.number(tree.key);
     requireParent(key);
-    db::requireRow(db::update(tree.table, columns, equals(tree.key, key)));
+    db::updateEdits({tree.table, tree.key, key}, {db::valuesIn(row, columns), columns, fieldNames()});
     return key;
 }
 
