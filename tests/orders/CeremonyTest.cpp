@@ -128,6 +128,28 @@ TEST_F(Ceremonies, AnEditKeepsWhatAnotherComputerChangedMeanwhile)
     EXPECT_EQ(rows("SELECT PlaceState, PlacePhone FROM Place WHERE PlaceId = 101"), QStringList{"0|02100070009"});
 }
 
+TEST_F(Ceremonies, AnEditOfWhatAnotherComputerChangedMeanwhileIsRefused)
+{
+    const Sql ceremony = "SELECT PlaceId, CeremonyTime FROM Ceremony WHERE CeremonyId = 101";
+    auto& entry = user.open<TCeremonyEditForm>({demo::sampleCeremony});
+    db::execute("UPDATE Ceremony SET CeremonyTime = '14:00-18:00' WHERE CeremonyId = 101");
+    user.type("EndTimeEdit", "1700");
+    user.trigger("aSave");
+    EXPECT_FALSE(entry.result);
+    EXPECT_THAT(prompts.take(),
+                testing::Contains(testing::Truly([](const QString& said) { return said.contains("«ساعت»"); })));
+    EXPECT_EQ(rows(ceremony), QStringList{"101|14:00-18:00"});
+
+    auto& place = user.open("PlaceEditForm", Id(101));
+    db::execute("UPDATE Place SET PlacePhone = '02100070008' WHERE PlaceId = 101");
+    user.type("PlacePhone", "۰۲۱۰۰۰۷۰۰۰۹");
+    user.trigger("aSave");
+    EXPECT_TRUE(place.isVisible());
+    EXPECT_THAT(prompts.take(),
+                testing::Contains(testing::Truly([](const QString& said) { return said.contains("«تلفن»"); })));
+    EXPECT_EQ(rows("SELECT PlacePhone FROM Place WHERE PlaceId = 101"), QStringList{"02100070008"});
+}
+
 TEST_F(Ceremonies, TheSearchLooksBackAWeekUntilItsDateIsEmptied)
 {
     user.open("CeremonySearchForm");

@@ -3,6 +3,7 @@
 #include "core/SolarUtl.h"
 #include "core/VRVar.h"
 #include "db/Attempt.h"
+#include "db/Edits.h"
 #include "db/ProgramSettings.h"
 #include "db/RequireRow.h"
 #include "orders/records/OrderClass.h"
@@ -139,13 +140,15 @@ std::optional<Id> add(const Entry& entry)
 
 Outcome change(Id ceremony, const Entry& opened, const Entry& entry)
 {
-    const db::Columns untouched = columnsOf(opened);
-    db::Columns edits = columnsOf(entry);
-    std::erase_if(edits, [&](const auto& column) { return std::ranges::count(untouched, column) > 0; });
-
+    static const db::FieldNames names{{"CeremonyOwnerId", "مرحوم/صاحب مجلس"},
+                                      {"CeremonyTypeId", "نوع مراسم"},
+                                      {"CeremonyDate", "تاریخ"},
+                                      {"PlaceId", "مکان"},
+                                      {"CeremonyGroupId", "گروه مراسم"},
+                                      {"CeremonyTime", "ساعت"}};
     return operation([&] {
         const db::Row before = read(ceremony);
-        updateExisting("Ceremony", ceremony, edits);
+        db::updateEdits({"Ceremony", "CeremonyId", ceremony}, {columnsOf(opened), columnsOf(entry), names});
         const db::Row after = read(ceremony);
         const QString changes = differences(before, after);
         if (changes.isEmpty())
@@ -183,9 +186,12 @@ std::optional<Id> saveOwner(Id owner, const QString& name)
     return save("CeremonyOwner", owner, db::Columns{{"CeremonyOwnerName", name}} + lacking);
 }
 
-std::optional<Id> savePlace(Id place, const db::Columns& columns)
+std::optional<Id> savePlace(Id place, const db::Edit& edit)
 {
-    return save("Place", place, columns);
+    if (place == 0)
+        return save("Place", place, edit.entered);
+    const Outcome saved = operation([&] { db::updateEdits({"Place", "PlaceId", place}, edit); });
+    return saved ? std::optional(place) : std::nullopt;
 }
 
 bool setPlaceActive(Id place, bool active)

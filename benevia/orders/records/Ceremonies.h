@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/Database.h"
+#include "db/Edits.h"
 
 /// Ceremonies, with their owners and places. Each write is one operation, which tells the user itself what went wrong.
 namespace ceremonies {
@@ -37,16 +37,16 @@ bool hasTwin(const Entry& entry);
 std::optional<Id> add(const Entry& entry);
 /// Any real change sends the ceremony's orders back to registered, notes it in the history of those that had moved
 /// on, and rewrites the purpose of their receipts. Only what differs from `opened` is written, so what another
-/// computer has changed meanwhile stays.
+/// computer has changed meanwhile stays; a change of what it has changed too is refused.
 Outcome change(Id ceremony, const Entry& opened, const Entry& entry);
 /// Refused while it has orders.
 Outcome remove(Id ceremony);
 
 /// What a new owner gets beside a key and a name.
 db::Columns newOwnerColumns();
-/// These two add a row for the key 0, and answer the key. Of a stored place, name only the columns to change.
+/// These two add a row for the key 0, and answer the key. A stored place takes what was changed of it.
 std::optional<Id> saveOwner(Id owner, const QString& name);
-std::optional<Id> savePlace(Id place, const db::Columns& columns);
+std::optional<Id> savePlace(Id place, const db::Edit& edit);
 
 bool setPlaceActive(Id place, bool active);
 /// Refused while it has ceremonies.

@@ -65,10 +65,7 @@ void TPlaceEditForm::save()
 {
     if (!fields().check())
         return showError("اطلاعات وارد شده صحیح نمیباشد");
-    db::Columns columns = fields().columns();
-    if (input.PlaceEditId != 0) // what was not touched here, another computer may have changed
-        std::erase_if(columns, [this](const auto& column) { return !fields().find(column.first)->isModified(); });
-    if ((result = ceremonies::savePlace(input.PlaceEditId, columns)))
+    if ((result = ceremonies::savePlace(input.PlaceEditId, fields().edit())))
         accept();
 }
 
