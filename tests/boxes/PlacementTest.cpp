@@ -188,6 +188,30 @@ TEST_F(Placement, ADonorChangeTakesTheBoxReceiptsWithTheirLedgerRowsAndLeavesBot
     EXPECT_EQ(owed(201), owedToo);
 }
 
+TEST_F(Placement, TheEditorRefusesToUndoWhatSomebodyElseChangedInTheSameField)
+{
+    const Sql stored =
+        "SELECT GholakPerson.Comment, Family FROM GholakPerson JOIN Person USING (PersonId) WHERE GholakPersonId = 101";
+    user.open<TGholakPersonForm>({demo::samplePlacement});
+    db::execute("UPDATE GholakPerson SET Comment = 'درب دوم' WHERE GholakPersonId = 101");
+    user.type("Comment", "طبقه سوم");
+    user.press("Ctrl+S");
+    EXPECT_THAT(prompts.take(),
+                testing::Contains(testing::Truly([](const QString& said) { return said.contains("«توضيحات»"); })));
+    EXPECT_EQ(user.text("Comment"), "طبقه سوم");
+    const QString family = rows(stored).value(0).section('|', 1);
+    EXPECT_EQ(rows(stored), QStringList{"درب دوم|" + family});
+
+    user.open<TGholakPersonForm>({demo::samplePlacement});
+    db::execute("UPDATE Person SET Family = 'نوروز' WHERE PersonId IN (SELECT PersonId FROM GholakPerson"
+                " WHERE GholakPersonId = 101)");
+    user.type("Family", "بهار");
+    user.press("Ctrl+S");
+    EXPECT_THAT(prompts.take(),
+                testing::Contains(testing::Truly([](const QString& said) { return said.contains("«نام خانوادگي»"); })));
+    EXPECT_EQ(rows(stored), QStringList{"درب دوم|نوروز"});
+}
+
 TEST_F(Placement, TheSearchForAStreetRefusesAClosedOneAndKeepsTheChoice)
 {
     db::update("Street", {{"Active", false}}, "StreetId = 2");

@@ -152,11 +152,13 @@ void nameRecipient(Id placement)
         db::update("GholakPerson", {{"TahvilGirandeh", donors::fullName(row)}}, equals("GholakPersonId", placement));
 }
 
-void edit(const db::Row& placement, const db::Columns& ofPlacement, const db::Columns& ofDonor)
+void edit(const db::Row& placement, const db::Edit& ofPlacement, const db::Edit& ofDonor)
 {
     Transaction transaction;
-    if (!TPerson(placement.number("PersonId")).set(ofDonor) ||
-        !TGholakPerson::byKey(placement.number("GholakPersonId")).set(ofPlacement))
+    TPerson donor(placement.number("PersonId"));
+    TGholakPerson held = TGholakPerson::byKey(placement.number("GholakPersonId"));
+    if (!donor.exists() || !held.exists() || !donor.set(db::editsSince(donor.row(), ofDonor)) ||
+        !held.set(db::editsSince(held.row(), ofPlacement)))
         throw Refusal("امکان ویرایش وجود ندارد");
     transaction.commit();
 }

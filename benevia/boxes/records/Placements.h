@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/Database.h"
+#include "db/Edits.h"
 
 /// Placing boxes with donors, and reading the placements. `TGholakPerson` changes one.
 namespace placements {
@@ -52,8 +52,9 @@ Sql streets(const Sql& where);
 Id handOver(Id box, Id donor, const db::Columns& columns);
 /// Gives a placement that names no recipient its donor's name. Throws.
 void nameRecipient(Id placement);
-/// Changes properties of a placement, as it was read, and of the donor whom it named then: all or none. Throws.
-void edit(const db::Row& placement, const db::Columns& ofPlacement, const db::Columns& ofDonor);
+/// Changes what was changed of a placement, as it was read, and of the donor whom it named then: all or none.
+/// Throws, a `Refusal` where another computer has changed one of those fields meanwhile.
+void edit(const db::Row& placement, const db::Edit& ofPlacement, const db::Edit& ofDonor);
 /// Numbers the boxes of each emptied street 1, 2, 3... in their present order. Those without a place stay so, and
 /// removed ones lose theirs.
 Outcome renumberRoutes();

@@ -14,21 +14,6 @@
 
 const Screen<TGholakPersonForm> registered("GholakPersonForm", Line::Boxes, Opens::AsDialog, {101});
 
-namespace {
-
-/// What was not touched is not written, so that it cannot undo a change made elsewhere meanwhile.
-db::Columns changesIn(const FieldSet& fields)
-{
-    db::Columns changed;
-    for (const Field* field : fields) {
-        if (field->isModified())
-            changed.emplace_back(field->column(), field->value());
-    }
-    return changed;
-}
-
-} // namespace
-
 TGholakPersonForm::TGholakPersonForm(const Input& input)
     : Form("اطلاعات تحویل گیرنده قلک"), key(input.GholakPersonId), changes(this, {.columns = changeColumns()}),
       schedule(this, "GholakTakhliehTypeId", "زمان تخلیه :", TGholakLib::CreateTakhliehTypesList(), {.required = true}),
@@ -108,8 +93,10 @@ void TGholakPersonForm::save()
 
     if (place.isModified() && place.isEmpty())
         place.setValue(0);
-    const db::Columns changed = changesIn({&recipient, &schedule, &street, &place, &comment, &agent});
-    if (!attempt(NotSavedHeading, [&] { placements::edit(placement, changed, changesIn({&name, &family, &father})); }))
+    const db::Edit changed = FieldSet{&recipient, &schedule, &street, &place, &comment, &agent}.edit();
+    if (!attempt(NotSavedHeading, [&] {
+            placements::edit(placement, changed, FieldSet{&name, &family, &father}.edit());
+        }))
         return;
     const Outcome moved = donor.isModified() ? TGholakPerson::byKey(key).setDonorId(donor.number()) : Outcome::Done;
     load(Typing::Dropped);
