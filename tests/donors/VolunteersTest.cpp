@@ -156,6 +156,25 @@ TEST_F(Volunteers, TheFolderKeepsNothingOfTheVolunteerBefore)
     EXPECT_EQ(user.text("CmntEdit"), "همکاری در اردوهای درمانی");
 }
 
+TEST_F(Volunteers, TheFolderKeepsWhatAnotherComputerChangedMeanwhileAndRefusesToUndoIt)
+{
+    const Sql stored = "SELECT VolunteerId, Comment FROM vo_Volunteer WHERE PersonId = 101";
+    user.open<TVolunteerFolderForm>({101});
+    user.press("F3");
+    db::execute("UPDATE vo_Volunteer SET Comment = 'روزهای فرد' WHERE PersonId = 101");
+    user.type("VolunteerIdEdit", "50");
+    user.trigger("aVolunteerSave");
+    EXPECT_EQ(rows(stored), QStringList{"50|روزهای فرد"});
+
+    db::execute("UPDATE vo_Volunteer SET VolunteerId = 60 WHERE PersonId = 101");
+    user.type("VolunteerIdEdit", "70");
+    user.trigger("aVolunteerSave");
+    EXPECT_THAT(prompts.take(), testing::ElementsAre(testing::Truly(
+                                    [](const QString& said) { return said.contains("«شماره داوطلب»"); })));
+    EXPECT_EQ(user.text("VolunteerIdEdit"), "70");
+    EXPECT_EQ(rows(stored), QStringList{"60|روزهای فرد"});
+}
+
 TEST_F(Volunteers, OneWhoWasRemovedElsewhereTakesNoTickAndLeavesTheFolder)
 {
     user.open<TVolunteerFolderForm>({101});

@@ -81,10 +81,9 @@ db::Row enrol(Id donor, const db::Columns& columns)
     return {};
 }
 
-void update(Id donor, const db::Columns& columns)
+void update(Id donor, const db::Edit& edit)
 {
-    require(donor);
-    db::update("vo_Volunteer", columns, equals("PersonId", donor));
+    db::updateEdits({"vo_Volunteer", "PersonId", donor, NoVolunteerText}, edit);
 }
 
 void require(Id donor)

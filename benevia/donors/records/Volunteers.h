@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/Database.h"
+#include "db/Edits.h"
 
 inline constexpr auto NoVolunteerText = "دهشمند وارد شده داوطلب نیست";
 
@@ -27,7 +27,8 @@ Sql assessed(const Sql& where);
 
 /// Registers an active volunteer and logs it. For a donor who is one already it writes nothing, and answers his row.
 db::Row enrol(Id donor, const db::Columns& columns);
-void update(Id donor, const db::Columns& columns);
+/// Writes what the edit changed, refusing what another computer has changed meanwhile.
+void update(Id donor, const db::Edit& edit);
 /// Refuses unless the donor is, or still is, a volunteer.
 void require(Id donor);
 /// Deletes all his `vo_` rows. The donor stays, and so do the files of his documents.

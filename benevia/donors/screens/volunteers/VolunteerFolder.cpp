@@ -134,7 +134,7 @@ void TVolunteerFolderForm::findByVolunteerNumber()
 void TVolunteerFolderForm::saveVolunteerPage()
 {
     if (!pages.maySave(volunteerFields) ||
-        !attempt(NotSavedHeading, [this] { volunteers::update(recordId(), volunteerFields.columns()); }))
+        !attempt(NotSavedHeading, [this] { volunteers::update(recordId(), volunteerFields.edit()); }))
         return;
     info().success("اطلاعات ذخیره شد");
     reload();
@@ -142,7 +142,8 @@ void TVolunteerFolderForm::saveVolunteerPage()
 
 void TVolunteerFolderForm::switchState()
 {
-    operation([this] { volunteers::update(recordId(), {{"Active", !record().flag("Active")}}); });
+    // The opposite of what the clerk sees, which another computer may have set already.
+    operation([this] { volunteers::update(recordId(), {.entered = {{"Active", !record().flag("Active")}}}); });
     soughtNumber.focus();
 }
 
