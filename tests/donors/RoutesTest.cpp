@@ -71,6 +71,33 @@ TEST_F(Routes, AnAgentIsEnteredToggledAndDeleted)
     EXPECT_EQ(user.info(), "امکان حذف وجود ندارد.");
 }
 
+TEST_F(Routes, AnAgentsEntryKeepsWhatAnotherComputerChangedMeanwhileAndRefusesToUndoIt)
+{
+    const Sql stored("SELECT Mobile, Phone FROM Mamor WHERE MamorId = ?", demo::sampleAgent);
+    user.open("MamorForm");
+    GridDriver(user).select(demo::sampleAgent);
+    user.onDialog("MamorEditForm", [&] {
+        db::execute(Sql("UPDATE Mamor SET Mobile = '09120000011' WHERE MamorId = ?", demo::sampleAgent));
+        user.type("Phone", "02100000012");
+        user.trigger("ASave");
+    });
+    user.trigger("aEdit");
+    EXPECT_EQ(rows(stored), QStringList{"09120000011|02100000012"});
+
+    user.onDialog("MamorEditForm", [&] {
+        db::execute(Sql("UPDATE Mamor SET Phone = '02100000013' WHERE MamorId = ?", demo::sampleAgent));
+        user.type("Phone", "02100000014");
+        user.trigger("ASave");
+        EXPECT_EQ(user.formName(), "MamorEditForm");
+        EXPECT_EQ(user.text("Phone"), "02100000014");
+        user.press("Esc");
+    });
+    user.trigger("aEdit");
+    EXPECT_THAT(prompts.take(),
+                testing::ElementsAre(testing::Truly([](const QString& said) { return said.contains("«تلفن تماس»"); })));
+    EXPECT_EQ(rows(stored), QStringList{"09120000011|02100000013"});
+}
+
 TEST_F(Routes, AnyColumnThatNamesAnAgentKeepsHimFromBeingDeleted)
 {
     expectDatabaseErrors();

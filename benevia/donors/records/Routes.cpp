@@ -9,11 +9,11 @@ constexpr auto noSuchStreet = "خیابان انتخابی دیگر وجود ن�
 
 } // namespace
 
-Id saveAgent(Id edited, const db::Columns& columns)
+Id saveAgent(Id edited, const db::Edit& edit)
 {
     if (edited == 0)
-        return db::insertNumbered("Mamor", "MamorId", columns + db::Columns{{"Active", true}});
-    db::requireRow(db::update("Mamor", columns, equals("MamorId", edited)), "این مامور دیگر وجود ندارد.");
+        return db::insertNumbered("Mamor", "MamorId", edit.entered + db::Columns{{"Active", true}});
+    db::updateEdits({"Mamor", "MamorId", edited, "این مامور دیگر وجود ندارد."}, edit);
     return edited;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "db/Database.h"
+#include "db/Edits.h"
 
-/// Changes the agent `edited`, or for 0 enters an active one, and answers his key. Throws.
-Id saveAgent(Id edited, const db::Columns& columns);
+/// Changes what was edited of the agent `edited`, refusing what another computer has changed meanwhile, or for 0
+/// enters an active one, and answers his key. Throws.
+Id saveAgent(Id edited, const db::Edit& edit);
 /// Deletes an agent to whom nothing refers. Throws.
 void removeAgent(Id agent);
 

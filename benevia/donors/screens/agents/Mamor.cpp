@@ -49,7 +49,7 @@ private:
         if (!fields().check())
             return info().failure("مواردی که با رنگ قرمز مشخص شده را اصلاح کنید.");
         Id stored = 0;
-        if (operation([&] { stored = saveAgent(agent, fields().columns()); })) {
+        if (operation([&] { stored = saveAgent(agent, fields().edit()); })) {
             result = stored;
             accept();
         }
@@ -78,7 +78,7 @@ public:
         Action& erase = deleteAction(*this, grid, {"aDelete", "حذف", "Ctrl+Del"},
                                      [](const db::Row& agent) { removeAgent(agent.number("MamorId")); });
         Action& toggle = rowAction({"aChangeActive", "تغییر وضعیت", {}, "view-refresh"}, [](const db::Row& agent) {
-            operation([&] { saveAgent(agent.number("MamorId"), {{"Active", !agent.flag("Active")}}); });
+            operation([&] { saveAgent(agent.number("MamorId"), {.entered = {{"Active", !agent.flag("Active")}}}); });
         });
         grid.onInsert(add).onEnter(change);
         layOut({}, {add, change, erase, toggle});
