@@ -1,5 +1,6 @@
 #include "OrderReceiptTest.h"
 #include "orders/records/OrderLib.h"
+#include "orders/screens/catalogue/ProductEdit.h"
 
 namespace {
 
@@ -26,6 +27,26 @@ TEST_F(ProductCatalogue, OnlyAProductWithoutOrdersIsDeleted)
     user.press("Ctrl+D");
     EXPECT_EQ(db::count("Product"), 5);
     EXPECT_EQ(prompts.take(), QStringList({"تغییر وضعیت انجام شد", "از حذف این محصول اطمینان دارید؟"}));
+}
+
+TEST_F(ProductCatalogue, AnEntryKeepsAPriceChangedElsewhereMeanwhileAndRefusesToUndoIt)
+{
+    const Sql stored = "SELECT ProductName, Price FROM Product WHERE ProductId = 1";
+    auto& renaming = user.open<TProductEditForm>({1});
+    db::execute("UPDATE Product SET Price = 700000 WHERE ProductId = 1");
+    user.type("ProductName", "سبد");
+    user.trigger("aSave");
+    EXPECT_TRUE(renaming.result);
+    EXPECT_EQ(rows(stored), QStringList{"سبد|700000"});
+
+    auto& repricing = user.open<TProductEditForm>({1});
+    db::execute("UPDATE Product SET Price = 800000 WHERE ProductId = 1");
+    user.type("Price", "900000");
+    user.trigger("aSave");
+    EXPECT_FALSE(repricing.result);
+    EXPECT_THAT(prompts.take(),
+                testing::ElementsAre(testing::Truly([](const QString& said) { return said.contains("«قیمت»"); })));
+    EXPECT_EQ(rows(stored), QStringList{"سبد|800000"});
 }
 
 TEST_F(ProductCatalogue, TheKeysOfAnEmptyListSayThatItIsEmpty)

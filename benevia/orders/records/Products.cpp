@@ -50,13 +50,13 @@ Sql offeredFor(Id ceremony, Id type, Id own)
                       type == 0 ? Sql() : equals("Product.ProductTypeId", type)}));
 }
 
-std::optional<Id> save(Id product, const db::Columns& columns)
+std::optional<Id> save(Id product, const db::Edit& edit)
 {
     const Outcome saved = operation([&] {
         if (product == 0)
-            product = db::insertNumbered("Product", "ProductId", columns);
+            product = db::insertNumbered("Product", "ProductId", edit.entered);
         else
-            update(product, columns);
+            db::updateEdits({"Product", "ProductId", product}, edit);
     });
     return saved ? std::optional(product) : std::nullopt;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/Database.h"
+#include "db/Edits.h"
 
 // Said of the catalogue and of a receipt's products alike.
 inline constexpr auto NoProductText = "هیچ محصولی وجود ندارد";
@@ -20,8 +20,9 @@ Sql typesFor(Id ceremony, Id own);
 /// The active ones of a type, or for 0 of every type, with their `Price`.
 Sql offeredFor(Id ceremony, Id type, Id own);
 
-/// Adds a product for the key 0, and answers the key.
-std::optional<Id> save(Id product, const db::Columns& columns);
+/// Adds a product for the key 0, or stores what was edited of one, refusing what another computer has changed
+/// meanwhile; answers the key.
+std::optional<Id> save(Id product, const db::Edit& edit);
 /// Says itself how it went.
 void setActive(Id product, bool active);
 /// Refused while it has orders.

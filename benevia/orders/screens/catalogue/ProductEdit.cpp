@@ -31,7 +31,7 @@ void TProductEditForm::save()
 {
     if (!fields().check())
         return showError("اطلاعات وارد شده صحیح نمیباشد");
-    result = products::save(input.ProductEditProductId, fields().columns());
+    result = products::save(input.ProductEditProductId, fields().edit());
     if (result)
         accept();
 }
