@@ -211,4 +211,33 @@ TEST_F(Evaluation, ARemarkNeedsARealDonorAndCountsInTheYearOfItsDate)
     EXPECT_EQ(db::count("Takhalof"), 2);
 }
 
+TEST_F(Evaluation, ARemarkKeepsWhatAnotherComputerChangedMeanwhileAndRefusesToUndoIt)
+{
+    user.open("TashvighListForm");
+    const Id remark = GridDriver(user)->currentKey();
+    ASSERT_NE(remark, 0);
+    const Sql stored("SELECT Date, Year, Comment FROM Tashvigh WHERE TashvighId = ?", remark);
+    user.onDialog("TashvighForm", [&] {
+        db::execute(Sql("UPDATE Tashvigh SET Date = '1403/05/05', Year = 1403 WHERE TashvighId = ?", remark));
+        user.type("Comment", "تازه");
+        user.trigger("aSave");
+    });
+    user.trigger("aEdit");
+    EXPECT_THAT(rows(stored), ElementsAre("1403/05/05|1403|تازه"));
+
+    user.tick("YearCheck", false);
+    user.trigger("aFilter");
+    GridDriver(user).select(remark);
+    user.onDialog("TashvighForm", [&] {
+        db::execute(Sql("UPDATE Tashvigh SET Date = '1403/06/06' WHERE TashvighId = ?", remark));
+        user.type("Date", "1402/01/01");
+        user.trigger("aSave");
+        EXPECT_THAT(user.info().toStdString(), testing::HasSubstr("«تاریخ وقوع»"));
+        EXPECT_EQ(user.text("Date"), "1402/01/01");
+        user.press("Esc");
+    });
+    user.trigger("aEdit");
+    EXPECT_THAT(rows(stored), ElementsAre("1403/06/06|1403|تازه"));
+}
+
 } // namespace

@@ -21,18 +21,26 @@ Sql RemarkBook::list(const Sql& where) const
                where);
 }
 
-Id RemarkBook::save(Id edited, const QString& date, const db::Columns& columns) const
+Id RemarkBook::save(Id edited, const QString& date, const db::Edit& edit) const
 {
     const QString stamp = TLib::UserInfo();
-    const db::Columns row = columns + db::Columns{{"Year", solarYearOf(date)}, {"EditInfo", stamp}};
+    const auto yearOf = [&](const db::Columns& columns) {
+        const auto found = std::ranges::find_if(columns, [&](const auto& column) { return column.first == "Date"; });
+        return found == columns.end() ? db::Columns() : db::Columns{{"Year", solarYearOf(found->second.text())}};
+    };
+    db::Edit dated{edit.shown + yearOf(edit.shown), edit.entered + db::Columns{{"Year", solarYearOf(date)}},
+                   edit.names};
+    if (const auto dateName = dated.names.find("Date"); dateName != dated.names.end())
+        dated.names.emplace("Year", dateName->second);
 
     Transaction transaction;
     Id key = edited;
     if (edited == 0)
-        key =
-            db::insertNumbered(table, keyColumn(), row + db::Columns{{"UserId", CurrentUserId}, {"CreateInfo", stamp}});
+        key = db::insertNumbered(
+            table, keyColumn(),
+            dated.entered + db::Columns{{"EditInfo", stamp}, {"UserId", CurrentUserId}, {"CreateInfo", stamp}});
     else
-        db::requireRow(db::update(table, row, equals(keyColumn(), edited)), NoSuchRemarkText);
+        db::updateEdits({table, keyColumn(), edited, NoSuchRemarkText}, dated, {{"EditInfo", stamp}});
     transaction.commit();
     return key;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/Database.h"
+#include "db/Edits.h"
 
 inline constexpr auto NoSuchRemarkText = "این ردیف دیگر وجود ندارد.";
 
@@ -18,9 +18,9 @@ struct RemarkBook {
     /// The latest first, with the name of the kind and the agent's as `MamorStr`. In `where` the table is `Remark`.
     Sql list(const Sql& where) const;
 
-    /// Stores a remark in the place of `edited`, or as a new one for 0, and answers its key. `columns` are all that
-    /// was entered; the year is taken from `date`. Throws.
-    Id save(Id edited, const QString& date, const db::Columns& columns) const;
+    /// Stores what was edited of the remark `edited`, refusing what another computer has changed meanwhile, or a new
+    /// one for 0, and answers its key. The year is taken from `date`. Throws.
+    Id save(Id edited, const QString& date, const db::Edit& edit) const;
     /// Throws.
     void remove(Id remark) const;
 };

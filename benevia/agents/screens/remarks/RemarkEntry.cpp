@@ -68,7 +68,7 @@ void RemarkEntryForm::save()
     if (!fields().check())
         return info().display("اطلاعات ورودی اشکال دارد", theme::red, 0, true);
     try {
-        result = book.save(edited, date.text(), fields().columns());
+        result = book.save(edited, date.text(), fields().edit());
         close();
     } catch (const std::runtime_error& error) {
         info().failure("ذخیره نشد " + TLib::ErrorRecorder(error, caption()));
