@@ -36,6 +36,40 @@ TEST_F(SacrificeTest, AReceiptAndItsLineAreSavedAndRemovedTogether)
     EXPECT_EQ(rows(lines), QStringList());
 }
 
+TEST_F(SacrificeTest, AnOlderEntryLeavesTheLineAsAnotherComputerMovedItAndRefusesToUndoItsPrice)
+{
+    TZebhGhabz receipt;
+    receipt.Add();
+    receipt.PersonId = donor;
+    TZebhOrder sacrifice;
+    sacrifice.Add();
+    sacrifice.ZebhNumber = 1;
+    sacrifice.ZebhPrice = 5'000'000;
+    ASSERT_TRUE(receipt.saveWith(sacrifice));
+
+    TZebhGhabz olderReceipt(receipt.id());
+    TZebhOrder urgent = olderReceipt.order(), repriced = olderReceipt.order();
+    inProcesses(1, [&](int) {
+        TZebhOrder newer = TZebhGhabz(receipt.id()).order();
+        newer.Modify();
+        newer.ZebhState = true;
+        newer.ZebhPrice = 6'000'000;
+        ASSERT_TRUE(newer.saveChanges());
+    });
+    const Sql line = "SELECT ZebhState, ZebhFory, ZebhPrice FROM ZebhOrder";
+    urgent.Modify();
+    urgent.ZebhFory = true;
+    ASSERT_TRUE(olderReceipt.saveWith(urgent));
+    EXPECT_EQ(rows(line), QStringList{"1|1|6000000"});
+
+    repriced.Modify();
+    repriced.ZebhPrice = 7'000'000;
+    EXPECT_EQ(TZebhGhabz(receipt.id()).saveWith(repriced), Outcome::Refused);
+    EXPECT_THAT(prompts.take(), testing::ElementsAre(testing::Truly(
+                                    [](const QString& said) { return said.contains("«مبلغ پرداختی»"); })));
+    EXPECT_EQ(rows(line), QStringList{"1|1|6000000"});
+}
+
 class SacrificeSubscriptionTest : public RecordsTest {
 protected:
     SacrificeSubscriptionTest()
