@@ -139,17 +139,17 @@ TEST_F(CollectorFile, ADepositOpenedBeforeAnotherComputerCorrectedItKeepsTheCorr
 {
     db::execute("INSERT INTO Variz (VarizId, BranchId, AccTypeId, MamorId, Amount, Date, Year)"
                 " VALUES (101, 1, 1, 1, 500, '1405/10/01', 1405)");
-    const Sql stored = "SELECT Amount, Cmnt FROM Variz";
+    const Sql stored = "SELECT Amount, Cmnt FROM Variz WHERE VarizId = 101";
     const TVarizEditForm::Input opened{.VarizEditMode = false, .VarizEditVarizId = 101};
     auto& commenting = user.open<TVarizEditForm>(opened);
-    db::execute("UPDATE Variz SET Amount = 400");
+    db::execute("UPDATE Variz SET Amount = 400 WHERE VarizId = 101");
     user.type("Cmnt", "دفتر 12");
     user.press("Ctrl+S");
     EXPECT_TRUE(commenting.result);
     EXPECT_EQ(rows(stored), QStringList{"400|دفتر 12"});
 
     auto& correcting = user.open<TVarizEditForm>(opened);
-    db::execute("UPDATE Variz SET Amount = 450");
+    db::execute("UPDATE Variz SET Amount = 450 WHERE VarizId = 101");
     user.type("Amount", "600");
     user.press("Ctrl+S");
     EXPECT_FALSE(correcting.result);

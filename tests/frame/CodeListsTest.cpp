@@ -61,16 +61,16 @@ TEST_F(CodeListsTest, AnEntryKeepsWhatAnotherComputerChangedMeanwhileAndRefusesT
 {
     db::execute("INSERT INTO Hesab (HesabId) VALUES (1)");
     db::insert("HesabDetail", {{"HesabDetailId", 1}, {"HesabId", 1}, {"HesabDetailName", "نام"}, {"DetailTypeId", 2}});
-    const Sql stored = "SELECT HesabDetailName, DetailTypeId, DefaultValue FROM HesabDetail";
+    const Sql stored = "SELECT HesabDetailName, DetailTypeId, DefaultValue FROM HesabDetail WHERE HesabDetailId = 1";
     user.open("HesabDetailForm");
     GridDriver(user, "Grid").doubleClick(1);
-    db::execute("UPDATE HesabDetail SET DetailTypeId = 6");
+    db::execute("UPDATE HesabDetail SET DetailTypeId = 6 WHERE HesabDetailId = 1");
     user.type("DefaultValue", "12");
     user.press("Ctrl+S");
     EXPECT_EQ(rows(stored), QStringList{"نام|6|12"});
 
     GridDriver(user, "Grid").doubleClick(1);
-    db::execute("UPDATE HesabDetail SET DefaultValue = '13'");
+    db::execute("UPDATE HesabDetail SET DefaultValue = '13' WHERE HesabDetailId = 1");
     user.type("DefaultValue", "14");
     user.press("Ctrl+S");
     EXPECT_EQ(prompts.take(), QStringList{"اطلاعات ذخیره نشد\nکاربر دیگری پس از باز شدن این فرم «مقدار پيشفرض» را "
