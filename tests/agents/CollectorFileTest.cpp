@@ -153,8 +153,7 @@ TEST_F(CollectorFile, ADepositOpenedBeforeAnotherComputerCorrectedItKeepsTheCorr
     user.type("Amount", "600");
     user.press("Ctrl+S");
     EXPECT_FALSE(correcting.result);
-    EXPECT_THAT(prompts.take(), testing::ElementsAre(
-                                    testing::Truly([](const QString& said) { return said.contains("«مبلغ واریز»"); })));
+    EXPECT_THAT(prompts.take(), testing::ElementsAre(containing("«مبلغ واریز»")));
     EXPECT_EQ(user.text("Amount"), "600");
     EXPECT_EQ(rows(stored), QStringList{"450|دفتر 12"});
 }

@@ -196,8 +196,7 @@ TEST_F(Placement, TheEditorRefusesToUndoWhatSomebodyElseChangedInTheSameField)
     db::execute("UPDATE GholakPerson SET Comment = 'درب دوم' WHERE GholakPersonId = 101");
     user.type("Comment", "طبقه سوم");
     user.press("Ctrl+S");
-    EXPECT_THAT(prompts.take(),
-                testing::Contains(testing::Truly([](const QString& said) { return said.contains("«توضيحات»"); })));
+    EXPECT_THAT(prompts.take(), testing::Contains(containing("«توضيحات»")));
     EXPECT_EQ(user.text("Comment"), "طبقه سوم");
     const QString family = rows(stored).value(0).section('|', 1);
     EXPECT_EQ(rows(stored), QStringList{"درب دوم|" + family});
@@ -207,8 +206,7 @@ TEST_F(Placement, TheEditorRefusesToUndoWhatSomebodyElseChangedInTheSameField)
                 " WHERE GholakPersonId = 101)");
     user.type("Family", "بهار");
     user.press("Ctrl+S");
-    EXPECT_THAT(prompts.take(),
-                testing::Contains(testing::Truly([](const QString& said) { return said.contains("«نام خانوادگي»"); })));
+    EXPECT_THAT(prompts.take(), testing::Contains(containing("«نام خانوادگي»")));
     EXPECT_EQ(rows(stored), QStringList{"درب دوم|نوروز"});
 }
 

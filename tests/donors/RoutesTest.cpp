@@ -93,8 +93,7 @@ TEST_F(Routes, AnAgentsEntryKeepsWhatAnotherComputerChangedMeanwhileAndRefusesTo
         user.press("Esc");
     });
     user.trigger("aEdit");
-    EXPECT_THAT(prompts.take(),
-                testing::ElementsAre(testing::Truly([](const QString& said) { return said.contains("«تلفن تماس»"); })));
+    EXPECT_THAT(prompts.take(), testing::ElementsAre(containing("«تلفن تماس»")));
     EXPECT_EQ(rows(stored), QStringList{"09120000011|02100000013"});
 }
 

@@ -169,8 +169,7 @@ TEST_F(Volunteers, TheFolderKeepsWhatAnotherComputerChangedMeanwhileAndRefusesTo
     db::execute("UPDATE vo_Volunteer SET VolunteerId = 60 WHERE PersonId = 101");
     user.type("VolunteerIdEdit", "70");
     user.trigger("aVolunteerSave");
-    EXPECT_THAT(prompts.take(), testing::ElementsAre(testing::Truly(
-                                    [](const QString& said) { return said.contains("«شماره داوطلب»"); })));
+    EXPECT_THAT(prompts.take(), testing::ElementsAre(containing("«شماره داوطلب»")));
     EXPECT_EQ(user.text("VolunteerIdEdit"), "70");
     EXPECT_EQ(rows(stored), QStringList{"60|روزهای فرد"});
 }

@@ -44,8 +44,7 @@ TEST_F(ProductCatalogue, AnEntryKeepsAPriceChangedElsewhereMeanwhileAndRefusesTo
     user.type("Price", "900000");
     user.trigger("aSave");
     EXPECT_FALSE(repricing.result);
-    EXPECT_THAT(prompts.take(),
-                testing::ElementsAre(testing::Truly([](const QString& said) { return said.contains("«قیمت»"); })));
+    EXPECT_THAT(prompts.take(), testing::ElementsAre(containing("«قیمت»")));
     EXPECT_EQ(rows(stored), QStringList{"سبد|800000"});
 }
 

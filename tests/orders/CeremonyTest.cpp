@@ -136,8 +136,7 @@ TEST_F(Ceremonies, AnEditOfWhatAnotherComputerChangedMeanwhileIsRefused)
     user.type("EndTimeEdit", "1700");
     user.trigger("aSave");
     EXPECT_FALSE(entry.result);
-    EXPECT_THAT(prompts.take(),
-                testing::Contains(testing::Truly([](const QString& said) { return said.contains("«ساعت»"); })));
+    EXPECT_THAT(prompts.take(), testing::Contains(containing("«ساعت»")));
     EXPECT_EQ(rows(ceremony), QStringList{"101|14:00-18:00"});
 
     auto& place = user.open("PlaceEditForm", Id(101));
@@ -145,8 +144,7 @@ TEST_F(Ceremonies, AnEditOfWhatAnotherComputerChangedMeanwhileIsRefused)
     user.type("PlacePhone", "۰۲۱۰۰۰۷۰۰۰۹");
     user.trigger("aSave");
     EXPECT_TRUE(place.isVisible());
-    EXPECT_THAT(prompts.take(),
-                testing::Contains(testing::Truly([](const QString& said) { return said.contains("«تلفن»"); })));
+    EXPECT_THAT(prompts.take(), testing::Contains(containing("«تلفن»")));
     EXPECT_EQ(rows("SELECT PlacePhone FROM Place WHERE PlaceId = 101"), QStringList{"02100070008"});
 }
 

@@ -123,8 +123,7 @@ TEST_F(OrderEntry, AProductOpenedBeforeAnotherComputerRepricedItKeepsThatPrice)
     user.type("ProductPriceEdit", "999000");
     user.trigger("aSave");
     EXPECT_FALSE(repricing.result);
-    EXPECT_THAT(prompts.take(),
-                testing::ElementsAre(testing::Truly([](const QString& said) { return said.contains("«قیمت»"); })));
+    EXPECT_THAT(prompts.take(), testing::ElementsAre(containing("«قیمت»")));
     EXPECT_EQ(user.text("ProductPriceEdit"), "999,000");
     EXPECT_EQ(rows(price), QStringList{"888000"});
 }

@@ -145,8 +145,7 @@ TEST_F(OrderTest, AnOlderEntryUndoesNoPriceAndTheReceiptFollowsItsOrders)
     repricing.Modify();
     repricing.ProductPrice = 2000;
     EXPECT_EQ(repricing.saveChanges(), Outcome::Refused);
-    EXPECT_THAT(prompts.take(),
-                testing::ElementsAre(testing::Truly([](const QString& said) { return said.contains("«قیمت»"); })));
+    EXPECT_THAT(prompts.take(), testing::ElementsAre(containing("«قیمت»")));
     EXPECT_EQ(orders("ProductPrice"), QStringList({"3000", "0"}));
     EXPECT_EQ(receipts(), QStringList{"3050|3050|2"});
 }

@@ -65,8 +65,7 @@ TEST_F(SacrificeTest, AnOlderEntryLeavesTheLineAsAnotherComputerMovedItAndRefuse
     repriced.Modify();
     repriced.ZebhPrice = 7'000'000;
     EXPECT_EQ(TZebhGhabz(receipt.id()).saveWith(repriced), Outcome::Refused);
-    EXPECT_THAT(prompts.take(), testing::ElementsAre(testing::Truly(
-                                    [](const QString& said) { return said.contains("«مبلغ پرداختی»"); })));
+    EXPECT_THAT(prompts.take(), testing::ElementsAre(containing("«مبلغ پرداختی»")));
     EXPECT_EQ(rows(line), QStringList{"1|1|6000000"});
 }
 

@@ -50,6 +50,12 @@ private:
     bool statementFailed_ = false;
 };
 
+/// Matches a text that holds `part`: `EXPECT_THAT(prompts.take(), ElementsAre(containing("«قیمت»")))`.
+inline auto containing(const QString& part)
+{
+    return testing::Truly([part](const QString& text) { return text.contains(part); });
+}
+
 /// The rows of a query, one text each with "|" between the cells: `EXPECT_EQ(rows("..."), QStringList({"1|NULL"}))`.
 QStringList rows(const Sql& query);
 /// Whether the file or folder is there and nobody but its owner may read it or enter it.
