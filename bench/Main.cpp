@@ -18,7 +18,7 @@ struct Job {
 constexpr Job allJobs[] = {
     {"donor-search", jobs::donorSearch, 2},   {"duplicate-finder", jobs::duplicateFinder, 2},
     {"receipt-list", jobs::receiptList, 2},   {"receipt-sort", jobs::receiptSort, 2},
-    {"receipt-run", jobs::receiptRun, 3},     {"receipt-pay", jobs::receiptPay, 3},
+    {"receipt-run", jobs::receiptRun, 2},     {"receipt-pay", jobs::receiptPay, 2},
     {"receipt-print", jobs::receiptPrint, 2}, {"pay-growth", jobs::payGrowth, 1.5},
     {"folder-growth", jobs::folderGrowth, 2}, {"merge-growth", jobs::mergeGrowth, 1.5},
     {"open-growth", jobs::openGrowth, 2},
