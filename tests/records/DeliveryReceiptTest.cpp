@@ -144,7 +144,7 @@ TEST_P(DeliveryReceiptTest, OperationsWriteTheirColumns)
     EXPECT_EQ(columns(id, payColumns), "NULL||1|");
 
     ASSERT_TRUE(record.EnteghalGhabz(otherAgent) && record.PrintGhabz() && record.PrintGhabz());
-    ASSERT_TRUE(record.saveNote("فوری", true));
+    ASSERT_TRUE(record.saveNote({.entered = {{"Cmnt", "فوری"}, {"Peyk", true}}}));
     EXPECT_EQ(columns(id, "MamorId, PrintNo, PrintDate, Cmnt, Peyk"), "2|2|1405/10/05|فوری|1");
 
     ASSERT_TRUE(record.EbtalGhabz());

@@ -148,13 +148,11 @@ Outcome DeliveryReceipt::saveChanges()
     });
 }
 
-Outcome DeliveryReceipt::saveNote(const std::optional<QString>& comment, std::optional<bool> courier)
+Outcome DeliveryReceipt::saveNote(const db::Edit& note)
 {
-    return act([&](const db::Row&) {
-        if (comment)
-            update({{"Cmnt", *comment}});
-        if (courier)
-            update({{"Peyk", *courier}});
+    return act([&](const db::Row& current) {
+        if (const db::Columns edits = db::editsSince(current, note); !edits.empty())
+            update(edits);
         return Outcome::Done;
     });
 }
