@@ -55,8 +55,8 @@ public:
     bool isEditable() const { return line_->isEditable(stored()); }
 
     /// Creates a draft, or stores the fields that were changed since the receipt was read. Refused when the receipt
-    /// has meanwhile gone beyond editing, when another computer has changed one of those fields since, or when a
-    /// new number belongs to another receipt of the branch.
+    /// has meanwhile gone beyond editing, when another computer has changed one of those fields since, when a new
+    /// number belongs to another receipt of the branch, or when the donor that it would name is no longer stored.
     Outcome saveChanges();
     /// Stores only these two, in any state. One that is not given stays as it is stored.
     Outcome saveNote(const std::optional<QString>& comment, std::optional<bool> courier);
