@@ -22,6 +22,3 @@ std::vector<Period> periodsOf(PeriodType type);
 /// What a receipt says that it is for (`Babat`): "مهر 1403". A code that is not of the type gives a blank and the
 /// year for a monthly receipt, and nothing for the others.
 QString periodText(PeriodType type, int code, int year);
-
-/// The share of one month in the amount of a period, in whole rials. Throws for an unknown type.
-Rials monthlyAmount(PeriodType type, Rials amount);
