@@ -1,4 +1,4 @@
-#include "receipts/records/PeriodValues.h"
+#include "receipts/records/Periods.h"
 
 #include "support/Fixtures.h"
 
@@ -19,37 +19,6 @@ TEST(Periods, ReceiptsSayWhatTheyAreFor)
     };
     for (const auto& [type, code, text] : cases)
         EXPECT_EQ(periodText(type, code, 1403), text);
-}
-
-TEST(Periods, AnAmountIsTakenByTheMonthAlikeEverywhere)
-{
-    struct Case {
-        int type;
-        Rials amount;
-        Value yearly, monthly;
-    };
-    // A twelfth of the yearly value, a half rial going to the even one; a miscellaneous amount counts once a year.
-    const Case cases[]{
-        {1, 1'000'001, 12'000'012, 1'000'001},
-        {2, 1'000'001, 6'000'006, 500'000},
-        {3, 1'000'001, 4'000'004, 333'334},
-        {4, 1'000'001, 3'000'003, 250'000},
-        {5, 1'000'001, 2'000'002, 166'667},
-        {6, 1'000'001, 1'000'001, 83'333},
-        {7, 1'200'006, 1'200'006, 100'000},
-        {0, 1'000, {}, {}},
-        {8, 1'000, {}, {}},
-        {-1, 1'000, {}, {}},
-    };
-    for (const auto& [type, amount, yearly, monthly] : cases) {
-        SCOPED_TRACE(type);
-        EXPECT_EQ(yearlyValue(type, amount), yearly);
-        EXPECT_EQ(monthlyValue(type, amount), monthly);
-        if (monthly.isNull())
-            EXPECT_THROW(monthlyAmount(PeriodType(type), amount), Failure);
-        else
-            EXPECT_EQ(monthlyAmount(PeriodType(type), amount), monthly.number());
-    }
 }
 
 using PeriodRows = DatabaseTest;

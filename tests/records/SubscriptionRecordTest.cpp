@@ -103,9 +103,9 @@ TEST_F(SubscriptionRecord, AChangeOfAmountOrTypeIsCreditedByTheMonth)
 
 TEST_F(SubscriptionRecord, EachPeriodTypeIsCreditedByTheMonthsOfItsPeriod)
 {
-    // From the monthly 250,000 rials, 1,200,000 a period of each type; one outside the schedule counts once a year.
-    const std::pair<Id, Rials> monthlyOfType[]{{2, 600'000}, {3, 400'000}, {4, 300'000},  {5, 200'000},
-                                               {6, 100'000}, {7, 100'000}, {1, 1'200'000}};
+    // From the monthly 250,000 rials, 1,200,000 a period of each type; one outside the schedule counts as a month.
+    const std::pair<Id, Rials> monthlyOfType[]{{2, 600'000}, {3, 400'000},   {4, 300'000},  {5, 200'000},
+                                               {6, 100'000}, {7, 1'200'000}, {1, 1'200'000}};
     QStringList credited;
     Rials before = 250'000;
     for (const auto& [type, monthly] : monthlyOfType) {

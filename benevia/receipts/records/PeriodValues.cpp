@@ -1,6 +1,6 @@
 #include "receipts/records/PeriodValues.h"
 
-#include "core/Failure.h"
+#include "receipts/records/Periods.h"
 
 #include <cmath>
 
@@ -36,14 +36,6 @@ Value monthlyValue(Id periodType, Rials amount)
 {
     const Value yearly = yearlyValue(periodType, amount);
     return yearly.isNull() ? yearly : Value(roundedQuotient(yearly.number(), monthsInYear));
-}
-
-Rials monthlyAmount(PeriodType type, Rials amount)
-{
-    const Value monthly = monthlyValue(Id(type), amount);
-    if (monthly.isNull())
-        throw Failure("نوع اشتراک نامعتبر است");
-    return monthly.number();
 }
 
 db::Table withComparisonFigures(db::Table rows)

@@ -1,5 +1,6 @@
 #include "receipts/records/Periods.h"
 
+#include "core/Failure.h"
 #include "core/Text.h"
 
 #include <QStringList>
@@ -7,6 +8,7 @@
 namespace {
 
 struct Schedule {
+    int months;
     int firstCode;
     QStringList names; ///< As receipts print them.
 };
@@ -16,14 +18,16 @@ const Schedule* scheduleOf(PeriodType type)
     using enum PeriodType;
     static const std::map<PeriodType, Schedule> schedules{
         {Monthly,
-         {1, {"فروردين", "ارديبهشت", "خرداد", "تير", "مرداد", "شهريور", "مهر", "آبان", "آذر", "دي", "بهمن", "اسفند"}}},
+         {1,
+          1,
+          {"فروردين", "ارديبهشت", "خرداد", "تير", "مرداد", "شهريور", "مهر", "آبان", "آذر", "دي", "بهمن", "اسفند"}}},
         {TwoMonthly,
-         {21, {"فروردين و ارديبهشت", "خرداد و تير", "مرداد و شهريور", "مهر و آبان", "آذر و دي", "بهمن و اسفند"}}},
-        {Quarterly, {31, {"سه ماهه بهار", "سه ماهه تابستان", "سه ماهه پاییز", "سه ماهه زمستان"}}},
-        {FourMonthly, {41, {"چهار ماهه اول", "چهار ماهه دوم", "چهار ماهه سوم"}}},
-        {SixMonthly, {61, {"شش ماهه اول", "شش ماهه دوم"}}},
-        {Yearly, {99, {"سالانه"}}},
-        {Miscellaneous, {miscellaneousPeriod, {"قبوض متفرقه"}}},
+         {2, 21, {"فروردين و ارديبهشت", "خرداد و تير", "مرداد و شهريور", "مهر و آبان", "آذر و دي", "بهمن و اسفند"}}},
+        {Quarterly, {3, 31, {"سه ماهه بهار", "سه ماهه تابستان", "سه ماهه پاییز", "سه ماهه زمستان"}}},
+        {FourMonthly, {4, 41, {"چهار ماهه اول", "چهار ماهه دوم", "چهار ماهه سوم"}}},
+        {SixMonthly, {6, 61, {"شش ماهه اول", "شش ماهه دوم"}}},
+        {Yearly, {12, 99, {"سالانه"}}},
+        {Miscellaneous, {1, miscellaneousPeriod, {"قبوض متفرقه"}}},
     };
     const auto found = schedules.find(type);
     return found == schedules.end() ? nullptr : &found->second;
@@ -52,4 +56,12 @@ QString periodText(PeriodType type, int code, int year)
     if (name.isEmpty() && type != PeriodType::Monthly)
         return "";
     return name + ' ' + QString::number(year);
+}
+
+Rials monthlyAmount(PeriodType type, Rials amount)
+{
+    const Schedule* schedule = scheduleOf(type);
+    if (!schedule)
+        throw Failure("نوع اشتراک نامعتبر است");
+    return amount / schedule->months;
 }

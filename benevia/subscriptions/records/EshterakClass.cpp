@@ -7,7 +7,7 @@
 #include "donors/records/Names.h"
 #include "donors/records/PersonLib.h"
 #include "receipts/records/Ledgers.h"
-#include "receipts/records/PeriodValues.h"
+#include "receipts/records/Periods.h"
 #include "sms/records/Projehsms.h"
 
 namespace {
