@@ -1,6 +1,7 @@
 #include "donors/records/Volunteers.h"
 #include "core/Files.h"
 #include "core/Paths.h"
+#include "db/Pictures.h"
 #include "demo/Demo.h"
 #include "donors/screens/volunteers/VolunteerFolder.h"
 #include "support/ui/GridDriver.h"
@@ -224,6 +225,54 @@ TEST_F(Volunteers, ADocumentIsAJpegFileThatGoesOnlyWithItsRow)
     EXPECT_FALSE(QFile::exists(scanOf(3)));
     EXPECT_EQ(db::count("vo_VolunteerPic"), 2);
     EXPECT_TRUE(user.widget<PictureBox>().image().isNull());
+}
+
+TEST_F(Volunteers, ADocumentKeepsWhatAnotherComputerChangedMeanwhileAndRefusesToUndoIt)
+{
+    // Document 2 of volunteer 801 is a scanned letter of the third kind.
+    const QByteArray letter = volunteers::pictureOf(2);
+    const QByteArray red = readFile(newPicture("red.jpg", Qt::red));
+    const QString blue = newPicture("blue.jpg");
+    const auto repicture = [](const QByteArray& picture) {
+        ASSERT_TRUE(TLib::SavePic(picture, "vo_VolunteerPic", "Pic", "VolunteerPicId", 2));
+    };
+    const struct {
+        std::function<void()> theirs;
+        Id myKind;
+        QString refused; ///< Empty when the entry is saved.
+        Id kind;
+        QByteArray picture;
+    } cases[] = {
+        {[] { db::execute("UPDATE vo_VolunteerPic SET PicTypeId = 2 WHERE VolunteerPicId = 2"); }, 1, "«نوع اصل مدرک»",
+         2, letter},
+        {[&] { repicture(red); }, 3, "«تصویر مدرک»", 3, red},
+        {[] { db::execute("UPDATE vo_VolunteerPic SET PicTypeId = 2 WHERE VolunteerPicId = 2"); },
+         3,
+         {},
+         2,
+         readFile(blue)},
+    };
+    user.open<TVolunteerFolderForm>({801});
+    user.press("F6");
+    for (const auto& [theirs, myKind, refused, kind, picture] : cases) {
+        db::execute("UPDATE vo_VolunteerPic SET PicTypeId = 3 WHERE VolunteerPicId = 2");
+        repicture(letter);
+        user.widget<Grid>("PicGrid").reload();
+        user.trigger("aPicEdit");
+        inProcesses(1, [&](int) { theirs(); });
+        user.choose("PicTypeCombo", myKind);
+        user.onChoosePath(blue);
+        user.trigger("aPicSave");
+        if (refused.isEmpty()) {
+            EXPECT_EQ(user.info(), "اطلاعات ذخیره شد.");
+        } else {
+            EXPECT_THAT(user.info(), containing(refused));
+            EXPECT_EQ(user.field("PicTypeCombo").value(), myKind);
+            user.trigger("aPicCancel");
+        }
+        EXPECT_EQ(db::find("vo_VolunteerPic", "VolunteerPicId", 2).number("PicTypeId"), kind);
+        EXPECT_EQ(volunteers::pictureOf(2), picture);
+    }
 }
 
 TEST_F(Volunteers, TheHistoryHasOneRowForAProject)
