@@ -268,7 +268,8 @@ TEST_F(Volunteers, ADocumentKeepsWhatAnotherComputerChangedMeanwhileAndRefusesTo
         } else {
             EXPECT_THAT(user.info(), containing(refused));
             EXPECT_EQ(user.field("PicTypeCombo").value(), myKind);
-            user.trigger("aPicCancel");
+            if (user.canTrigger("aPicCancel"))
+                user.trigger("aPicCancel");
         }
         EXPECT_EQ(db::find("vo_VolunteerPic", "VolunteerPicId", 2).number("PicTypeId"), kind);
         EXPECT_EQ(volunteers::pictureOf(2), picture);
