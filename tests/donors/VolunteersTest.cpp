@@ -294,6 +294,66 @@ TEST_F(Volunteers, TheHistoryHasOneRowForAProject)
               QStringList({"101|2|7", "801|1|16", "1201|2|12"}));
 }
 
+TEST_F(Volunteers, ProjectsAndWorkKeepWhatAnotherComputerChangedMeanwhileAndRefuseToUndoIt)
+{
+    const auto work = [&] {
+        if (user.formName() == "VolunteerFolderForm")
+            return;
+        user.open<TVolunteerFolderForm>({801});
+        user.press("F5");
+    };
+    const auto projects = [&] {
+        user.form().close();
+        user.open("ProjehListForm");
+    };
+    const QString worked = "SELECT MajmoeSaat, MajmoeDay FROM vo_VolunteerProjeh WHERE PersonId = 801";
+    const QString project = "SELECT ProjehName, ProjehAddress FROM vo_Projeh WHERE ProjehId = 1";
+    const struct {
+        std::function<void()> open;
+        QString dialog, action, theirs, field, typed;
+        QString refused; ///< Empty when the save goes through.
+        QString stored, kept;
+    } cases[] = {
+        {work,
+         "VolunteerProjehForm",
+         "aProjehEdit",
+         "UPDATE vo_VolunteerProjeh SET MajmoeDay = 5 WHERE PersonId = 801",
+         "RzEdit1",
+         "20",
+         {},
+         worked,
+         "20|5"},
+        {work, "VolunteerProjehForm", "aProjehEdit",
+         "UPDATE vo_VolunteerProjeh SET MajmoeSaat = 30 WHERE PersonId = 801", "RzEdit1", "22", "«مجموع ساعت»", worked,
+         "30|5"},
+        {projects,
+         "ProjehEditForm",
+         "aEdit",
+         "UPDATE vo_Projeh SET ProjehAddress = 'انبار' WHERE ProjehId = 1",
+         "ProjehName",
+         "ارزاق",
+         {},
+         project,
+         "ارزاق|انبار"},
+    };
+    for (const auto& [open, dialog, action, theirs, field, typed, refused, stored, kept] : cases) {
+        open();
+        user.onDialog(dialog, [&] {
+            inProcesses(1, [&](int) { db::execute(Sql(theirs)); });
+            user.type(field, typed);
+            user.trigger("aSave");
+            if (user.formName() == dialog) {
+                EXPECT_THAT(prompts.take(), testing::ElementsAre(containing(refused)));
+                EXPECT_EQ(user.text(field), typed);
+                user.press("Esc");
+            }
+        });
+        user.trigger(action);
+        EXPECT_EQ(rows(Sql(stored)), QStringList{kept});
+        prompts.take();
+    }
+}
+
 TEST_F(Volunteers, OnlyAProjectWithoutHistoryIsDeleted)
 {
     expectDatabaseErrors();
