@@ -59,6 +59,16 @@ Columns editsSince(const Row& loaded, const Row& current, const Columns& entered
     return loaded ? editsSince(current, {valuesIn(loaded, entered), entered, names}) : entered;
 }
 
+Columns changedIn(const Edit& edit)
+{
+    Columns changed = edit.entered;
+    std::erase_if(changed, [&](const auto& column) {
+        const Value* before = shownValue(edit.shown, column.first);
+        return before && isSame(*before, column.second);
+    });
+    return changed;
+}
+
 Columns valuesIn(const Row& row, const Columns& columns)
 {
     Columns values;

@@ -30,6 +30,9 @@ Columns editsSince(const Row& current, const Edit& edit);
 /// The same for a record that keeps the row as it read it, or the missing row for a new one: then all of `entered`.
 Columns editsSince(const Row& loaded, const Row& current, const Columns& entered, const FieldNames& names);
 
+/// Of `edit.entered`, what differs from the fields as the form was filled.
+Columns changedIn(const Edit& edit);
+
 /// Those of `columns` that `row` holds, with the values that it holds.
 Columns valuesIn(const Row& row, const Columns& columns);
 /// Those of `columns` that `row` does not hold.

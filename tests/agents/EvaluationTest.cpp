@@ -100,6 +100,52 @@ TEST_F(Evaluation, UntouchedTermsDoNotUndoAChangeMadeDuringTheCall)
     EXPECT_THAT(changes(), ElementsAre("-450000"));
 }
 
+TEST_F(Evaluation, AnOlderSheetWritesOnlyWhatItsClerkChangedAndRefusesToUndoAnothersChange)
+{
+    const Sql stored("SELECT Date, NazmTypeId, Amount, GhabzTypeId FROM Arzyaby WHERE ArzyabyId = 1");
+    const struct {
+        QStringList theirs; ///< What another computer writes while the sheet is open.
+        std::function<void()> mine;
+        QStringList told;
+        QString survey, subscription;
+    } cases[] = {
+        {{"UPDATE Arzyaby SET NazmTypeId = 42, Amount = 300000 WHERE ArzyabyId = 1",
+          "UPDATE Eshterak SET Amount = 300000 WHERE EshterakId = 1"},
+         [&] {
+             user.type("Date", "1405/10/01");
+             user.choose("GhabzTypeId", 3);
+         },
+         {},
+         "1405/10/01|42|300000|3",
+         "300000|3"},
+        {{"UPDATE Arzyaby SET NazmTypeId = 42 WHERE ArzyabyId = 1"},
+         [&] { user.choose("NazmTypeId", 43); },
+         {"کاربر دیگری پس از باز شدن این فرم «نظم در وصول» را تغییر داده است و چیزی ذخیره نشد.\nفرم را ببندید و دوباره "
+          "باز کنید تا تغییر او را ببینید."},
+         "1405/10/05|42|100000|1",
+         "100000|1"},
+    };
+    for (const auto& [theirs, mine, told, survey, subscription] : cases) {
+        db::update("Arzyaby", {{"Date", "1405/10/05"}, {"NazmTypeId", 44}, {"Amount", 100'000}, {"GhabzTypeId", 1}},
+                   "ArzyabyId = 1");
+        db::update("Eshterak", {{"Amount", 100'000}, {"GhabzTypeId", 1}}, "EshterakId = 1");
+        auto& sheet = user.open<TArzyabyEditForm>({1, 1});
+        inProcesses(1, [&](int) {
+            for (const QString& statement : theirs)
+                db::execute(Sql(statement));
+        });
+        mine();
+        user.press("Ctrl+S");
+        EXPECT_EQ(prompts.take(), told);
+        EXPECT_EQ(rows(stored), QStringList{survey});
+        EXPECT_EQ(terms(), subscription);
+        if (!told.isEmpty()) {
+            EXPECT_EQ(user.field("NazmTypeId").value(), 43);
+            sheet.close();
+        }
+    }
+}
+
 TEST_F(Evaluation, ARowThatAColleagueHasDeletedIsNeitherOpenedNorReportedAsDeleted)
 {
     user.open("ArzyabyListForm");

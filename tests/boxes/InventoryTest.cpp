@@ -75,6 +75,35 @@ TEST_F(BoxInventory, TheListEditsCommentsAndDeletesOnlyBoxesWithoutAHistory)
     EXPECT_EQ(rows("SELECT GholakId FROM Gholak WHERE GholakId IN (111, 9911)"), QStringList{"111"});
 }
 
+TEST_F(BoxInventory, AnOlderFormKeepsTheCommentThatAnotherComputerWroteAndRefusesToUndoIt)
+{
+    demo::fill();
+    const struct {
+        QString theirs, mine; ///< An empty one of mine leaves the comment as the form showed it.
+        QStringList told;
+        QString kept;
+    } cases[] = {
+        {"بدون قفل", {}, {}, "بدون قفل"},
+        {"ترک دارد",
+         "نو",
+         {"کاربر دیگری پس از باز شدن این فرم «شرح» را تغییر داده است و چیزی ذخیره نشد.\nفرم را ببندید و دوباره باز "
+          "کنید تا تغییر او را ببینید."},
+         "ترک دارد"},
+    };
+    for (const auto& [theirs, mine, told, kept] : cases) {
+        auto& form = user.open<TGholakNewForm>({111});
+        inProcesses(1, [&](int) { db::update("Gholak", {{"Cmnt", theirs}}, "GholakId = 111"); });
+        if (!mine.isEmpty())
+            user.type("Cmnt", mine);
+        user.press("Ctrl+S");
+        EXPECT_EQ(prompts.take(), told);
+        EXPECT_EQ(db::find("Gholak", "GholakId", 111).text("Cmnt"), kept);
+        EXPECT_EQ(form.isOpen(), !told.isEmpty());
+        if (form.isOpen())
+            form.close();
+    }
+}
+
 TEST_F(BoxInventory, TheListNamesABoxWithTwoHoldersAndLeaves)
 {
     demo::fill();

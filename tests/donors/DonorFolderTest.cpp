@@ -1,5 +1,6 @@
 #include "core/VRVar.h"
 #include "demo/Demo.h"
+#include "donors/records/Classification.h"
 #include "support/ui/GridDriver.h"
 #include "support/ui/UiTest.h"
 #include "ui/Chips.h"
@@ -148,6 +149,42 @@ TEST_F(DonorFolder, EditsOneOfSeveralValuesOfAProperty)
     user.trigger("RemoveProperty");
     EXPECT_EQ(rows(held), QStringList{"عصر"});
     EXPECT_EQ(prompts.take(), QStringList{"آیا از حذف مطمئن هستید؟"});
+}
+
+TEST_F(DonorFolder, AValueChangedOrRemovedElsewhereIsNeitherAddedToNorRemovedAgain)
+{
+    const Sql held("SELECT PropertyValue FROM PersonProperty WHERE PersonId = 201 ORDER BY PropertyValue");
+    const struct {
+        QString theirs; ///< What another computer does to the value "عصر" while it is shown.
+        QString action;
+        QStringList kept;
+    } cases[] = {
+        {"UPDATE PersonProperty SET PropertyValue = 'صبح' WHERE PersonId = 201", "EditProperty", {"صبح"}},
+        {"DELETE FROM PersonProperty WHERE PersonId = 201", "EditProperty", {}},
+        {"UPDATE PersonProperty SET PropertyValue = 'صبح' WHERE PersonId = 201", "RemoveProperty", {"صبح"}},
+    };
+    open(201);
+    user.press("F3");
+    for (const auto& [theirs, action, kept] : cases) {
+        db::execute("DELETE FROM PersonProperty WHERE PersonId = 201");
+        db::insert("PersonProperty", {{"PersonId", 201}, {"PropertyId", 1}, {"PropertyValue", "عصر"}});
+        user.widget<Grid>("PropertyGrid").reload();
+        inProcesses(1, [&](int) { db::execute(Sql(theirs)); });
+        const bool editing = action == "EditProperty";
+        if (!editing)
+            prompts.answer(true);
+        user.trigger(action);
+        if (editing) {
+            user.type("PropertyValue", "شب");
+            user.trigger("SaveProperty");
+            EXPECT_EQ(user.text("PropertyValue"), "شب");
+        }
+        EXPECT_EQ(user.info(), PropertyValueGoneText);
+        EXPECT_EQ(rows(held), kept);
+        if (editing)
+            user.trigger("CancelProperty");
+        prompts.take();
+    }
 }
 
 } // namespace

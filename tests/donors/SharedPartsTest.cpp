@@ -109,6 +109,48 @@ TEST_F(Calls, AreEnteredEditedAndDeletedUnderTheirRecord)
     EXPECT_EQ(rows("SELECT LogCallId FROM LogCall"), QStringList{"4"});
 }
 
+TEST_F(Calls, AnEditKeepsWhatAnotherComputerChangedMeanwhileAndRefusesToUndoIt)
+{
+    db::insert("LogCall", {{"LogCallId", 4},
+                           {"PersonId", 101},
+                           {"TableName", "Eshterak"},
+                           {"TableId", 9},
+                           {"Date", "1405/10/01"},
+                           {"Time", "10:00:00"},
+                           {"CallUser", "رضا"},
+                           {"Comment", "نبود"}});
+    const Sql stored("SELECT Time, Comment FROM LogCall WHERE LogCallId = 4");
+    auto& form = user.open<CallsForm>();
+    form.calls.load(9, 101);
+    const struct {
+        QString theirs, field, typed;
+        QStringList told;
+        QString kept;
+    } cases[] = {
+        {"UPDATE LogCall SET Comment = 'بود' WHERE LogCallId = 4", "Time", "11:00:00", {}, "11:00:00|بود"},
+        {"UPDATE LogCall SET Comment = 'دیر' WHERE LogCallId = 4",
+         "Comment",
+         "زود",
+         {"کاربر دیگری پس از باز شدن این فرم «شرح» را تغییر داده است و چیزی ذخیره نشد.\nفرم را ببندید و دوباره باز "
+          "کنید تا تغییر او را ببینید."},
+         "11:00:00|دیر"},
+    };
+    for (const auto& [theirs, field, typed, told, kept] : cases) {
+        user.onDialog("CallEditForm", [&] {
+            inProcesses(1, [&](int) { db::execute(Sql(theirs)); });
+            user.type(field, typed);
+            user.trigger("aSave");
+            EXPECT_EQ(prompts.take(), told);
+            if (user.formName() == "CallEditForm") {
+                EXPECT_EQ(user.text(field), typed);
+                user.press("Esc");
+            }
+        });
+        user.trigger("aEditCall");
+        EXPECT_EQ(rows(stored), QStringList{kept});
+    }
+}
+
 /// Donors, one of them twice and one row without any, as a list of receipts has them.
 struct ReceiptsForm : Form {
     ReceiptsForm() : Form("قبوض")

@@ -1,6 +1,7 @@
 #include "donors/records/Volunteers.h"
 #include "core/Files.h"
 #include "core/Paths.h"
+#include "db/Pictures.h"
 #include "demo/Demo.h"
 #include "donors/screens/volunteers/VolunteerFolder.h"
 #include "support/ui/GridDriver.h"
@@ -226,6 +227,55 @@ TEST_F(Volunteers, ADocumentIsAJpegFileThatGoesOnlyWithItsRow)
     EXPECT_TRUE(user.widget<PictureBox>().image().isNull());
 }
 
+TEST_F(Volunteers, ADocumentKeepsWhatAnotherComputerChangedMeanwhileAndRefusesToUndoIt)
+{
+    // Document 2 of volunteer 801 is a scanned letter of the third kind.
+    const QByteArray letter = volunteers::pictureOf(2);
+    const QByteArray red = readFile(newPicture("red.jpg", Qt::red));
+    const QString blue = newPicture("blue.jpg");
+    const auto repicture = [](const QByteArray& picture) {
+        ASSERT_TRUE(TLib::SavePic(picture, "vo_VolunteerPic", "Pic", "VolunteerPicId", 2));
+    };
+    const struct {
+        std::function<void()> theirs;
+        Id myKind;
+        QString refused; ///< Empty when the entry is saved.
+        Id kind;
+        QByteArray picture;
+    } cases[] = {
+        {[] { db::execute("UPDATE vo_VolunteerPic SET PicTypeId = 2 WHERE VolunteerPicId = 2"); }, 1, "«نوع اصل مدرک»",
+         2, letter},
+        {[&] { repicture(red); }, 3, "«تصویر مدرک»", 3, red},
+        {[] { db::execute("UPDATE vo_VolunteerPic SET PicTypeId = 2 WHERE VolunteerPicId = 2"); },
+         3,
+         {},
+         2,
+         readFile(blue)},
+    };
+    user.open<TVolunteerFolderForm>({801});
+    user.press("F6");
+    for (const auto& [theirs, myKind, refused, kind, picture] : cases) {
+        db::execute("UPDATE vo_VolunteerPic SET PicTypeId = 3 WHERE VolunteerPicId = 2");
+        repicture(letter);
+        user.widget<Grid>("PicGrid").reload();
+        user.trigger("aPicEdit");
+        inProcesses(1, [&](int) { theirs(); });
+        user.choose("PicTypeCombo", myKind);
+        user.onChoosePath(blue);
+        user.trigger("aPicSave");
+        if (refused.isEmpty()) {
+            EXPECT_EQ(user.info(), "اطلاعات ذخیره شد.");
+        } else {
+            EXPECT_THAT(user.info(), containing(refused));
+            EXPECT_EQ(user.field("PicTypeCombo").value(), myKind);
+            if (user.canTrigger("aPicCancel"))
+                user.trigger("aPicCancel");
+        }
+        EXPECT_EQ(db::find("vo_VolunteerPic", "VolunteerPicId", 2).number("PicTypeId"), kind);
+        EXPECT_EQ(volunteers::pictureOf(2), picture);
+    }
+}
+
 TEST_F(Volunteers, TheHistoryHasOneRowForAProject)
 {
     expectDatabaseErrors();
@@ -242,6 +292,66 @@ TEST_F(Volunteers, TheHistoryHasOneRowForAProject)
     enterWork("aProjehEdit", 2, "7");
     EXPECT_EQ(rows("SELECT PersonId, ProjehId, MajmoeSaat FROM vo_VolunteerProjeh ORDER BY 1"),
               QStringList({"101|2|7", "801|1|16", "1201|2|12"}));
+}
+
+TEST_F(Volunteers, ProjectsAndWorkKeepWhatAnotherComputerChangedMeanwhileAndRefuseToUndoIt)
+{
+    const auto work = [&] {
+        if (user.formName() == "VolunteerFolderForm")
+            return;
+        user.open<TVolunteerFolderForm>({801});
+        user.press("F5");
+    };
+    const auto projects = [&] {
+        user.form().close();
+        user.open("ProjehListForm");
+    };
+    const QString worked = "SELECT MajmoeSaat, MajmoeDay FROM vo_VolunteerProjeh WHERE PersonId = 801";
+    const QString project = "SELECT ProjehName, ProjehAddress FROM vo_Projeh WHERE ProjehId = 1";
+    const struct {
+        std::function<void()> open;
+        QString dialog, action, theirs, field, typed;
+        QString refused; ///< Empty when the save goes through.
+        QString stored, kept;
+    } cases[] = {
+        {work,
+         "VolunteerProjehForm",
+         "aProjehEdit",
+         "UPDATE vo_VolunteerProjeh SET MajmoeDay = 5 WHERE PersonId = 801",
+         "RzEdit1",
+         "20",
+         {},
+         worked,
+         "20|5"},
+        {work, "VolunteerProjehForm", "aProjehEdit",
+         "UPDATE vo_VolunteerProjeh SET MajmoeSaat = 30 WHERE PersonId = 801", "RzEdit1", "22", "«مجموع ساعت»", worked,
+         "30|5"},
+        {projects,
+         "ProjehEditForm",
+         "aEdit",
+         "UPDATE vo_Projeh SET ProjehAddress = 'انبار' WHERE ProjehId = 1",
+         "ProjehName",
+         "ارزاق",
+         {},
+         project,
+         "ارزاق|انبار"},
+    };
+    for (const auto& [open, dialog, action, theirs, field, typed, refused, stored, kept] : cases) {
+        open();
+        user.onDialog(dialog, [&] {
+            inProcesses(1, [&](int) { db::execute(Sql(theirs)); });
+            user.type(field, typed);
+            user.trigger("aSave");
+            if (user.formName() == dialog) {
+                EXPECT_THAT(prompts.take(), testing::ElementsAre(containing(refused)));
+                EXPECT_EQ(user.text(field), typed);
+                user.press("Esc");
+            }
+        });
+        user.trigger(action);
+        EXPECT_EQ(rows(Sql(stored)), QStringList{kept});
+        prompts.take();
+    }
 }
 
 TEST_F(Volunteers, OnlyAProjectWithoutHistoryIsDeleted)

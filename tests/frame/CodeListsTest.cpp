@@ -94,6 +94,27 @@ TEST_F(CodeListsTest, APaymentMethodNeedsOneCodeAndAnAccountAllThree)
     EXPECT_EQ(GridDriver(user).lines(), QStringList{"1||3|2|1"});
 }
 
+TEST_F(CodeListsTest, AccountCodesKeepWhatAnotherComputerChangedMeanwhileAndRefuseToUndoIt)
+{
+    db::insert("Hesab", {{"HesabId", 1}, {"Kol", 1}, {"Moien", 2}, {"Tafsily", 3}});
+    const Sql stored = "SELECT Kol, Moien, Tafsily FROM Hesab WHERE HesabId = 1";
+    user.open("HesabListForm");
+    const auto typeCodesMeanwhile = [&](const QString& theirs, const QString& moien) {
+        user.onDialog("GetHesabForm", [&] {
+            inProcesses(1, [&](int) { db::execute(Sql(theirs)); });
+            user.type("Moien", moien);
+            user.type("Tafsily", "7");
+            user.trigger("aSave");
+        });
+        user.trigger("aGetHesab");
+    };
+    typeCodesMeanwhile("UPDATE Hesab SET Moien = 5 WHERE HesabId = 1", "2");
+    EXPECT_EQ(rows(stored), QStringList{"1|5|7"});
+    typeCodesMeanwhile("UPDATE Hesab SET Moien = 8 WHERE HesabId = 1", "6");
+    EXPECT_THAT(prompts.take(), testing::ElementsAre(containing("«حساب معین»")));
+    EXPECT_EQ(rows(stored), QStringList{"1|8|7"});
+}
+
 TEST_F(CodeListsTest, TheMethodOfCreditPaymentsIsNotDeleted)
 {
     user.open("PardakhtTypeForm");

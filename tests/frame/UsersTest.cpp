@@ -6,6 +6,7 @@
 #include "demo/Demo.h"
 #include "frame/Office.h"
 #include "frame/records/PermissionTree.h"
+#include "frame/screens/users/GroupUserEdit.h"
 #include "frame/screens/users/UserEdit.h"
 #include "support/ui/GridDriver.h"
 
@@ -64,6 +65,46 @@ TEST_F(Users, ANewUserMayGoOnToAPicture)
     EXPECT_FALSE(editor.isOpen());
     EXPECT_EQ(QImage::fromData(users::pictureOf(5)).size(), photo.size());
     EXPECT_TRUE(users::logIn("nouri", "secret"));
+}
+
+TEST_F(Users, AnOlderEditorKeepsWhatAnotherComputerChangedMeanwhileAndRefusesToUndoIt)
+{
+    const auto userTwo = [&]() -> Form& { return user.open<TUserEditForm>({2}); };
+    const auto groupTwo = [&]() -> Form& { return user.open<TGroupUserEditForm>({2}); };
+    const QString users = "SELECT Name, GroupUserId FROM Users WHERE UserId = 2";
+    const QString groups = "SELECT GroupName, Comment FROM GroupUser WHERE GroupUserId = 2";
+    const struct {
+        std::function<Form&()> open;
+        QString theirs, field, mine;
+        QString refused; ///< Empty when the save goes through.
+        QString stored, kept;
+    } cases[] = {
+        {userTwo, "UPDATE Users SET GroupUserId = 3 WHERE UserId = 2", "Name", "مهسا", {}, users, "مهسا|3"},
+        {userTwo, "UPDATE Users SET Name = 'زهره' WHERE UserId = 2", "Name", "هدا", "«نام»", users, "زهره|3"},
+        {groupTwo,
+         "UPDATE GroupUser SET Comment = 'صندوق' WHERE GroupUserId = 2",
+         "GroupName",
+         "پرداخت",
+         {},
+         groups,
+         "پرداخت|صندوق"},
+        {groupTwo, "UPDATE GroupUser SET GroupName = 'دفتر' WHERE GroupUserId = 2", "GroupName", "انبار",
+         "«گروه كاربري»", groups, "دفتر|صندوق"},
+    };
+    for (const auto& [open, theirs, field, mine, refused, stored, kept] : cases) {
+        Form& editor = open();
+        inProcesses(1, [&](int) { db::execute(Sql(theirs)); });
+        user.type(field, mine);
+        user.press("Ctrl+S");
+        EXPECT_EQ(rows(Sql(stored)), QStringList{kept});
+        EXPECT_EQ(editor.isOpen(), !refused.isEmpty());
+        const QStringList told = prompts.take();
+        if (editor.isOpen()) {
+            EXPECT_THAT(user.info() + told.join('\n'), containing(refused));
+            EXPECT_EQ(user.text(field), mine);
+            editor.close();
+        }
+    }
 }
 
 TEST_F(Users, PasswordChangesOnlyWithTheOldOneAndARepetition)

@@ -25,14 +25,20 @@ Rials monthly(Rials amount, Id periodType)
     return (value.isNull() ? monthlyValue(Id(PeriodType::Yearly), amount) : value).number();
 }
 
-/// Answers by how much the monthly value has changed.
-Rials passOnWish(const Sheet& sheet, const db::Row& subscription)
+/// Passes the wish on to the subscription, and answers by how much it changes the monthly value.
+Rials passOnWish(const db::Row& subscription, Rials amount, Id periodType)
 {
-    const Rials change = monthly(sheet.amount, sheet.periodType) -
-                         monthly(subscription.number("Amount"), subscription.number("GhabzTypeId"));
-    if (change != 0 && !TEshterak(sheet.subscription).setTerms(sheet.amount, sheet.periodType))
+    const Rials change =
+        monthly(amount, periodType) - monthly(subscription.number("Amount"), subscription.number("GhabzTypeId"));
+    if (change != 0 && !TEshterak(subscription.number("EshterakId")).setTerms(amount, periodType))
         throw Refusal("مبلغ اشتراک تغییر نکرد و ارزیابی ذخیره نشد.");
     return change;
+}
+
+bool holdsWish(const db::Columns& columns)
+{
+    return std::ranges::any_of(
+        columns, [](const auto& column) { return column.first == "Amount" || column.first == "GhabzTypeId"; });
 }
 
 Id store(const Sheet& sheet, Id edited)
@@ -41,21 +47,26 @@ Id store(const Sheet& sheet, Id edited)
     const db::Row before = db::find("Arzyaby", "ArzyabyId", edited);
     if (!subscription || (edited != 0 && !before))
         throw Refusal(subscription ? NoSuchSurveyText : "این اشتراک دیگر وجود ندارد.");
+    const db::Columns edits = before ? db::editsSince(before, sheet.edit) : sheet.edit.entered;
+    if (before && edits.empty())
+        return edited;
 
-    db::Columns columns = sheet.answers + db::Columns{{"RefId", sheet.subscription},
-                                                      {"PersonId", subscription["PersonId"]},
-                                                      {"MamorId", subscription["MamorId"]},
-                                                      {"AccTypeId", AccType::Eshterak},
-                                                      {"Date", sheet.date},
-                                                      {"UserId", CurrentUserId},
-                                                      {"MosahebehKonandeh", UserFullName},
-                                                      {before ? "EditInfo" : "CreateInfo", TLib::UserInfo()}};
-    const bool isNewWish =
-        sheet.hasWish && (before["Amount"] != sheet.amount || before["GhabzTypeId"] != sheet.periodType);
-    if (!before || isNewWish) {
-        columns = columns + db::Columns{{"Amount", sheet.amount},
-                                        {"GhabzTypeId", sheet.periodType},
-                                        {"ChangeAmount", isNewWish ? passOnWish(sheet, subscription) : 0}};
+    db::Columns columns = edits + db::Columns{{"RefId", sheet.subscription},
+                                              {"PersonId", subscription["PersonId"]},
+                                              {"MamorId", subscription["MamorId"]},
+                                              {"AccTypeId", AccType::Eshterak},
+                                              {"UserId", CurrentUserId},
+                                              {"MosahebehKonandeh", UserFullName},
+                                              {before ? "EditInfo" : "CreateInfo", TLib::UserInfo()}};
+    // A new sheet proposes the subscription's own terms, which are no wish until they are changed.
+    if (holdsWish(before ? edits : db::changedIn(sheet.edit))) {
+        const auto wished = [&](const QString& column) {
+            const auto edit = std::ranges::find(edits, column, &db::Columns::value_type::first);
+            return edit == edits.end() ? before.number(column) : edit->second.number();
+        };
+        columns.emplace_back("ChangeAmount", passOnWish(subscription, wished("Amount"), wished("GhabzTypeId")));
+    } else if (!before) {
+        columns.emplace_back("ChangeAmount", 0);
     }
 
     if (!before)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/Database.h"
+#include "db/Edits.h"
 
 inline constexpr auto NoSuchSurveyText = "این ارزیابی دیگر وجود ندارد.";
 
@@ -23,17 +23,15 @@ QString lastDate(Id subscription);
 
 struct Sheet {
     Id subscription = 0;
-    QString date;
-    db::Columns answers;
-    // What the subscriber wishes to give from now on.
-    Rials amount = 0;
-    Id periodType = 0;
-    /// False while those two are as the sheet has offered them: somebody may have changed the subscription since.
-    bool hasWish = false;
+    /// The date, the answers and what the subscriber wishes to give from now on, `Amount` and `GhabzTypeId`, beside
+    /// their values as the sheet was filled: from the survey, or for a new one the wish from the subscription.
+    db::Edit edit;
 };
 
-/// Stores the sheet in the place of `edited`, or as a new one for 0, and answers its key. A wish that changes the
-/// monthly value is passed on to the subscription; one that the survey held already is not passed on again.
+/// Stores the sheet in the place of `edited`, or as a new one for 0, and answers its key. Of a survey only what the
+/// sheet has changed is written, and a field that another computer has changed meanwhile is refused. A wish that
+/// changes the monthly value is passed on to the subscription; one that the survey held already is not passed on
+/// again.
 std::optional<Id> save(const Sheet& sheet, Id edited);
 /// What the survey has changed in its subscription stays.
 Outcome remove(Id survey);

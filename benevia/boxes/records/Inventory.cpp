@@ -25,11 +25,10 @@ Outcome add(const NewBox& box)
     });
 }
 
-Outcome saveComment(Id box, const QString& comment)
+Outcome saveComment(Id box, const db::Edit& edit)
 {
     return operation([&] {
-        if (db::update("Gholak", {{"Cmnt", comment}, {"EditInfo", TLib::UserInfo()}}, equals("GholakId", box)) == 0)
-            throw Refusal(NoSuchBoxText);
+        db::updateEdits({"Gholak", "GholakId", box, NoSuchBoxText}, edit, {{"EditInfo", TLib::UserInfo()}});
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "boxes/records/GholakClass.h"
 #include "boxes/records/GholakPersonClass.h"
+#include "db/Edits.h"
 
 /// The register of the boxes themselves.
 namespace inventory {
@@ -17,7 +18,8 @@ struct NewBox {
 Id nextNumber(Id type);
 /// Refused, without a message, when the type has a box of that number.
 Outcome add(const NewBox& box);
-Outcome saveComment(Id box, const QString& comment);
+/// Writes the comment when the edit has changed it, refusing one that another computer has changed meanwhile.
+Outcome saveComment(Id box, const db::Edit& edit);
 /// Fails for a box that has a history.
 Outcome remove(Id box);
 /// Makes a box unusable, and takes it from its holder as `removal` says. Without one, a box that is held is refused.

@@ -23,16 +23,20 @@ db::Row CallLog::read(Id call) const
     return db::queryRow(Sql("SELECT * FROM LogCall WHERE ?", callIs(call, record)));
 }
 
-void CallLog::save(Id edited, const db::Columns& columns) const
+void CallLog::save(Id edited, const db::Edit& edit) const
 {
-    if (edited != 0)
-        return db::requireRow(db::update("LogCall", columns, callIs(edited, record)), NoSuchCallText);
+    if (edited != 0) {
+        if (!read(edited))
+            throw Refusal(NoSuchCallText);
+        db::updateEdits({"LogCall", "LogCallId", edited, NoSuchCallText}, edit);
+        return;
+    }
     db::insertNumbered("LogCall", "LogCallId",
-                       columns + db::Columns{{"BranchId", CurrentBranchId},
-                                             {"PersonId", donor},
-                                             {"TableName", table},
-                                             {"TableId", record},
-                                             {"UserId", CurrentUserId}});
+                       edit.entered + db::Columns{{"BranchId", CurrentBranchId},
+                                                  {"PersonId", donor},
+                                                  {"TableName", table},
+                                                  {"TableId", record},
+                                                  {"UserId", CurrentUserId}});
 }
 
 void CallLog::remove(Id call) const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/Database.h"
+#include "db/Edits.h"
 
 inline constexpr auto NoSuchCallText = "این تماس دیگر وجود ندارد.";
 
@@ -16,7 +16,8 @@ struct CallLog {
     Sql list() const;
     /// The call, or the missing row.
     db::Row read(Id call) const;
-    /// Stores a call in the place of `edited`, or for 0 as a new one of this user.
-    void save(Id edited, const db::Columns& columns) const;
+    /// Stores a new call of this user for 0. Of the call `edited` it writes only what the edit changed, and refuses
+    /// what another computer has changed meanwhile.
+    void save(Id edited, const db::Edit& edit) const;
     void remove(Id call) const;
 };

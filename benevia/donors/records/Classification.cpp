@@ -79,3 +79,18 @@ Outcome removePropertyFromPerson(Id property, const QString& value, Id donor)
 {
     return propertyLink(property, value, donor).remove();
 }
+
+Outcome replacePropertyOfPerson(Id property, const QString& shown, const QString& value, Id donor)
+{
+    return operation([&] {
+        const Link before = propertyLink(property, shown, donor);
+        if (!db::exists(before.table, before.matching())) {
+            if (!value.isEmpty() && db::exists(before.table, propertyLink(property, value, donor).matching()))
+                return;
+            throw Refusal(PropertyValueGoneText);
+        }
+        before.remove();
+        if (!value.isEmpty())
+            propertyLink(property, value, donor).add();
+    });
+}

@@ -23,11 +23,11 @@ db::Row read(Id project)
     return db::find("vo_Projeh", "ProjehId", project);
 }
 
-Id save(Id edited, const db::Columns& columns)
+Id save(Id edited, const db::Edit& edit)
 {
     if (edited == 0)
-        return db::insertNumbered("vo_Projeh", "ProjehId", columns);
-    db::requireRow(db::update("vo_Projeh", columns, equals("ProjehId", edited)));
+        return db::insertNumbered("vo_Projeh", "ProjehId", edit.entered);
+    db::updateEdits({"vo_Projeh", "ProjehId", edited}, edit);
     return edited;
 }
 
@@ -49,13 +49,18 @@ db::Row readWork(Id donor, Id project)
     return db::queryRow(Sql("SELECT * FROM vo_VolunteerProjeh WHERE ?", workIs(donor, project)));
 }
 
-void saveWork(Id donor, Id edited, const db::Columns& columns)
+void saveWork(Id donor, Id edited, const db::Edit& edit)
 {
     volunteers::require(donor);
-    if (edited == 0)
-        db::insert("vo_VolunteerProjeh", db::Columns{{"PersonId", donor}} + columns);
-    else
-        db::requireRow(db::update("vo_VolunteerProjeh", columns, workIs(donor, edited)));
+    if (edited == 0) {
+        db::insert("vo_VolunteerProjeh", db::Columns{{"PersonId", donor}} + edit.entered);
+        return;
+    }
+    const db::Row current = readWork(donor, edited);
+    if (!current)
+        db::requireRow(0);
+    if (const db::Columns edits = db::editsSince(current, edit); !edits.empty())
+        db::requireRow(db::update("vo_VolunteerProjeh", edits, workIs(donor, edited)));
 }
 
 void removeWork(Id donor, Id project)

@@ -4,6 +4,8 @@
 #include "db/Pictures.h"
 #include "db/RequireRow.h"
 
+#include <QCryptographicHash>
+
 namespace volunteers {
 namespace {
 
@@ -16,6 +18,45 @@ void storePicture(Id document, const QByteArray& picture)
 {
     if (!TLib::SavePic(picture, "vo_VolunteerPic", "Pic", "VolunteerPicId", document))
         throw Failure("تصویر ذخيره نشد.");
+}
+
+bool isScan(const std::pair<QString, Value>& column)
+{
+    return column.first == ScanColumn;
+}
+
+QByteArray pictureIn(const db::Columns& columns)
+{
+    const auto scan = std::ranges::find_if(columns, isScan);
+    return scan == columns.end() ? QByteArray() : scan->second.bytes();
+}
+
+/// A picture as an edit compares it.
+Value digestOf(const QByteArray& picture)
+{
+    return QString(QCryptographicHash::hash(picture, QCryptographicHash::Sha256).toHex());
+}
+
+db::Edit digested(db::Edit edit)
+{
+    for (db::Columns* columns : {&edit.shown, &edit.entered}) {
+        for (auto& column : *columns) {
+            if (isScan(column))
+                column.second = digestOf(column.second.bytes());
+        }
+    }
+    return edit;
+}
+
+/// Of the edit, what the stored document does not hold yet. Refuses what another computer has changed meanwhile.
+db::Columns editsOf(Id donor, Id document, const db::Edit& edit)
+{
+    const Sql row("SELECT * FROM vo_VolunteerPic WHERE VolunteerPicId = ? AND PersonId = ?", document, donor);
+    const db::Table stored = db::query(row).withColumn(
+        ScanColumn, [](const db::Row& found) { return digestOf(pictureOf(found.number("VolunteerPicId"))); });
+    if (stored.isEmpty())
+        throw Refusal("این مدرک دیگر وجود ندارد.");
+    return db::editsSince(stored[0], digested(edit));
 }
 
 } // namespace
@@ -113,18 +154,19 @@ QByteArray pictureOf(Id document)
     return TLib::LoadPic("vo_VolunteerPic", "Pic", "VolunteerPicId", document);
 }
 
-Id saveDocument(Id donor, Id edited, Id type, const QByteArray& picture)
+Id saveDocument(Id donor, Id edited, const db::Edit& edit)
 {
     Transaction transaction;
     require(donor);
+    db::Columns edits = edited == 0 ? edit.entered : editsOf(donor, edited, edit);
+    const bool repictured = std::erase_if(edits, isScan) > 0;
     Id document = edited;
     if (edited == 0)
-        document = db::insertNumbered("vo_VolunteerPic", "VolunteerPicId", {{"PersonId", donor}, {"PicTypeId", type}});
-    else
-        db::requireRow(db::update("vo_VolunteerPic", {{"PicTypeId", type}},
-                                  Sql("VolunteerPicId = ? AND PersonId = ?", edited, donor)),
-                       "این مدرک دیگر وجود ندارد.");
-    storePicture(document, picture);
+        document = db::insertNumbered("vo_VolunteerPic", "VolunteerPicId", db::Columns{{"PersonId", donor}} + edits);
+    else if (!edits.empty())
+        db::update("vo_VolunteerPic", edits, equals("VolunteerPicId", edited));
+    if (repictured)
+        storePicture(document, pictureIn(edit.entered));
     transaction.commit();
     return document;
 }

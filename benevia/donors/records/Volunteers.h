@@ -37,8 +37,12 @@ void remove(Id donor);
 /// His documents, each with its `PicTypeName`.
 Sql documents(Id donor);
 QByteArray pictureOf(Id document);
-/// Stores a document in the place of `edited`, or as a new one for 0, and answers its key.
-Id saveDocument(Id donor, Id edited, Id type, const QByteArray& picture);
+/// Where an edit of a document holds its picture: the bytes of the JPEG file.
+inline constexpr auto ScanColumn = "Scan";
+/// Stores a document in the place of `edited`, or as a new one for 0, and answers its key. `edit` holds the
+/// `PicTypeId` and the picture as `ScanColumn`; of a stored document only what it has changed is written, and what
+/// another computer has changed meanwhile is refused.
+Id saveDocument(Id donor, Id edited, const db::Edit& edit);
 void removeDocument(Id document);
 
 } // namespace volunteers

@@ -80,13 +80,14 @@ void keepLastAdministrator(Id user)
         throw Refusal("دست کم یک کاربر باید در گروه مدیران سیستم بماند.");
 }
 
-void store(const QString& table, const QString& key, Id edited, const db::Columns& columns)
+/// Inserts a row for 0; of the row `edited` writes what the edit has changed.
+void store(const QString& table, const QString& key, Id edited, const db::Edit& edit)
 {
     Transaction transaction;
     if (edited == 0)
-        db::insert(table, columns);
-    else if (db::update(table, columns, equals(key, edited)) == 0)
-        throw Refusal("این ردیف حذف شده است.");
+        db::insert(table, edit.entered);
+    else
+        db::updateEdits({table, key, edited, "این ردیف حذف شده است."}, edit);
     transaction.commit();
 }
 
@@ -150,7 +151,7 @@ bool hasPassword(Id user, const QString& password)
 
 void setPassword(Id user, const QString& password)
 {
-    store("Users", "UserId", user, {{"Password", passwordDigest(password)}});
+    store("Users", "UserId", user, {.entered = {{"Password", passwordDigest(password)}}});
 }
 
 void save(const User& user, Id edited)
@@ -169,7 +170,7 @@ void save(const User& user, Id edited)
         throw Refusal(removedUsersNumber);
     if (user.GroupUserId != permissions::administrators)
         keepLastAdministrator(edited);
-    store("Users", "UserId", edited, columns);
+    store("Users", "UserId", edited, {user.shown, columns, user.names});
     if (renumbered)
         moveWork(edited, user.UserId);
     transaction.commit();
@@ -218,8 +219,9 @@ void saveGroup(const Group& group, Id edited)
 {
     if (group.GroupUserId != edited)
         keepAdministratorsGroup(edited);
-    store("GroupUser", "GroupUserId", edited,
-          {{"GroupUserId", group.GroupUserId}, {"GroupName", group.GroupName}, {"Comment", group.Comment}});
+    const db::Columns columns{
+        {"GroupUserId", group.GroupUserId}, {"GroupName", group.GroupName}, {"Comment", group.Comment}};
+    store("GroupUser", "GroupUserId", edited, {group.shown, columns, group.names});
     // Its permissions have moved with it, and a number without any would be denied nothing.
     if (edited != 0 && edited == CurrentGroupUserId)
         CurrentGroupUserId = group.GroupUserId;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/Database.h"
+#include "db/Edits.h"
 
 /// The tables `Users` and `GroupUser`. The writes throw.
 namespace users {
@@ -24,6 +24,10 @@ struct User {
     QString UserName;
     Id GroupUserId = 0;
     QString password; ///< As typed. Empty keeps the stored one.
+    /// The stored user's fields as the form was filled. Of a stored user only what differs from them is written, and
+    /// a field that another computer has changed since is refused, under its name in `names`.
+    db::Columns shown = {};
+    db::FieldNames names = {};
 };
 /// Stores the user in the place of `edited`, or as a new one for 0. A new number takes the user's work along; the
 /// number of a removed user is refused.
@@ -45,6 +49,8 @@ struct Group {
     Id GroupUserId = 0;
     QString GroupName;
     QString Comment;
+    db::Columns shown = {}; ///< As for a user.
+    db::FieldNames names = {};
 };
 /// Stores the group in the place of `edited`, or as a new one for 0.
 void saveGroup(const Group& group, Id edited);

@@ -1,6 +1,7 @@
 #include "frame/screens/GetHesab.h"
 
 #include "core/Prompts.h"
+#include "db/Edits.h"
 #include "ui/Screens.h"
 
 const Screen<TGetHesabForm> registered("GetHesabForm", Line::Frame, Opens::AsDialog, {11, 102, 3001});
@@ -42,6 +43,10 @@ void editAccountingCodes(const QString& table, const db::Row& row, const QString
     const db::Columns codes{
         {"Kol", typed->GetHesabKol}, {"Moien", typed->GetHesabMoien}, {"Tafsily", typed->GetHesabTafsily}};
     const auto isMissing = [&](const auto& code) { return required.contains(code.first) && code.second == 0; };
-    if (std::ranges::none_of(codes, isMissing))
-        operation([&] { db::update(table, codes, equals(table + "Id", row[table + "Id"])); });
+    if (std::ranges::none_of(codes, isMissing)) {
+        const db::FieldNames names{{"Kol", "حساب کل"}, {"Moien", "حساب معین"}, {"Tafsily", "حساب تفصیلی"}};
+        operation([&] {
+            db::updateEdits({table, table + "Id", row[table + "Id"]}, {db::valuesIn(row, codes), codes, names});
+        });
+    }
 }

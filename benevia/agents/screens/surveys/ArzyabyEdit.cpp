@@ -128,13 +128,10 @@ bool TArzyabyEditForm::save()
         info().failure("موارد قرمز شده را اصلاح کنید.");
         return false;
     }
-    const auto saved = surveys::save({.subscription = subscription.number("EshterakId"),
-                                      .date = date.text(),
-                                      .answers = FieldSet(questions).columns(),
-                                      .amount = amount.amount(),
-                                      .periodType = periodType.id(),
-                                      .hasWish = amount.isModified() || periodType.isModified()},
-                                     input.ArzyabyEditId);
+    std::vector<Field*> sheet = questions;
+    sheet.insert(sheet.end(), {&date, &amount, &periodType});
+    const auto saved = surveys::save(
+        {.subscription = subscription.number("EshterakId"), .edit = FieldSet(sheet).edit()}, input.ArzyabyEditId);
     if (saved)
         result = saved;
     return saved.has_value();

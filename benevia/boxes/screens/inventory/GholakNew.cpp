@@ -50,7 +50,7 @@ void TGholakNewForm::save()
     if (!fields().check())
         return info().failure("موارد قرمز شده را اصلاح کنید.", 5000);
     const auto addBoxes = [this] { return range.isChecked() ? addRange() : addOne(); };
-    if (registers() ? addBoxes() : bool(inventory::saveComment(box, comment.text())))
+    if (registers() ? addBoxes() : bool(inventory::saveComment(box, FieldSet{&comment}.edit())))
         accept();
 }
 

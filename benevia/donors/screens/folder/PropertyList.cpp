@@ -72,12 +72,11 @@ Id PropertyList::insert(const db::Columns&)
 
 Id PropertyList::update(const db::Row& row, const db::Columns&)
 {
-    remove(row);
-    addPropertyToPerson(row.number("PropertyId"), value.text(), row.number("PersonId"));
+    replacePropertyOfPerson(row.number("PropertyId"), row.text("PropertyValue"), value.text(), row.number("PersonId"));
     return row.number("PropertyId");
 }
 
 void PropertyList::remove(const db::Row& row)
 {
-    removePropertyFromPerson(row.number("PropertyId"), row.text("PropertyValue"), row.number("PersonId"));
+    replacePropertyOfPerson(row.number("PropertyId"), row.text("PropertyValue"), {}, row.number("PersonId"));
 }

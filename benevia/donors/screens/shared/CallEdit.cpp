@@ -45,6 +45,6 @@ void TCallEditForm::save()
     if (!fields().check())
         return showError("اطلاعات ورودی اشکال دارد اشکالات با رنگ قرمز مشخص شده اند");
 
-    if (operation([this] { calls.save(edited, fields().columns()); }))
+    if (operation([this] { calls.save(edited, fields().edit()); }))
         accept();
 }

@@ -46,6 +46,12 @@ void DocumentsTab::load(Id donor)
     grid.load(volunteers::documents(donor));
 }
 
+void DocumentsTab::prepareEntry(const db::Row& row)
+{
+    isNew = !row;
+    shownScan = row ? picture.bytes() : QByteArray();
+}
+
 bool DocumentsTab::completeEntry()
 {
     if (type.isEmpty()) {
@@ -62,14 +68,18 @@ bool DocumentsTab::completeEntry()
     return isJpeg;
 }
 
-Id DocumentsTab::insert(const db::Columns&)
+Id DocumentsTab::insert(const db::Columns& columns)
 {
-    return volunteers::saveDocument(volunteer, 0, type.id(), scan);
+    return volunteers::saveDocument(volunteer, 0, {.entered = columns + db::Columns{{volunteers::ScanColumn, scan}}});
 }
 
-Id DocumentsTab::update(const db::Row& row, const db::Columns&)
+Id DocumentsTab::update(const db::Row& row, const db::Columns& columns)
 {
-    return volunteers::saveDocument(volunteer, row.number("VolunteerPicId"), type.id(), scan);
+    db::FieldNames names = fieldNames();
+    names.emplace(volunteers::ScanColumn, "تصویر مدرک");
+    const db::Edit edit{db::valuesIn(row, columns) + db::Columns{{volunteers::ScanColumn, shownScan}},
+                        columns + db::Columns{{volunteers::ScanColumn, scan}}, names};
+    return volunteers::saveDocument(volunteer, row.number("VolunteerPicId"), edit);
 }
 
 void DocumentsTab::remove(const db::Row& row)

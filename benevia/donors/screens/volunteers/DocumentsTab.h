@@ -20,7 +20,7 @@ private:
     db::Row current() const override { return grid.current(); }
     void locate(Id key) override { grid.locate(key); }
     bool mayAdd() const override { return volunteer != 0; }
-    void prepareEntry(const db::Row& row) override { isNew = !row; }
+    void prepareEntry(const db::Row& row) override;
     bool completeEntry() override;
     Id insert(const db::Columns&) override;
     Id update(const db::Row& row, const db::Columns&) override;
@@ -31,5 +31,6 @@ private:
     PictureBox picture;
     Id volunteer = 0;
     bool isNew = false;
-    QByteArray scan; ///< What the entry will store.
+    QByteArray shownScan; ///< The picture as the entry began.
+    QByteArray scan;      ///< What the entry will store.
 };

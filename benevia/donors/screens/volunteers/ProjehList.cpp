@@ -34,7 +34,7 @@ private:
         if (!fields().check())
             return info().failure("تاریخ وارد شده صحیح نیست.");
         Id project = 0;
-        if (operation([&] { project = projects::save(edited, fields().columns()); })) {
+        if (operation([&] { project = projects::save(edited, fields().edit()); })) {
             result = project;
             close();
         }

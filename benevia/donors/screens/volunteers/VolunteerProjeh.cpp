@@ -42,8 +42,7 @@ void TVolunteerProjehForm::save()
 {
     if (!fields().check())
         return warn("اطلاعات ورودی بدرستی وارد نشده اند");
-    if (!operation([&] { projects::saveWork(input.VolunteerProjehPersonId, input.project, fields().columns()); },
-                   "پروژه"))
+    if (!operation([&] { projects::saveWork(input.VolunteerProjehPersonId, input.project, fields().edit()); }, "پروژه"))
         return;
     inform("اطلاعات بدرستی ثبت شد");
     result = project.id();

@@ -30,7 +30,7 @@ void TGroupUserEditForm::save()
     if (!fields().check())
         return;
     try {
-        users::saveGroup({key.number(), name.text(), duties.text()}, edited);
+        users::saveGroup({key.number(), name.text(), duties.text(), fields().edit().shown, fields().names()}, edited);
     } catch (const DatabaseError& error) {
         TLib::ErrorRecorder(error);
         return warn("!!!امكان ذخيره درست اطلاعات وجود ندارد");

@@ -86,8 +86,8 @@ void TUserEditForm::save()
 
 bool TUserEditForm::store()
 {
-    const users::User user{key.number(), name.text(),    family.text(), userName.text().trimmed(),
-                           group.id(),   password.text()};
+    const users::User user{key.number(), name.text(),     family.text(),         userName.text().trimmed(),
+                           group.id(),   password.text(), fields().edit().shown, fields().names()};
     try {
         if (input.firstAdministrator && input.UserEditUserId == 0)
             users::saveFirst(user);
