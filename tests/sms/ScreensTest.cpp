@@ -292,6 +292,32 @@ TEST_F(SmsScreens, BirthdayGreetingsNeedATextAndReportProblems)
     EXPECT_EQ(rows("SELECT Message FROM SMSSend"), QStringList{"علي"});
 }
 
+TEST_F(SmsScreens, TheBirthdayScreenGreetsNobodyTwiceForADayNorWhomCouridaGreeted)
+{
+    addLine();
+    smssettings::write({{"BirthdayText", "{نام}"}});
+    db::execute("INSERT INTO Person (PersonId, Name, Mobile) VALUES (401, 'زهرا', '09121110004')");
+    db::execute(Sql("UPDATE Person SET BirthDate = ?", "1360" + TodaySolarDate.mid(4)));
+    // As Courida leaves a greeting that it sent
+    const Id byCourida = queue("09121110004");
+    db::execute(Sql("UPDATE SMSSend SET Send = 1 WHERE SMSId = ?", byCourida));
+    db::insert("BirthdayGreeting", {{"Date", TodaySolarDate}, {"PersonId", 401}, {"SMSId", byCourida}});
+    provider.handler = [usual = provider.handler, calls = 0](const HttpServer::Request& request) mutable {
+        return ++calls == 2 ? HttpServer::Answer{R"({"errCode":"9","result":"no"})"} : usual(request);
+    };
+
+    user.open("smsBirthdayForm");
+    for (const char* counts : {"1\nتعداد پیامک های دارای اشکال : 2", "1\nتعداد پیامک های دارای اشکال : 1",
+                               "0\nتعداد پیامک های دارای اشکال : 1"}) {
+        user.trigger("aSendSMS");
+        EXPECT_EQ(prompts.take().back(), QString("تعداد پیامک های ارسال شده : ") + counts);
+    }
+    EXPECT_EQ(delivered.size(), 2) << "the refused greeting is sent again, and nothing else";
+    EXPECT_EQ(rows("SELECT PersonId, Send FROM SMSSend WHERE PersonId IS NOT NULL ORDER BY PersonId"),
+              QStringList({"101|1", "201|1"}));
+    EXPECT_EQ(rows("SELECT PersonId FROM BirthdayGreeting ORDER BY PersonId"), QStringList({"101", "201", "401"}));
+}
+
 TEST_F(SmsScreens, ATestMessageIsCalledSentOnlyWhenItWas)
 {
     addLine();
