@@ -211,6 +211,24 @@ TEST_F(SmsScreens, TheOutboxCountsOnlyWhatItReallySent)
     EXPECT_EQ(lastMessage(), "تعداد پیامک های ارسال شده : 1\nتعداد پیامک های دارای اشکال : 1");
 }
 
+TEST_F(SmsScreens, TheOutboxTellsAMessageThatMayHaveGoneOutFromOneThatWaits)
+{
+    addLine();
+    queue();
+    const Id mayHaveGoneOut = queue();
+    provider.handler = [](const auto&) { return HttpServer::Answer{"<html>"}; };
+    EXPECT_EQ(Tprojehsms::DirectSend(mayHaveGoneOut, line, false), SmsResult::Failed);
+
+    user.open("SMSSendForm");
+    GridDriver waitingList(user);
+    EXPECT_EQ(waitingList.lines().size(), 2);
+    EXPECT_EQ(waitingList.column("State"), QStringList({"در انتظار تایید ارسال", "بدون وضعیت"}));
+    user.tick("StateCheck");
+    user.choose("StateCombo", "در انتظار تایید ارسال");
+    user.trigger("aFilter");
+    EXPECT_EQ(waitingList.column("SMSId"), QStringList{QString::number(mayHaveGoneOut)});
+}
+
 TEST_F(SmsScreens, TheOutboxFiltersThinsOutAndRejects)
 {
     for (const char* mobile : {"09120000001", "09120000002", "09120000001", "09120000003"})

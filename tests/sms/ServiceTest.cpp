@@ -287,7 +287,7 @@ TEST_F(SmsTest, TheTimerDoesNotWaitForASilentProviderRowAfterRow)
 
     EXPECT_TRUE(Tprojehsms::sendUnsent());
     EXPECT_EQ(installation.errorLog().count("در زمان مقرر"), 1);
-    EXPECT_EQ(states(), QStringList(3, waiting));
+    EXPECT_EQ(states(), QStringList({waiting, waiting, unconfirmed}));
 }
 
 TEST_F(SmsTest, ARowLeftInMidSendWaitsForAPerson)
