@@ -331,6 +331,17 @@ TEST_F(SmsTest, SeveralComputersTimersSendEachRowOnce)
     EXPECT_EQ(db::count("SMSSend", "Send = 1"), 21);
 }
 
+TEST_F(SmsTest, ComputersGreetingADonorAtOnceGreetHimOnce)
+{
+    addLine();
+    inProcesses(3, [](int) {
+        Tsms::install([](const SmsLine& account) { return std::make_unique<NotingGateway>(account); });
+        greetOnBirthday(101, TodaySolarDate, "تولد مبارک", line);
+    });
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM Tag"), QStringList{"1"});
+    EXPECT_EQ(rows("SELECT PersonId, Send FROM SMSSend"), QStringList{"101|1"});
+}
+
 TEST_F(SmsTest, BirthdayFiltersCountAnUnsetFlagAsNoAndIgnoreDeletedSubscriptions)
 {
     db::execute("UPDATE Person SET BirthDate = '1370/12/30', Eshterak = CASE WHEN PersonId < 301 THEN 1 END");
