@@ -2,7 +2,6 @@
 
 #include "core/Files.h"
 #include "core/Paths.h"
-#include "core/Prompts.h"
 #include "core/SolarUtl.h"
 #include "core/VRVar.h"
 #include "courida/SoapGateway.h"
@@ -16,48 +15,12 @@
 namespace courida {
 namespace {
 
-enum class Greeting { Sent, Failed, Earlier };
-
 /// A run that cannot send, with the counts of what it did.
 class GreetingFailure : public Failure {
 public:
     explicit GreetingFailure(const QString& text, QStringList counts = {}) : Failure(text), counts(std::move(counts)) {}
     QStringList counts;
 };
-
-/// The greeting is queued and the donor remembered for the day in one transaction, so that a second run greets him
-/// only if his greeting still waits, and then with the same message. What goes wrong for one donor does not keep the
-/// next from being greeted.
-Greeting greet(Id PersonId, const QString& greeting, Id line)
-{
-    std::optional<Id> SMSId;
-    bool earlier = false;
-    try {
-        operation([&] {
-            const db::Row remembered =
-                db::queryRow(Sql("SELECT BirthdayGreeting.SMSId, SMSSend.Send FROM BirthdayGreeting "
-                                 "LEFT JOIN SMSSend ON SMSSend.SMSId = BirthdayGreeting.SMSId "
-                                 "WHERE BirthdayGreeting.Date = ? AND BirthdayGreeting.PersonId = ?",
-                                 TodaySolarDate, PersonId));
-            if ((earlier = bool(remembered))) {
-                // Sent, or rejected in the outbox
-                if (!remembered.isNull("Send") && !remembered.flag("Send"))
-                    SMSId = remembered.number("SMSId");
-                return;
-            }
-            SMSId = Tprojehsms::Requestsms(greeting, AnyDonor, PersonId, line);
-            if (SMSId)
-                db::insert("BirthdayGreeting", {{"Date", TodaySolarDate}, {"PersonId", PersonId}, {"SMSId", *SMSId}});
-        });
-        if (earlier && !SMSId)
-            return Greeting::Earlier;
-        if (SMSId && Tprojehsms::DirectSend(*SMSId) == SmsResult::Sent)
-            return Greeting::Sent;
-    } catch (const std::exception& error) {
-        showError(error.what());
-    }
-    return Greeting::Failed;
-}
 
 void appendToLog(const QStringList& lines)
 {
@@ -109,7 +72,7 @@ std::optional<Greetings> greetTodaysDonors(const BirthdayFilters& filters)
 
         Greetings greetings;
         for (const Id donor : donors) {
-            switch (greet(donor, *greeting, line)) {
+            switch (greetOnBirthday(donor, TodaySolarDate, *greeting, line)) {
             case Greeting::Sent:
                 ++greetings.sent;
                 break;

@@ -60,7 +60,7 @@ CREATE INDEX SMSSend_Person ON SMSSend (PersonId);
 CREATE INDEX SMSSend_Queue ON SMSSend (Send, Date);
 CREATE INDEX SMSSend_Object ON SMSSend (ObjectId, ObjectName);
 
--- The donors whom Courida has greeted on a day, with the message, so that a second run on that day greets none again.
+-- The donors greeted for a day, by Courida or the birthday screen, with the message: none is greeted twice.
 CREATE TABLE BirthdayGreeting (
     PersonId BIGINT NOT NULL REFERENCES Person ON DELETE CASCADE,
     Date     TEXT NOT NULL,

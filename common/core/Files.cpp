@@ -110,6 +110,21 @@ void keepToOwner(const QString& path)
         QFile::setPermissions(path, entry.permissions() & (ownerOnly | QFile::ExeOwner));
 }
 
+void keepToOwnerUnlessShared(const QString& folder)
+{
+    constexpr QFile::Permissions othersWrite = QFile::WriteGroup | QFile::WriteOther;
+    const QFileInfo entry(folder);
+    if (!entry.isDir() || entry.isSymLink() || !isOwnedByThisUser(folder) || entry.permissions() & othersWrite)
+        return;
+    const QString path = entry.absoluteFilePath() + '/';
+    if ((QDir::homePath() + '/').startsWith(path))
+        return;
+    for (const QFileInfo& inside : QDir(folder).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
+        if (inside.permissions() & othersWrite)
+            return;
+    keepToOwner(folder);
+}
+
 void copyFolder(const QString& from, const QString& to, const std::function<void()>& afterEachFile)
 {
     const QStringList files = filesUnder(from);

@@ -9,7 +9,7 @@
 // The free routines throw a `Failure` that names the file. A file is always written aside and then renamed, so a
 // failure leaves the old one whole.
 
-/// `OwnerOnly` is for what holds donors' data or tells of it: the database and its copies, backups and logs.
+/// `OwnerOnly` is for what holds donors' data or tells of it: the database and its copies, backups, logs and exports.
 enum class FileAccess { Usual, OwnerOnly };
 
 QByteArray readFile(const QString& path);
@@ -23,6 +23,9 @@ void replaceFile(const QString& from, const QString& to);
 void makeFolder(const QString& path, FileAccess access = FileAccess::Usual);
 /// Takes every right away from the group and from others, if the file or folder is there.
 void keepToOwner(const QString& path);
+/// The same for a folder that this user owns, unless it looks shared on purpose: others may write into it or into a
+/// folder inside it, or it is the home folder or holds it.
+void keepToOwnerUnlessShared(const QString& folder);
 /// Copies the content over what the target already holds.
 void copyFolder(const QString& from, const QString& to, const std::function<void()>& afterEachFile = {});
 /// The files of a folder as sorted paths relative to it. Links to folders are not followed.

@@ -103,7 +103,7 @@ void exportPdf(const Document& document, const QString& path, const Progress& pr
         if (!paintPages(document, writer, pages, progress))
             throw Failure("فایل ساخته نشد:\n" + path);
     });
-    writeFile(path, pdf);
+    writeFile(path, pdf, FileAccess::OwnerOnly);
 }
 
 void exportExcel(const Document& document, const QString& path, const Progress& progress)
@@ -145,14 +145,15 @@ void exportSvg(const Document& document, const QString& path, const Progress& pr
     });
     // Qt does not note which texts run from the right, and a viewer would put their colons at the wrong end.
     static const QRegularExpression persian(R"(>([^<>]*\p{Arabic}[^<>]*)</text>)");
-    writeFile(path, QString::fromUtf8(svg).replace(persian, ">\u202b\\1\u202c</text>").toUtf8());
+    writeFile(path, QString::fromUtf8(svg).replace(persian, ">\u202b\\1\u202c</text>").toUtf8(), FileAccess::OwnerOnly);
 }
 
 void exportText(const Document& document, const QString& path, const Progress& progress)
 {
     QStringList pages;
     forEachPage(document, progress, [&](int page) { pages << document.text(page); });
-    writeFile(path, (QChar(QChar::ByteOrderMark) + pages.join('\f').replace('\n', "\r\n")).toUtf8());
+    writeFile(path, (QChar(QChar::ByteOrderMark) + pages.join('\f').replace('\n', "\r\n")).toUtf8(),
+              FileAccess::OwnerOnly);
 }
 
 } // namespace report

@@ -95,6 +95,7 @@ void Workbook::write(int column, const Value& value, Look look)
 void Workbook::save()
 {
     check(workbook_close(std::exchange(workbook, nullptr)));
+    keepToOwner(draftPath()); // which the copy keeps
     copyFile(draftPath(), path);
 }
 

@@ -159,6 +159,7 @@ TEST_F(ShiftReport, WritesTheVoucherFileByteForByte)
     for (const QChar character : expected.replace('~', "\r\n"))
         bytes.append(char(character.cell())).append(char(character.row()));
     EXPECT_EQ(readFile(installation.folder() + "/37800000.jsn").toHex().toStdString(), bytes.toHex().toStdString());
+    EXPECT_TRUE(isOwnersAlone(installation.folder() + "/37800000.jsn"));
 }
 
 TEST_F(ShiftReport, GivesEachShiftAFileOfItsOwn)

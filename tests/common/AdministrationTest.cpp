@@ -196,6 +196,32 @@ TEST_F(Administration, ABackupReplacesADatabaseThatIsLostOrRuined)
     EXPECT_EQ(everything(), before);
 }
 
+TEST_F(ProgramTest, TheProgramFolderAndAnEarlierDatabaseFolderBecomeTheOwnersUnlessSharedOnPurpose)
+{
+    const QString database = programPath("Data"), documents = programPath("Files");
+    ini::write(ini::DBFolder, database);
+    writeFile(database + '/' + ini::read(ini::MDFName), "");
+    makeFolder(documents);
+    const auto openTo = [](const QString& folder, QFile::Permissions others) {
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | others);
+    };
+    const auto usual = QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    for (const QString& folder : {programFolder(), database})
+        openTo(folder, usual);
+    db::settleFolders();
+    EXPECT_TRUE(isOwnersAlone(programFolder()));
+    EXPECT_TRUE(isOwnersAlone(database));
+
+    // The documents shared with the office, and a folder that the database shares with other files
+    writeFile(database + "/notes.txt", "");
+    openTo(documents, usual | QFile::WriteGroup);
+    for (const QString& folder : {programFolder(), database})
+        openTo(folder, usual);
+    db::settleFolders();
+    EXPECT_FALSE(isOwnersAlone(programFolder()));
+    EXPECT_FALSE(isOwnersAlone(database));
+}
+
 TEST_F(Administration, AFailedBackupKeepsTheEarlierArchive)
 {
     writeFile(program, "program");

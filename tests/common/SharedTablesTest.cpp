@@ -96,6 +96,7 @@ TEST_F(SharedTables, ASayingIsShownAndExported)
     const QString file = programPath("sayings.json");
     const db::Table sayings = db::query("SELECT ID AS id FROM Ahadis");
     EXPECT_TRUE(TLib::AdoQuerytoJSON("q", sayings, file) && TLib::AdoQuerytoJSON("q", sayings, file));
+    EXPECT_TRUE(isOwnersAlone(file));
     EXPECT_EQ(readFile(file).simplified(), "\xEF\xBB\xBF"
                                            R"({ "q": [ { "id": "1" } ] } { "q": [ { "id": "1" } ] })");
 }

@@ -10,6 +10,8 @@ namespace {
 const QString queued = "بدون وضعیت";
 const QString sent = "ارسال شده به مخابرات";
 const QString delivered = "رسیده به گوشی";
+/// Handed to the provider, whose answer was lost.
+const QString unconfirmed = "در انتظار تایید ارسال";
 
 struct Message {
     Id donor;
@@ -30,32 +32,38 @@ const std::vector<Message> messages = {
     {201, 0, queued, "Eshterak", "Eshterak", 2, "مامور ما این هفته به شما مراجعه می کند."},
     {501, 0, queued, "Person", "Person", 501, "شما را به جشن نیکوکاری دعوت می کنیم."},
     {901, 1, queued, "Person", "Person", 901, "شما را به جشن نیکوکاری دعوت می کنیم."},
+    {401, 0, unconfirmed, "Cash", "Cash", 501, "رسید کمک شما صادر شد."},
 };
 
-/// A queued message has line 0, so that it waits for approval and no timer sends it.
+/// A queued message has line 0, so that it waits for approval and no timer sends it. An unconfirmed one is claimed
+/// since it was sent.
 void insertMessage(const Message& message, int n)
 {
     const Donor recipient = donor(message.donor);
     const QString date = daysAgo(message.age);
     const QString time = QTime(8, 0).addSecs(n * 13 * 60).toString("hh:mm:ss");
-    const bool waits = message.state == queued;
-    db::insert("SMSSend", {{"SMSId", branchKey(n)},
-                           {"BranchId", 1},
-                           {"PersonId", recipient.id},
-                           {"Mobile", recipient.mobile},
-                           {"DateTime", solarTextToDate(date).toString("yyyy/M/d ") + time},
-                           {"Date", date},
-                           {"Time", time},
-                           {"Message", recipient.fullName + " گرامی، " + message.text},
-                           {"PartName", message.part},
-                           {"ObjectName", message.object},
-                           {"ObjectId", message.objectId},
-                           {"State", message.state},
-                           {"Send", !waits},
-                           {"SMSLine", waits ? 0 : sampleSmsLine},
-                           {"RefId", waits ? none : 880'000 + n},
-                           {"RequestSendUser", adminName},
-                           {"AllowSendUser", waits ? none : adminName}});
+    const bool unsettled = message.state == unconfirmed, waits = message.state == queued || unsettled;
+    db::insert(
+        "SMSSend",
+        {{"SMSId", branchKey(n)},
+         {"BranchId", 1},
+         {"PersonId", recipient.id},
+         {"Mobile", recipient.mobile},
+         {"DateTime", solarTextToDate(date).toString("yyyy/M/d ") + time},
+         {"Date", date},
+         {"Time", time},
+         {"Message", recipient.fullName + " گرامی، " + message.text},
+         {"PartName", message.part},
+         {"ObjectName", message.object},
+         {"ObjectId", message.objectId},
+         {"State", message.state},
+         {"Send", !waits},
+         {"SMSLine", waits && !unsettled ? 0 : sampleSmsLine},
+         {"ClaimedAt",
+          unsettled ? Value(QDateTime(solarTextToDate(date), QTime::fromString(time)).toSecsSinceEpoch()) : none},
+         {"RefId", waits ? none : 880'000 + n},
+         {"RequestSendUser", adminName},
+         {"AllowSendUser", waits ? none : adminName}});
 }
 
 } // namespace

@@ -89,6 +89,7 @@ TEST_F(OrderDetails, EachPrintOfTheGiversReplacesTheirFile)
     show(501);
     user.press("F9; F9");
     EXPECT_EQ(readFile(giversFile("501")), QByteArray("\uFEFFA1\rA2"));
+    EXPECT_TRUE(isOwnersAlone(giversFile("501")));
     reports.take().back().expectTexts({"A1", "A2"});
 }
 

@@ -274,6 +274,7 @@ TEST_F(WorkList, TheGiversFileGrowsWithinAMinuteAndAFailureIsShown)
     user.trigger("aEhdakonandehPrint");
     const QString path = installation.folder() + "/Order/202612261030.txt";
     EXPECT_EQ(readFile(path), "\xEF\xBB\xBFn301\rn101\rn301\rn101\r");
+    EXPECT_TRUE(isOwnersAlone(path));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "n301\rn101\r");
 
     flashes.clear();

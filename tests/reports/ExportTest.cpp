@@ -100,6 +100,17 @@ TEST_F(ExportTest, AReportBecomesOneTableInExcelAndKeepsItsPagesInTextAndSvg)
     EXPECT_FALSE(svg.hasError());
 }
 
+TEST_F(ExportTest, AnExportIsItsOwnersAlone)
+{
+    const Document document(reportOf(R"({"bands": [{"rows": ["a"]}]})"));
+    for (const auto exporter : {exportPdf, exportExcel, exportSvg, exportText}) {
+        const QString path = programPath("out");
+        exporter(document, path, {});
+        EXPECT_TRUE(isOwnersAlone(path));
+        QFile::remove(path);
+    }
+}
+
 TEST_F(ExportTest, AFileThatCannotBeWrittenIsAFailure)
 {
     writeFile(programPath("file"), "");

@@ -126,7 +126,7 @@ TEST_P(Gateway, AMessageThatMayHaveGoneOutIsNeverSentAgainByItself)
         EXPECT_EQ(provider.take().size(), 1u) << explanation;
         EXPECT_FALSE(smsqueue::reject(message));
     }
-    EXPECT_EQ(states(), QStringList(std::size(cases), waiting));
+    EXPECT_EQ(states(), QStringList(std::size(cases), unconfirmed));
     EXPECT_FALSE(installation.errorLog().contains("cret"));
 
     // Past ten minutes a person, who may have asked the provider, sends or rejects it.

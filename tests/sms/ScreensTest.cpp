@@ -211,6 +211,24 @@ TEST_F(SmsScreens, TheOutboxCountsOnlyWhatItReallySent)
     EXPECT_EQ(lastMessage(), "تعداد پیامک های ارسال شده : 1\nتعداد پیامک های دارای اشکال : 1");
 }
 
+TEST_F(SmsScreens, TheOutboxTellsAMessageThatMayHaveGoneOutFromOneThatWaits)
+{
+    addLine();
+    queue();
+    const Id mayHaveGoneOut = queue();
+    provider.handler = [](const auto&) { return HttpServer::Answer{"<html>"}; };
+    EXPECT_EQ(Tprojehsms::DirectSend(mayHaveGoneOut, line, false), SmsResult::Failed);
+
+    user.open("SMSSendForm");
+    GridDriver waitingList(user);
+    EXPECT_EQ(waitingList.lines().size(), 2);
+    EXPECT_EQ(waitingList.column("State"), QStringList({"در انتظار تایید ارسال", "بدون وضعیت"}));
+    user.tick("StateCheck");
+    user.choose("StateCombo", "در انتظار تایید ارسال");
+    user.trigger("aFilter");
+    EXPECT_EQ(waitingList.column("SMSId"), QStringList{QString::number(mayHaveGoneOut)});
+}
+
 TEST_F(SmsScreens, TheOutboxFiltersThinsOutAndRejects)
 {
     for (const char* mobile : {"09120000001", "09120000002", "09120000001", "09120000003"})
@@ -290,6 +308,32 @@ TEST_F(SmsScreens, BirthdayGreetingsNeedATextAndReportProblems)
     EXPECT_EQ(ini::read(ini::BirthDateCash), "0");
     EXPECT_EQ(lastMessage(), "تعداد پیامک های ارسال شده : 1\nتعداد پیامک های دارای اشکال : 1");
     EXPECT_EQ(rows("SELECT Message FROM SMSSend"), QStringList{"علي"});
+}
+
+TEST_F(SmsScreens, TheBirthdayScreenGreetsNobodyTwiceForADayNorWhomCouridaGreeted)
+{
+    addLine();
+    smssettings::write({{"BirthdayText", "{نام}"}});
+    db::execute("INSERT INTO Person (PersonId, Name, Mobile) VALUES (401, 'زهرا', '09121110004')");
+    db::execute(Sql("UPDATE Person SET BirthDate = ?", "1360" + TodaySolarDate.mid(4)));
+    // As Courida leaves a greeting that it sent
+    const Id byCourida = queue("09121110004");
+    db::execute(Sql("UPDATE SMSSend SET Send = 1 WHERE SMSId = ?", byCourida));
+    db::insert("BirthdayGreeting", {{"Date", TodaySolarDate}, {"PersonId", 401}, {"SMSId", byCourida}});
+    provider.handler = [usual = provider.handler, calls = 0](const HttpServer::Request& request) mutable {
+        return ++calls == 2 ? HttpServer::Answer{R"({"errCode":"9","result":"no"})"} : usual(request);
+    };
+
+    user.open("smsBirthdayForm");
+    for (const char* counts : {"1\nتعداد پیامک های دارای اشکال : 2", "1\nتعداد پیامک های دارای اشکال : 1",
+                               "0\nتعداد پیامک های دارای اشکال : 1"}) {
+        user.trigger("aSendSMS");
+        EXPECT_EQ(prompts.take().back(), QString("تعداد پیامک های ارسال شده : ") + counts);
+    }
+    EXPECT_EQ(delivered.size(), 2) << "the refused greeting is sent again, and nothing else";
+    EXPECT_EQ(rows("SELECT PersonId, Send FROM SMSSend WHERE PersonId IS NOT NULL ORDER BY PersonId"),
+              QStringList({"101|1", "201|1"}));
+    EXPECT_EQ(rows("SELECT PersonId FROM BirthdayGreeting ORDER BY PersonId"), QStringList({"101", "201", "401"}));
 }
 
 TEST_F(SmsScreens, ATestMessageIsCalledSentOnlyWhenItWas)

@@ -287,7 +287,7 @@ TEST_F(SmsTest, TheTimerDoesNotWaitForASilentProviderRowAfterRow)
 
     EXPECT_TRUE(Tprojehsms::sendUnsent());
     EXPECT_EQ(installation.errorLog().count("در زمان مقرر"), 1);
-    EXPECT_EQ(states(), QStringList(3, waiting));
+    EXPECT_EQ(states(), QStringList({waiting, waiting, unconfirmed}));
 }
 
 TEST_F(SmsTest, ARowLeftInMidSendWaitsForAPerson)
@@ -329,6 +329,17 @@ TEST_F(SmsTest, SeveralComputersTimersSendEachRowOnce)
     });
     EXPECT_EQ(rows("SELECT COUNT(*), COUNT(DISTINCT TagName) FROM Tag"), QStringList{"21|21"});
     EXPECT_EQ(db::count("SMSSend", "Send = 1"), 21);
+}
+
+TEST_F(SmsTest, ComputersGreetingADonorAtOnceGreetHimOnce)
+{
+    addLine();
+    inProcesses(3, [](int) {
+        Tsms::install([](const SmsLine& account) { return std::make_unique<NotingGateway>(account); });
+        greetOnBirthday(101, TodaySolarDate, "تولد مبارک", line);
+    });
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM Tag"), QStringList{"1"});
+    EXPECT_EQ(rows("SELECT PersonId, Send FROM SMSSend"), QStringList{"101|1"});
 }
 
 TEST_F(SmsTest, BirthdayFiltersCountAnUnsetFlagAsNoAndIgnoreDeletedSubscriptions)

@@ -22,6 +22,8 @@ protected:
     static QStringList states();
 
     static inline const QString waiting = "0|NULL|بدون وضعیت";
+    /// As the outbox shows a message that may have gone out.
+    static inline const QString unconfirmed = "0|NULL|در انتظار تایید ارسال";
     static QString sentAs(const QString& reference) { return "1|" + reference + "|ارسال شده به مخابرات"; }
 
     HttpServer provider;

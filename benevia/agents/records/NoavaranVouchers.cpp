@@ -116,7 +116,7 @@ ShiftExport WriteNoavaranJson(const db::Table& receipts)
     for (const db::Row& receipt : fresh)
         exportedVouchers::remember(VoucherPackage::Noavaran, receipt, fileName(key));
     QStringEncoder encode(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
-    writeFile(folder.filePath(fileName(key)), encode(document(key, fresh)));
+    writeFile(folder.filePath(fileName(key)), encode(document(key, fresh)), FileAccess::OwnerOnly);
     transaction.commit();
     return done;
 }

@@ -1,5 +1,6 @@
 #include "sms/records/Birthdays.h"
 
+#include "core/Prompts.h"
 #include "core/SettingIni.h"
 #include "core/Text.h"
 #include "db/Database.h"
@@ -60,6 +61,37 @@ std::optional<QString> birthdayGreeting()
 {
     const std::optional<QString> text = smssettings::read("BirthdayText");
     return text && !text->trimmed().isEmpty() ? text : std::nullopt;
+}
+
+Greeting greetOnBirthday(Id PersonId, const QString& day, const QString& greeting, Id line)
+{
+    std::optional<Id> SMSId;
+    bool earlier = false;
+    try {
+        operation([&] {
+            const db::Row remembered =
+                db::queryRow(Sql("SELECT BirthdayGreeting.SMSId, SMSSend.Send FROM BirthdayGreeting "
+                                 "LEFT JOIN SMSSend ON SMSSend.SMSId = BirthdayGreeting.SMSId "
+                                 "WHERE BirthdayGreeting.Date = ? AND BirthdayGreeting.PersonId = ?",
+                                 day, PersonId));
+            if ((earlier = bool(remembered))) {
+                // Sent, or rejected in the outbox
+                if (!remembered.isNull("Send") && !remembered.flag("Send"))
+                    SMSId = remembered.number("SMSId");
+                return;
+            }
+            SMSId = Tprojehsms::Requestsms(greeting, AnyDonor, PersonId, line);
+            if (SMSId)
+                db::insert("BirthdayGreeting", {{"Date", day}, {"PersonId", PersonId}, {"SMSId", *SMSId}});
+        });
+        if (earlier && !SMSId)
+            return Greeting::Earlier;
+        if (SMSId && Tprojehsms::DirectSend(*SMSId) == SmsResult::Sent)
+            return Greeting::Sent;
+    } catch (const std::exception& error) {
+        showError(error.what());
+    }
+    return Greeting::Failed;
 }
 
 SmsResult Tprojehsms::sendsmsBirth(Id PersonId, const SmsSchedule& schedule)

@@ -30,6 +30,16 @@ Sql isFree(Id SMSId, smsqueue::Stage stage)
                Clock::now().toSecsSinceEpoch() - claimSeconds);
 }
 
+const QString waitingState = "بدون وضعیت";
+
+db::Columns claimedNow(smsqueue::Stage stage)
+{
+    db::Columns columns{{"ClaimedAt", Clock::now().toSecsSinceEpoch()}};
+    if (stage == smsqueue::Stage::Waiting)
+        columns = columns + db::Columns{{"State", smsqueue::unconfirmed}};
+    return columns;
+}
+
 db::Columns sentAs(const QString& reference, Id line)
 {
     return presentMoment() +
@@ -50,7 +60,7 @@ Id insertMessage(const smsqueue::NewMessage& message)
     db::Columns columns{{"PersonId", nullIfZero(message.PersonId)},
                         {"Message", message.sms.Matn},
                         {"Mobile", message.sms.Girandeh},
-                        {"State", "بدون وضعیت"},
+                        {"State", waitingState},
                         {"ObjectId", message.ObjectId},
                         {"SMSLine", message.line},
                         {"RequestSendUser", CurrentUserFullName()},
@@ -156,7 +166,7 @@ std::vector<db::Row> smsqueue::claim(const std::vector<Id>& SMSIds, Stage stage)
     std::vector<db::Row> claimed;
     Transaction transaction;
     for (const Id SMSId : SMSIds)
-        if (db::update("SMSSend", {{"ClaimedAt", Clock::now().toSecsSinceEpoch()}}, isFree(SMSId, stage)) > 0)
+        if (db::update("SMSSend", claimedNow(stage), isFree(SMSId, stage)) > 0)
             claimed.push_back(db::find("SMSSend", "SMSId", SMSId));
     transaction.commit();
     return claimed;
@@ -174,6 +184,8 @@ int smsqueue::settle(const std::vector<db::Row>& claimed, const std::vector<SmsR
             ++sent;
         } else if (mayHaveSent) {
             continue;
+        } else if (claimed[i].number("Send") == int(Stage::Waiting)) {
+            columns = columns + db::Columns{{"State", waitingState}};
         }
         db::update("SMSSend", columns, equals("SMSId", claimed[i]["SMSId"]));
     }

@@ -10,6 +10,10 @@ namespace smsqueue {
 
 enum class Stage { Waiting, Sent };
 
+/// The `State` of a waiting row while it is claimed: being sent, or gone to a provider whose answer was lost, or
+/// claimed by a computer that stopped. It may have gone out, so only a person sends it again, or rejects it.
+inline const QString unconfirmed = "در انتظار تایید ارسال";
+
 struct NewMessage {
     OutgoingSms sms;
     Id line = DefaultSmsLine;
@@ -44,11 +48,12 @@ Outcome reject(Id SMSId);
 /// Rejects each of the rows whose mobile an earlier one has.
 Outcome rejectRepeated(const db::Table& rows);
 
-/// Takes those of the rows that are at `stage` and free, and returns them in the order given.
+/// Takes those of the rows that are at `stage` and free, and returns them in the order given. A waiting row is
+/// `unconfirmed` from then on, until it is settled.
 std::vector<db::Row> claim(const std::vector<Id>& SMSIds, Stage stage);
 /// Marks as sent each claimed row that has a reference at its position, and returns their number. The others are
-/// freed, unless the provider `mayHaveSent` them: those stay claimed, so that no timer sends them again, and a person
-/// decides in the outbox.
+/// freed, waiting as they were, unless the provider `mayHaveSent` them: those stay claimed and `unconfirmed`, so that
+/// no timer sends them again, and a person decides in the outbox.
 int settle(const std::vector<db::Row>& claimed, const std::vector<SmsReference>& references, Id line,
            bool mayHaveSent = false);
 

@@ -1,10 +1,11 @@
 #include "core/VRVar.h"
 #include "sms/records/Birthdays.h"
-#include "sms/records/Projehsms.h"
 #include "sms/records/SmsRun.h"
 #include "sms/screens/SmsBatch.h"
 #include "ui/Catalogue.h"
 #include "ui/Overlays.h"
+
+#include <map>
 
 namespace {
 
@@ -65,20 +66,14 @@ private:
             return showError("اطلاعات ورودی اشکال دارد");
         if (donors.isEmpty())
             return;
-        const int sent = sendToAll(*greeting);
-        reportSent(sent, donors.size() - sent);
-    }
-
-    int sendToAll(const QString& greeting)
-    {
+        std::map<Greeting, int> counts;
         const SmsRun run;
         TPleasewaitForm wait;
-        int sent = 0;
         for (const db::Row donor : donors.shownRows()) {
             wait.setProgress(donor.index(), donors.size());
-            sent += Tprojehsms::sendsms(greeting, AnyDonor, donor.number("PersonId")) == SmsResult::Sent;
+            ++counts[greetOnBirthday(donor.number("PersonId"), day.text(), *greeting, DefaultSmsLine)];
         }
-        return sent;
+        reportSent(counts[Greeting::Sent], counts[Greeting::Failed]);
     }
 
     DateField day{this, "Date", "روز انتخابی :"};

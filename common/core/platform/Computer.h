@@ -8,6 +8,9 @@
 /// The file of the running program.
 QString programFile();
 
+/// Whether the file or folder belongs to the user who runs this program.
+bool isOwnedByThisUser(const QString& path);
+
 /// Waits until what was written to a file or a folder would outlast a power cut.
 void flushToDisk(const QString& path);
 

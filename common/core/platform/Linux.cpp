@@ -42,6 +42,11 @@ QString programFile()
     return path;
 }
 
+bool isOwnedByThisUser(const QString& path)
+{
+    return QFileInfo(path).ownerId() == getuid();
+}
+
 void flushToDisk(const QString& path)
 {
     if (const int file = open(QFile::encodeName(path), O_RDONLY | O_CLOEXEC); file >= 0) {

@@ -8,7 +8,10 @@
 #include "db/admin/Administration.h"
 #include "db/admin/UpdateScripts.h"
 
+#include <QDir>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace db {
 namespace {
@@ -19,6 +22,15 @@ constexpr auto firstStartMark = "first-start";
 QString firstStartFile()
 {
     return programPath("DB") + '/' + firstStartMark;
+}
+
+/// Nothing but the database file, its copies and the first start's mark: a folder that the database has alone.
+bool holdsOnlyTheDatabase(const QString& folder)
+{
+    const QString database = ini::read(ini::MDFName);
+    const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    return std::ranges::all_of(
+        entries, [&](const QString& name) { return name.startsWith(database) || name == firstStartMark; });
 }
 
 bool isThere(const QString& name)
@@ -74,6 +86,11 @@ void settleFolders()
     // They hold every donor's name, mobile and money.
     for (const QString& folder : {programPath("DB"), backupFolder()})
         keepToOwner(folder);
+    // As does the program folder, with Error.log and whatever is exported into it; and a folder of the database that
+    // was there before, unless it is also another's.
+    keepToOwnerUnlessShared(programFolder());
+    if (const QString folder = programPath(ini::read(ini::DBFolder)); holdsOnlyTheDatabase(folder))
+        keepToOwnerUnlessShared(folder);
 
     if (isThere("Files"))
         return;

@@ -40,6 +40,6 @@ report::Report orderLabels(Id receipt, Id order)
 QString giversFile(const QString& stem)
 {
     const QString folder = programPath("Order");
-    makeFolder(folder);
+    makeFolder(folder, FileAccess::OwnerOnly);
     return folder + '/' + stem + ".txt";
 }

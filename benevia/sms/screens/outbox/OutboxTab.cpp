@@ -5,6 +5,7 @@
 #include "sms/screens/SmsColumns.h"
 #include "sms/screens/SmsShow.h"
 #include "ui/Screens.h"
+#include "ui/Theme.h"
 
 #include <QLabel>
 
@@ -44,11 +45,17 @@ GridColumns columnsAt(Stage stage)
                                             : GridColumns{line, requester, approver, reference, time, state, message});
 }
 
+/// A message that may have gone out stands out before anybody sends it again.
+RowColours unconfirmedInAmber(const db::Row& row)
+{
+    return {row.text("State") == smsqueue::unconfirmed ? theme::amber : QColor()};
+}
+
 } // namespace
 
 OutboxTab::OutboxTab(Form* form, Stage stage, const QString& name)
-    : form(form), grid(form, {.columns = columnsAt(stage), .ticks = true, .name = name}), batches(form, grid),
-      stage(stage), name(name)
+    : form(form), grid(form, {.columns = columnsAt(stage), .ticks = true, .colours = unconfirmedInAmber, .name = name}),
+      batches(form, grid), stage(stage), name(name)
 {
 }
 
