@@ -1,5 +1,6 @@
 #include "agents/records/Shifts.h"
 #include "agents/records/Vouchers.h"
+#include "core/Clock.h"
 #include "core/Files.h"
 #include "core/SettingIni.h"
 #include "core/VRVar.h"
@@ -295,6 +296,27 @@ TEST_F(ShiftReport, AVoucherThatWentInButWasNotRememberedIsFoundInTheBooks)
     user.trigger("aParsianSanad");
     EXPECT_THAT(prompts.take(), ElementsAre("سند 1 قبض پیش از این ساخته شده بود و دوباره ساخته نشد."));
     EXPECT_THAT(entries(*books, "Sanad_Num, Bed, Bes"), ElementsAre("1|3000000000|0", "1|0|3000000000"));
+}
+
+TEST_F(ShiftReport, AReceiptThatAnotherComputerIsGivingTheBooksIsLeftToItWithItsNumber)
+{
+    const auto books = openBooks("1398");
+    db::update("Cash", {{"Amount", 5000}}, "CashId = 501");
+    db::insert(
+        "VoucherExport",
+        {{"Package", 2}, {"AccTypeId", 4}, {"GhabzID", 401}, {"Document", "1"}, {"Going", "2026-12-26 10:29:30"}});
+    user.choose("KarbarCombo", 2);
+    show(firstDay, firstDay);
+    user.trigger("aParsianSanad");
+    EXPECT_THAT(prompts.take(), ElementsAre("سند با موفقیت ساخته شد\n"
+                                            "سند 1 قبض هم اکنون در رایانه دیگری ساخته می شود و اینجا ساخته نشد."));
+
+    Clock::fix(QDateTime(QDate(2026, 12, 26), QTime(10, 31))); // it has broken off before its rows went in
+    user.trigger("aParsianSanad");
+    EXPECT_THAT(prompts.take(),
+                ElementsAre("سند با موفقیت ساخته شد\nسند 1 قبض پیش از این ساخته شده بود و دوباره ساخته نشد."));
+    EXPECT_THAT(entries(*books, "Sanad_Num, Bed, Bes"),
+                ElementsAre("2|5000|0", "2|0|5000", "3|3000000000|0", "3|0|3000000000"));
 }
 
 TEST_F(ShiftReport, ThreeComputersExportingOneShiftAtOnceWriteOneFile)

@@ -5,6 +5,7 @@
 #include "db/Transaction.h"
 
 #include <QSet>
+#include <algorithm>
 
 namespace {
 
@@ -43,6 +44,12 @@ QSet<QString>& markedHere()
     return marked;
 }
 
+/// Whether the export that marked the receipt going at `since` has ended.
+bool hasEnded(VoucherPackage package, const db::Row& receipt, const QString& since)
+{
+    return markedHere().contains(keyOf(package, receipt)) || since < moment(Clock::now().addSecs(-goingSeconds));
+}
+
 } // namespace
 
 ShiftExport& ShiftExport::operator+=(const ShiftExport& other)
@@ -64,9 +71,7 @@ exportedVouchers::Mark exportedVouchers::markOf(VoucherPackage package, const db
     const db::Row mark = found[0];
     if (mark["Going"].isNull())
         return {Given, mark["Document"]};
-    const bool ended = markedHere().contains(keyOf(package, receipt)) ||
-                       mark.text("Going") < moment(Clock::now().addSecs(-goingSeconds));
-    return {ended ? Left : Elsewhere, mark["Document"]};
+    return {hasEnded(package, receipt, mark.text("Going")) ? Left : Elsewhere, mark["Document"]};
 }
 
 bool exportedVouchers::markGoing(VoucherPackage package, const db::Row& receipt, const Mark& seen,
@@ -115,4 +120,17 @@ qint64 exportedVouchers::forget(VoucherPackage package, const Value& document)
 bool exportedVouchers::isNamed(VoucherPackage package, const Value& document)
 {
     return db::exists("VoucherExport", Sql("Package = ? AND Document = ?", static_cast<int>(package), document));
+}
+
+Id exportedVouchers::highestGoing(VoucherPackage package)
+{
+    const db::Table going = db::query(Sql("SELECT AccTypeId, GhabzID, Document, Going FROM VoucherExport WHERE "
+                                          "Package = ? AND Going IS NOT NULL",
+                                          static_cast<int>(package)));
+    Id highest = 0;
+    for (const db::Row& mark : going) {
+        if (!hasEnded(package, mark, mark.text("Going"))) // the number of one that has ended is free again
+            highest = std::max(highest, mark.number("Document"));
+    }
+    return highest;
 }

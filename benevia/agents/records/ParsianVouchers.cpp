@@ -5,6 +5,7 @@
 #include "db/Transaction.h"
 #include "frame/records/Accounting.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -113,13 +114,22 @@ exportedVouchers::Stand ParsianBooks::enter(const db::Row& receipt, const std::f
         exportedVouchers::markGiven(VoucherPackage::Parsian, seen.document, &receipt);
         return Given;
     }
-    // Ours is held only while the receipt is marked going, and then while it is marked given.
+    // Our lock is held while the receipt is numbered and marked going, and then while it is marked given. A number
+    // that another computer is giving is not yet in the books, but its mark is.
     Transaction theirs(*OtherConnection);
-    const Id document = GetExternalMaxKey("Sanad_Num", "tbl_Document");
-    if (!exportedVouchers::markGoing(VoucherPackage::Parsian, receipt, seen, QString::number(document)))
-        return Elsewhere;
+    Id document = 0;
+    {
+        Transaction ours;
+        document = std::max(GetExternalMaxKey("Sanad_Num", "tbl_Document"),
+                            exportedVouchers::highestGoing(VoucherPackage::Parsian) + 1);
+        if (!exportedVouchers::markGoing(VoucherPackage::Parsian, receipt, seen, QString::number(document)))
+            return Elsewhere;
+        ours.commit();
+    }
     for (const db::Columns& row : voucherRows(document, receipt))
         OtherConnection->execute(insertion(row));
+    if (exportedVouchers::markOf(VoucherPackage::Parsian, receipt).document != Value(QString::number(document)))
+        return Elsewhere; // an export that took this one for broken off has taken it over
     theirs.commit();
     inTheBooks();
     exportedVouchers::markGiven(VoucherPackage::Parsian, QString::number(document), &receipt);

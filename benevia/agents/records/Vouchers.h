@@ -45,6 +45,8 @@ bool markGoing(VoucherPackage package, const db::Row& receipt, const Mark& seen,
 qint64 markGiven(VoucherPackage package, const Value& document, const db::Row* receipt = nullptr);
 /// Takes back the marks of those that are still going out in `document`, and answers how many there were.
 qint64 forget(VoucherPackage package, const Value& document);
+/// The highest document number that another computer may be giving the package just now; 0 for none.
+Id highestGoing(VoucherPackage package);
 /// Whether a mark of the package names `document`.
 bool isNamed(VoucherPackage package, const Value& document);
 } // namespace exportedVouchers
