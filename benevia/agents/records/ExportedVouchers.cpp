@@ -9,8 +9,9 @@
 
 namespace {
 
-/// How long another computer may take to give a package one receipt or one file.
-constexpr int goingSeconds = 60;
+/// How long another computer may take to give a package one receipt or one file, with room for its clock to be
+/// ahead of ours.
+constexpr int goingSeconds = 5 * 60;
 
 Sql given(VoucherPackage package, const db::Row& receipt)
 {

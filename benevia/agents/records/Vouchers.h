@@ -30,7 +30,7 @@ enum class Stand {
     Fresh,     ///< Never given.
     Given,     ///< The package has it.
     Left,      ///< Marked going by an export that has ended: whether the package has it is to be found out.
-    Elsewhere, ///< Marked going by another computer in the last minute: it may be giving it now.
+    Elsewhere, ///< Marked going by another computer in the last five minutes: it may be giving it now.
 };
 struct Mark {
     Stand stand = Stand::Fresh;
