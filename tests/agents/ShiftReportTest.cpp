@@ -308,11 +308,9 @@ TEST_F(ShiftReport, AReceiptThatAnotherComputerIsGivingTheBooksIsLeftToItWithIts
     user.choose("KarbarCombo", 2);
     show(firstDay, firstDay);
     user.trigger("aParsianSanad");
-    EXPECT_THAT(
-        prompts.take(),
-        ElementsAre(
-            "سند با موفقیت ساخته شد\n"
-            "سند 1 قبض هم اکنون در رایانه دیگری ساخته می شود و اینجا ساخته نشد. اگر چنین نیست، چند دقیقه دیگر دوباره بسازید."));
+    EXPECT_THAT(prompts.take(), ElementsAre("سند با موفقیت ساخته شد\n"
+                                            "سند 1 قبض هم اکنون در رایانه دیگری ساخته می شود و اینجا ساخته نشد. "
+                                            "اگر چنین نیست، چند دقیقه دیگر دوباره بسازید."));
 
     Clock::fix(QDateTime(QDate(2026, 12, 26), QTime(10, 35))); // it has broken off before its rows went in
     user.trigger("aParsianSanad");

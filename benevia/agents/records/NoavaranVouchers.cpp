@@ -115,7 +115,7 @@ void settleLeftFiles(const db::Table& receipts, const QDir& folder)
                         " نوشته شد، اما ثبت آن در برنامه کامل نشد.\n"
                         "آیا این فایل به حسابداری نوآوران وارد شده است؟\n"
                         "«بله»: قبوض آن دیگر در فایلی نوشته نمی شوند. «خیر»: فایل حذف و قبوض آن دوباره نوشته می شوند.",
-                    VRMsgType::Information)) {
+                    VRMsgType::Warning)) {
             exportedVouchers::markGiven(VoucherPackage::Noavaran, file);
             continue;
         }
