@@ -127,5 +127,7 @@ CREATE TABLE VoucherExport (
     VosoolDate TEXT,             -- the collection that was entered
     Document   TEXT,             -- the file, or the package's document number
     CreateInfo TEXT,
+    Going      TEXT,             -- while it goes out, since when; NULL once the package has it
     PRIMARY KEY (Package, AccTypeId, GhabzID)
 );
+CREATE INDEX VoucherExport_Document ON VoucherExport (Package, Document);

@@ -36,8 +36,10 @@ public:
     /// For what only Qt's own handle can do.
     QSqlDatabase handle() const;
 
-    /// Observers, for the tests: of each statement about to run (it may throw), and of each error about to be thrown.
+    /// Observers, for the tests: of each statement about to run, and of each outermost commit about to be asked
+    /// for (either may throw), and of each error about to be thrown.
     std::function<void(const Sql&)> beforeStatement;
+    std::function<void()> beforeCommit;
     std::function<void(const DatabaseError&)> onError;
 
     /// Told of each statement the first time that a connection has run it without an error, for the plan guard of

@@ -28,7 +28,9 @@ const QStringList growingTables = {
     // The agents' evaluations, rewards and faults.
     "Arzyaby", "Tashvigh", "Takhalof",
     // Messages and logs.
-    "SMSSend", "Log", "LogData"};
+    "SMSSend", "Log", "LogData",
+    // What the accounting packages have been given.
+    "VoucherExport"};
 
 const std::vector<WholeRead> wholeReads = {
     // Rare work of the administrator.

@@ -62,6 +62,8 @@ void Transaction::commit()
 {
     if (spoiled_) // PostgreSQL would roll back and call it a success
         throw DatabaseError(DatabaseError::Kind::Other, "A transaction went on after one of its statements failed");
+    if (!outer_ && connection_.beforeCommit)
+        connection_.beforeCommit();
     connection_.run(outer_ ? "RELEASE SAVEPOINT nested" : "COMMIT");
     end();
     for (auto& task : std::exchange(tasks_, {})) {

@@ -1,5 +1,6 @@
 #include "agents/records/Shifts.h"
 #include "agents/records/Vouchers.h"
+#include "core/Clock.h"
 #include "core/Files.h"
 #include "core/SettingIni.h"
 #include "core/VRVar.h"
@@ -16,6 +17,7 @@ namespace {
 
 using testing::_;
 using testing::ElementsAre;
+using testing::Ne;
 
 const QString firstDay = "1403/01/05";
 const QString secondDay = "1403/01/07";
@@ -183,7 +185,7 @@ TEST_F(ShiftReport, GivesEachShiftAFileOfItsOwn)
     settings::set("Noavaran2Folder", "37800000.jsn");
     prompts.answer(true);
     user.trigger("aNoavaranJson");
-    EXPECT_THAT(prompts.take(), ElementsAre(forEverybody, testing::Ne("فایل با موفقیت ساخته شد")));
+    EXPECT_THAT(prompts.take(), ElementsAre(forEverybody, Ne("فایل با موفقیت ساخته شد")));
 }
 
 TEST_F(ShiftReport, EntersBalancedVouchersInTheAccountingDatabase)
@@ -244,6 +246,79 @@ TEST_F(ShiftReport, ExportingAShiftAgainGivesEachPackageOnlyWhatItHasNotHad)
     EXPECT_TRUE(later.contains("ق:1001|") && !later.contains("ق:401|") && !later.contains("ق:501|"));
     EXPECT_THAT(entries(*books, "Sanad_Num, Bed, Bes"),
                 ElementsAre("1|5000|0", "1|0|5000", "2|3000000000|0", "2|0|3000000000", "3|70|0", "3|0|70"));
+}
+
+TEST_F(ShiftReport, AFileThatWasWrittenButNotRememberedWaitsForTheClerksWord)
+{
+    const auto question = [](const QString& file) {
+        return "فایل " + file +
+               " نوشته شد، اما ثبت آن در برنامه کامل نشد.\n"
+               "آیا این فایل به حسابداری نوآوران وارد شده است؟\n"
+               "«بله»: قبوض آن دیگر در فایلی نوشته نمی شوند. «خیر»: فایل حذف و قبوض آن دوباره نوشته "
+               "می شوند.";
+    };
+    user.choose("KarbarCombo", 2);
+    show(firstDay, firstDay);
+    failCommitOnce([this] { return !voucherFiles().isEmpty(); });
+    user.trigger("aNoavaranJson");
+    EXPECT_THAT(prompts.take(), ElementsAre(Ne("فایل با موفقیت ساخته شد")));
+    prompts.answer(true); // it went into the books
+    user.trigger("aNoavaranJson");
+    EXPECT_THAT(prompts.take(),
+                ElementsAre(question("37800000.jsn"), "سند 2 قبض پیش از این ساخته شده بود و دوباره ساخته نشد."));
+    EXPECT_THAT(voucherFiles(), ElementsAre("37800000.jsn"));
+
+    show(secondDay, secondDay);
+    failCommitOnce([this] { return voucherFiles().size() == 2; });
+    user.trigger("aNoavaranJson");
+    prompts.take();
+    const QByteArray written = readFile(installation.folder() + "/37800001.jsn");
+    db::update("Cash", {{"Amount", 90}}, "CashId = 901");
+    prompts.answer(false); // it did not: the file goes, and its receipt is written anew
+    user.trigger("aNoavaranJson");
+    EXPECT_THAT(prompts.take(), ElementsAre(question("37800001.jsn"), "فایل با موفقیت ساخته شد"));
+    EXPECT_THAT(voucherFiles(), ElementsAre("37800000.jsn", "37800001.jsn"));
+    EXPECT_NE(readFile(installation.folder() + "/37800001.jsn"), written);
+    EXPECT_EQ(db::count("VoucherExport", "Package = 1 AND AccTypeId = 4 AND Going IS NULL"), 3);
+}
+
+TEST_F(ShiftReport, AVoucherThatWentInButWasNotRememberedIsFoundInTheBooks)
+{
+    const auto books = openBooks("1397");
+    user.choose("KarbarCombo", 2);
+    user.choose("PardakhtTypeCombo", 2);
+    show(firstDay, firstDay);
+    failCommitOnce([&] { return !entries(*books, "Bed").isEmpty(); });
+    user.trigger("aParsianSanad");
+    EXPECT_THAT(prompts.take(),
+                ElementsAre(_, "ذخیره در دیتابیس پارسیان انجام نشد با پشتیبانی سیستم تماس بگیرید.\n"
+                               "از 1 قبض شیفت زهرا کریمی در 1403/01/05، سند این 1 قبض ثبت شده است :\n7401\n"
+                               "ساخت دوباره سند، تنها قبوض ثبت نشده را می فرستد."));
+    user.trigger("aParsianSanad");
+    EXPECT_THAT(prompts.take(), ElementsAre("سند 1 قبض پیش از این ساخته شده بود و دوباره ساخته نشد."));
+    EXPECT_THAT(entries(*books, "Sanad_Num, Bed, Bes"), ElementsAre("1|3000000000|0", "1|0|3000000000"));
+}
+
+TEST_F(ShiftReport, AReceiptThatAnotherComputerIsGivingTheBooksIsLeftToItWithItsNumber)
+{
+    const auto books = openBooks("1398");
+    db::update("Cash", {{"Amount", 5000}}, "CashId = 501");
+    db::insert(
+        "VoucherExport",
+        {{"Package", 2}, {"AccTypeId", 4}, {"GhabzID", 401}, {"Document", "1"}, {"Going", "2026-12-26 10:29:30"}});
+    user.choose("KarbarCombo", 2);
+    show(firstDay, firstDay);
+    user.trigger("aParsianSanad");
+    EXPECT_THAT(prompts.take(), ElementsAre("سند با موفقیت ساخته شد\n"
+                                            "سند 1 قبض هم اکنون در رایانه دیگری ساخته می شود و اینجا ساخته نشد. "
+                                            "اگر چنین نیست، چند دقیقه دیگر دوباره بسازید."));
+
+    Clock::fix(QDateTime(QDate(2026, 12, 26), QTime(10, 35))); // it has broken off before its rows went in
+    user.trigger("aParsianSanad");
+    EXPECT_THAT(prompts.take(),
+                ElementsAre("سند با موفقیت ساخته شد\nسند 1 قبض پیش از این ساخته شده بود و دوباره ساخته نشد."));
+    EXPECT_THAT(entries(*books, "Sanad_Num, Bed, Bes"),
+                ElementsAre("2|5000|0", "2|0|5000", "3|3000000000|0", "3|0|3000000000"));
 }
 
 TEST_F(ShiftReport, ThreeComputersExportingOneShiftAtOnceWriteOneFile)

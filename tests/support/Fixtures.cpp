@@ -60,6 +60,16 @@ void DatabaseTest::failStatement(int nth)
     };
 }
 
+void DatabaseTest::failCommitOnce(std::function<bool()> when)
+{
+    db::connection().beforeCommit = [when = std::move(when), failed = false]() mutable {
+        if (!failed && when()) {
+            failed = true;
+            throw DatabaseError(DatabaseError::Kind::ConnectionLost, "Failed on purpose: COMMIT");
+        }
+    };
+}
+
 void DatabaseTest::inProcesses(int count, const std::function<void(int)>& work)
 {
     db::connection().close(); // an open connection must not cross a fork

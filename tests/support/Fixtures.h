@@ -39,6 +39,8 @@ protected:
     void failStatement(int nth);
     /// Whether that statement was reached.
     bool statementFailed() const { return statementFailed_; }
+    /// Makes the first outermost commit of the program's connection fail that is asked for once `when` holds.
+    void failCommitOnce(std::function<bool()> when);
 
     /// Runs `work` in `count` processes at once, each with its own connection and given its number. A failed
     /// expectation or an exception in one of them fails the test; being killed by SIGKILL does not.

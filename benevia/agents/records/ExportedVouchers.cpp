@@ -1,13 +1,54 @@
 #include "agents/records/Vouchers.h"
+#include "core/Clock.h"
 #include "core/VRVar.h"
 #include "db/Database.h"
+#include "db/Transaction.h"
+
+#include <QSet>
+#include <algorithm>
 
 namespace {
+
+/// How long another computer may take to give a package one receipt or one file, with room for its clock to be
+/// ahead of ours.
+constexpr int goingSeconds = 5 * 60;
 
 Sql given(VoucherPackage package, const db::Row& receipt)
 {
     return Sql("Package = ? AND AccTypeId = ? AND GhabzID = ?", static_cast<int>(package), receipt["AccTypeId"],
                receipt["GhabzID"]);
+}
+
+Sql goingIn(VoucherPackage package, const Value& document)
+{
+    return Sql("Package = ? AND Document = ? AND Going IS NOT NULL", static_cast<int>(package), document);
+}
+
+QString moment(const QDateTime& time)
+{
+    return time.toString("yyyy-MM-dd HH:mm:ss");
+}
+
+QString keyOf(VoucherPackage package, const db::Row& receipt)
+{
+    return QString("%1/%2/%3")
+        .arg(static_cast<int>(package))
+        .arg(receipt.number("AccTypeId"))
+        .arg(receipt.number("GhabzID"));
+}
+
+/// The marks that this program has made going. Its exports run one at a time, so one that is still going was left
+/// by an export that has ended.
+QSet<QString>& markedHere()
+{
+    static QSet<QString> marked;
+    return marked;
+}
+
+/// Whether the export that marked the receipt going at `since` has ended.
+bool hasEnded(VoucherPackage package, const db::Row& receipt, const QString& since)
+{
+    return markedHere().contains(keyOf(package, receipt)) || since < moment(Clock::now().addSecs(-goingSeconds));
 }
 
 } // namespace
@@ -16,21 +57,81 @@ ShiftExport& ShiftExport::operator+=(const ShiftExport& other)
 {
     entered += other.entered;
     before += other.before;
+    elsewhere += other.elsewhere;
     whole = whole && other.whole;
     return *this;
 }
 
-bool exportedVouchers::has(VoucherPackage package, const db::Row& receipt)
+exportedVouchers::Mark exportedVouchers::markOf(VoucherPackage package, const db::Row& receipt)
 {
-    return db::exists("VoucherExport", given(package, receipt));
+    using enum Stand;
+    const db::Table found =
+        db::query(Sql("SELECT Document, Going FROM VoucherExport WHERE ?", given(package, receipt)));
+    if (found.isEmpty())
+        return {};
+    const db::Row mark = found[0];
+    if (mark["Going"].isNull())
+        return {Given, mark["Document"]};
+    return {hasEnded(package, receipt, mark.text("Going")) ? Left : Elsewhere, mark["Document"]};
 }
 
-void exportedVouchers::remember(VoucherPackage package, const db::Row& receipt, const Value& document)
+bool exportedVouchers::markGoing(VoucherPackage package, const db::Row& receipt, const Mark& seen,
+                                 const Value& document)
 {
-    db::insert("VoucherExport", {{"Package", static_cast<int>(package)},
-                                 {"AccTypeId", receipt["AccTypeId"]},
-                                 {"GhabzID", receipt["GhabzID"]},
-                                 {"VosoolDate", receipt["VosoolDate"]},
-                                 {"Document", document},
-                                 {"CreateInfo", TLib::UserInfo()}});
+    Transaction transaction;
+    const Mark now = markOf(package, receipt);
+    if (now.stand != seen.stand || now.document != seen.document)
+        return false;
+    const QString since = moment(Clock::now());
+    if (seen.stand == Stand::Fresh) {
+        db::insert("VoucherExport", {{"Package", static_cast<int>(package)},
+                                     {"AccTypeId", receipt["AccTypeId"]},
+                                     {"GhabzID", receipt["GhabzID"]},
+                                     {"VosoolDate", receipt["VosoolDate"]},
+                                     {"Document", document},
+                                     {"CreateInfo", TLib::UserInfo()},
+                                     {"Going", since}});
+    } else {
+        db::update("VoucherExport", {{"Document", document}, {"CreateInfo", TLib::UserInfo()}, {"Going", since}},
+                   given(package, receipt));
+    }
+    transaction.commit();
+    markedHere().insert(keyOf(package, receipt));
+    return true;
+}
+
+qint64 exportedVouchers::markGiven(VoucherPackage package, const Value& document, const db::Row* receipt)
+{
+    Transaction transaction;
+    const Sql which =
+        receipt ? Sql("? AND ?", goingIn(package, document), given(package, *receipt)) : goingIn(package, document);
+    const qint64 marks = db::update("VoucherExport", {{"Going", Value()}}, which);
+    transaction.commit();
+    return marks;
+}
+
+qint64 exportedVouchers::forget(VoucherPackage package, const Value& document)
+{
+    Transaction transaction;
+    const qint64 marks = db::remove("VoucherExport", goingIn(package, document));
+    transaction.commit();
+    return marks;
+}
+
+bool exportedVouchers::isNamed(VoucherPackage package, const Value& document)
+{
+    return db::exists("VoucherExport", Sql("Package = ? AND Document = ?", static_cast<int>(package), document));
+}
+
+Id exportedVouchers::highestGoing(VoucherPackage package)
+{
+    const db::Table going = db::query(Sql("SELECT AccTypeId, GhabzID, Document, Going FROM VoucherExport WHERE "
+                                          "Package = ? AND Going IS NOT NULL",
+                                          static_cast<int>(package)));
+    Id highest = 0;
+    for (const db::Row& mark : going) {
+        if (!hasEnded(package, mark, mark.text("Going"))) // the number of one that has ended is free again
+            highest = std::max(highest, mark.number("Document"));
+    }
+    return highest;
 }

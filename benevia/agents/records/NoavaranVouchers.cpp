@@ -2,10 +2,12 @@
 #include "core/Clock.h"
 #include "core/Files.h"
 #include "core/Paths.h"
+#include "core/Prompts.h"
 #include "db/ProgramSettings.h"
 #include "db/Transaction.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStringEncoder>
 
 // The file only looks like JSON: a key stands twice, and a comma follows the last object. So it is written by hand.
@@ -98,25 +100,64 @@ QString fileName(int key)
     return QString::number(key) + ".jsn";
 }
 
+/// Asks of each file that its receipts are left going in whether it went into the books. Their receipts are then
+/// remembered as given, or the file is removed and they are free for a new one.
+void settleLeftFiles(const db::Table& receipts, const QDir& folder)
+{
+    QStringList files;
+    for (const db::Row& receipt : receipts) {
+        if (const auto mark = exportedVouchers::markOf(VoucherPackage::Noavaran, receipt);
+            mark.stand == exportedVouchers::Stand::Left && !files.contains(mark.document.text()))
+            files << mark.document.text();
+    }
+    for (const QString& file : files) {
+        if (confirm("فایل " + file +
+                        " نوشته شد، اما ثبت آن در برنامه کامل نشد.\n"
+                        "آیا این فایل به حسابداری نوآوران وارد شده است؟\n"
+                        "«بله»: قبوض آن دیگر در فایلی نوشته نمی شوند. «خیر»: فایل حذف و قبوض آن دوباره نوشته می شوند.",
+                    VRMsgType::Warning)) {
+            exportedVouchers::markGiven(VoucherPackage::Noavaran, file);
+            continue;
+        }
+        Transaction transaction; // the file goes with the marks, lest it be read into the books after all
+        if (exportedVouchers::forget(VoucherPackage::Noavaran, file) > 0 && folder.exists(file) &&
+            !QFile::remove(folder.filePath(file)))
+            throw Failure("فایل " + folder.filePath(file) + " حذف نشد. آن را ببندید و دوباره تلاش کنید.");
+        transaction.commit();
+    }
+}
+
 } // namespace
 
 ShiftExport WriteNoavaranJson(const db::Table& receipts)
 {
-    Transaction transaction; // the file is written and its receipts remembered, or neither
-    const db::Table fresh = receipts.filtered(
-        [](const db::Row& receipt) { return !exportedVouchers::has(VoucherPackage::Noavaran, receipt); });
-    const ShiftExport done{.entered = fresh.size(), .before = receipts.size() - fresh.size()};
+    using enum exportedVouchers::Stand;
+    const QDir folder(programPath(settings::text("Noavaran2Folder").trimmed()));
+    settleLeftFiles(receipts, folder);
+
+    // Our lock is held while the file is named and its receipts are marked going, not while it is written.
+    ShiftExport done;
+    Transaction marking;
+    int key = Clock::now().time().msecsSinceStartOfDay();
+    while (folder.exists(fileName(key)) || exportedVouchers::isNamed(VoucherPackage::Noavaran, fileName(key)))
+        ++key;
+    const QString file = fileName(key);
+    const db::Table fresh = receipts.filtered([&](const db::Row& receipt) {
+        const auto mark = exportedVouchers::markOf(VoucherPackage::Noavaran, receipt);
+        ++(mark.stand == Fresh ? done.entered : mark.stand == Given ? done.before : done.elsewhere);
+        return mark.stand == Fresh && exportedVouchers::markGoing(VoucherPackage::Noavaran, receipt, mark, file);
+    });
+    marking.commit();
     if (fresh.isEmpty())
         return done;
-    const QDir folder(programPath(settings::text("Noavaran2Folder").trimmed()));
-    int key = Clock::now().time().msecsSinceStartOfDay();
-    while (folder.exists(fileName(key)))
-        ++key;
 
-    for (const db::Row& receipt : fresh)
-        exportedVouchers::remember(VoucherPackage::Noavaran, receipt, fileName(key));
-    QStringEncoder encode(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
-    writeFile(folder.filePath(fileName(key)), encode(document(key, fresh)), FileAccess::OwnerOnly);
-    transaction.commit();
+    try {
+        QStringEncoder encode(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+        writeFile(folder.filePath(file), encode(document(key, fresh)), FileAccess::OwnerOnly);
+    } catch (const Failure&) {
+        exportedVouchers::forget(VoucherPackage::Noavaran, file);
+        throw;
+    }
+    exportedVouchers::markGiven(VoucherPackage::Noavaran, file);
     return done;
 }

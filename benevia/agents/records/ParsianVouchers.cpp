@@ -1,8 +1,12 @@
 #include "agents/records/Vouchers.h"
 #include "core/ErrorLog.h"
 #include "core/Prompts.h"
+#include "db/Database.h"
 #include "db/Transaction.h"
 #include "frame/records/Accounting.h"
+
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -13,16 +17,53 @@ struct Side {
     int remain = 0;
 };
 
-Sql voucherRow(Id document, const db::Row& receipt, const Side& side)
+/// One row of `tbl_Document`, column by column, as the package keeps it.
+db::Columns voucherRow(const Value& document, const db::Row& receipt, const Side& side)
 {
     const QString day = receipt.text("VosoolDate");
-    return Sql(R"(INSERT INTO tbl_Document (Sanad_Num, SanadDate, KolCode, MoeenCode, TafsiliCode, Comment, Bed, Bes,
-                      IsNote, Factor_Num, Remain, Tick, SanadComment, ChkNum, IsRecPayChk, CostCenterCode)
-                  VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, 1, ?, 0, ?, NULL, NULL, 0))",
-               document, day, receipt.number(side.codesOf + "Kol"), receipt.number(side.codesOf + "Moien"),
-               receipt.number(side.codesOf + "Tafsily"),
-               QString(" ش قبض " + receipt.text("GhabzNo") + '-' + receipt.text("PardakhtCmnt")), side.debit,
-               side.credit, side.remain, QString("شیفت کاربر -" + day + '-' + receipt.text("VosoolUser")));
+    return {{"Sanad_Num", document},
+            {"SanadDate", day},
+            {"KolCode", receipt.number(side.codesOf + "Kol")},
+            {"MoeenCode", receipt.number(side.codesOf + "Moien")},
+            {"TafsiliCode", receipt.number(side.codesOf + "Tafsily")},
+            {"Comment", QString(" ش قبض " + receipt.text("GhabzNo") + '-' + receipt.text("PardakhtCmnt"))},
+            {"Bed", side.debit},
+            {"Bes", side.credit},
+            {"IsNote", 0},
+            {"Factor_Num", 1},
+            {"Remain", side.remain},
+            {"Tick", 0},
+            {"SanadComment", QString("شیفت کاربر -" + day + '-' + receipt.text("VosoolUser"))},
+            {"ChkNum", Value()},
+            {"IsRecPayChk", Value()},
+            {"CostCenterCode", 0}};
+}
+
+/// The debit and the credit of a receipt.
+std::array<db::Columns, 2> voucherRows(const Value& document, const db::Row& receipt)
+{
+    const Rials amount = receipt.number("Amount");
+    return {voucherRow(document, receipt, {.codesOf = "PardakhtType", .debit = amount, .remain = 10}),
+            voucherRow(document, receipt, {.codesOf = "Hesab", .credit = amount})};
+}
+
+Sql insertion(const db::Columns& row)
+{
+    QStringList names;
+    std::vector<Sql> values;
+    for (const auto& [name, value] : row) {
+        names << name;
+        values.push_back(Sql::bound(value));
+    }
+    return Sql("INSERT INTO tbl_Document (" + names.join(", ") + ") VALUES (?)", joined(values, ","));
+}
+
+Sql holding(const db::Columns& row)
+{
+    std::vector<Sql> cells;
+    for (const auto& [name, value] : row)
+        cells.push_back(equals(name, value));
+    return allOf(cells);
 }
 
 } // namespace
@@ -54,21 +95,45 @@ Id ParsianBooks::GetExternalMaxKey(const QString& column, const QString& table)
     return OtherConnection->query(Sql("SELECT MAX(" + column + ") FROM " + table)).value(0, 0).number() + 1;
 }
 
-bool ParsianBooks::enter(const db::Row& receipt)
+bool ParsianBooks::hasDocument(const Value& document, const db::Row& receipt)
 {
-    // Ours is committed last: should the books refuse the receipt, it is not remembered as given.
-    Transaction ours;
-    if (exportedVouchers::has(VoucherPackage::Parsian, receipt))
-        return false;
-    const Rials amount = receipt.number("Amount");
+    const auto rows = voucherRows(Value(document.number()), receipt);
+    return OtherConnection
+               ->query(Sql("SELECT COUNT(*) FROM tbl_Document WHERE ?", anyOf({holding(rows[0]), holding(rows[1])})))
+               .value(0, 0)
+               .number() == 2;
+}
+
+exportedVouchers::Stand ParsianBooks::enter(const db::Row& receipt, const std::function<void()>& inTheBooks)
+{
+    using enum exportedVouchers::Stand;
+    const exportedVouchers::Mark seen = exportedVouchers::markOf(VoucherPackage::Parsian, receipt);
+    if (seen.stand == Given || seen.stand == Elsewhere)
+        return seen.stand;
+    if (seen.stand == Left && hasDocument(seen.document, receipt)) {
+        exportedVouchers::markGiven(VoucherPackage::Parsian, seen.document, &receipt);
+        return Given;
+    }
+    // Our lock is held while the receipt is numbered and marked going, and then while it is marked given. A number
+    // that another computer is giving is not yet in the books, but its mark is.
     Transaction theirs(*OtherConnection);
-    const Id document = GetExternalMaxKey("Sanad_Num", "tbl_Document");
-    OtherConnection->execute(voucherRow(document, receipt, {.codesOf = "PardakhtType", .debit = amount, .remain = 10}));
-    OtherConnection->execute(voucherRow(document, receipt, {.codesOf = "Hesab", .credit = amount}));
-    exportedVouchers::remember(VoucherPackage::Parsian, receipt, document);
+    Id document = 0;
+    {
+        Transaction ours;
+        document = std::max(GetExternalMaxKey("Sanad_Num", "tbl_Document"),
+                            exportedVouchers::highestGoing(VoucherPackage::Parsian) + 1);
+        if (!exportedVouchers::markGoing(VoucherPackage::Parsian, receipt, seen, QString::number(document)))
+            return Elsewhere;
+        ours.commit();
+    }
+    for (const db::Columns& row : voucherRows(document, receipt))
+        OtherConnection->execute(insertion(row));
+    if (exportedVouchers::markOf(VoucherPackage::Parsian, receipt).document != Value(QString::number(document)))
+        return Elsewhere; // an export that took this one for broken off has taken it over
     theirs.commit();
-    ours.commit();
-    return true;
+    inTheBooks();
+    exportedVouchers::markGiven(VoucherPackage::Parsian, QString::number(document), &receipt);
+    return Fresh;
 }
 
 ShiftExport ParsianBooks::WriteParsianVouchers(const db::Table& receipts)
@@ -77,8 +142,18 @@ ShiftExport ParsianBooks::WriteParsianVouchers(const db::Table& receipts)
     QStringList inTheBooks;
     try {
         for (const db::Row& receipt : receipts) {
-            ++(enter(receipt) ? done.entered : done.before);
-            inTheBooks << receipt.text("GhabzNo");
+            const QString number = receipt.text("GhabzNo");
+            switch (enter(receipt, [&] { inTheBooks << number; })) {
+            case exportedVouchers::Stand::Fresh:
+                ++done.entered;
+                break;
+            case exportedVouchers::Stand::Elsewhere:
+                ++done.elsewhere;
+                break;
+            default:
+                ++done.before;
+                inTheBooks << number;
+            }
         }
     } catch (const DatabaseError& error) {
         failedSinceOpened = true;

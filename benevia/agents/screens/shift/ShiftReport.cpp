@@ -201,5 +201,9 @@ void TShiftReportForm::exportShifts(const VoucherWriter& write, const QString& d
         said << done;
     if (exported.before > 0)
         said << QString("سند %1 قبض پیش از این ساخته شده بود و دوباره ساخته نشد.").arg(exported.before);
+    if (exported.elsewhere > 0)
+        said << QString("سند %1 قبض هم اکنون در رایانه دیگری ساخته می شود و اینجا ساخته نشد. "
+                        "اگر چنین نیست، چند دقیقه دیگر دوباره بسازید.")
+                    .arg(exported.elsewhere);
     inform(said.join('\n'));
 }
