@@ -92,21 +92,17 @@ Outcome TGholakPerson::setDonorId(Id donor)
         return Outcome::Refused;
 
     Property holder{"PersonId", "ش دهشمند", "اصلاح ش دهشمند", "ويرايش ش دهشمند"};
-    int withdrawn = 0;
     holder.also = [&](const db::Row& before, const Value&) {
         const Id from = before.number("PersonId");
-        withdrawn = TGholakGhabz::moveToDonor(GholakID(), from, donor) +
-                    smsqueue::followDonor({"Gholak", "GholakPerson"}, Sql::bound(id()), from, donor);
+        smsqueue::tellWithdrawn(TGholakGhabz::moveToDonor(GholakID(), from, donor) +
+                                    smsqueue::followDonor({"Gholak", "GholakPerson"}, Sql::bound(id()), from, donor),
+                                "این قلک");
         if (!before.flag("Hazf")) {
             refreshBoxFlag(from);
             refreshBoxFlag(donor);
         }
     };
-    const Outcome outcome = operation([&] { return write(holder, donor); });
-    if (outcome && withdrawn > 0)
-        inform(QString::number(withdrawn) +
-               " پیامک در انتظار ارسال این قلک برای دهشمند پیشین نوشته شده بود و پس گرفته شد.");
-    return outcome;
+    return operation([&] { return write(holder, donor); });
 }
 
 Outcome TGholakPerson::remove(const BoxRemoval& removal)

@@ -13,6 +13,7 @@ const DeliveryLine& oneOffLine()
     static const DeliveryLine line{
         .accType = AccType::Cash,
         .table = {"Cash"},
+        .smsPart = "Cash",
         .issueEvent = [](const db::Row& receipt) -> QString {
             return receipt.flag("Price") ? "CashNewPriceGhabz" : "CashNewNoPriceGhabz";
         },
@@ -30,6 +31,7 @@ const DeliveryLine& orderLine()
         .accType = AccType::Order,
         .table = {"OrderGhabz"},
         .itemTable = "ProductOrder",
+        .smsPart = "Order",
         .issueEvent = [](const db::Row&) -> QString { return "OrderNewGhabz"; },
         .itemIssueEvent = "ProductOrderNew",
         .paidEvent = "OrderPayGhabz",
@@ -45,6 +47,7 @@ const DeliveryLine& sacrificeLine()
         .accType = AccType::Zebh,
         .table = {"ZebhGhabz"},
         .itemTable = "ZebhOrder",
+        .smsPart = "Zebh",
         .issueEvent = [](const db::Row&) -> QString { return "ZebhNewGhabz"; },
         .paidEvent = "ZebhPayGhabz",
         .notEditableText = onlyDraftsAreEditable,
@@ -85,9 +88,12 @@ std::vector<Id> DeliveryLine::itemsOf(Id receipt) const
 {
     if (itemTable.isEmpty())
         return {};
-    const QString key = itemTable + "Id";
-    return db::query(Sql("SELECT " + key + " FROM " + itemTable + " WHERE " + keyColumn() + " = ? ORDER BY 1", receipt))
-        .numbers(key);
+    return db::query(itemKeys(receipt) + Sql(" ORDER BY 1")).numbers(itemTable + "Id");
+}
+
+Sql DeliveryLine::itemKeys(Id receipt) const
+{
+    return Sql("SELECT " + itemTable + "Id FROM " + itemTable + " WHERE " + keyColumn() + " = ?", receipt);
 }
 
 bool DeliveryLine::isEditable(const db::Row& receipt) const

@@ -17,6 +17,8 @@ struct DeliveryLine {
     QString itemTable;
 
     // The automatic messages.
+    /// The `PartName` of the messages about its receipts and items, whose `ObjectName` is their table's.
+    QString smsPart;
     QString (*issueEvent)(const db::Row& receipt);
     QString itemIssueEvent; ///< Raised for each item after the receipt's own; empty for none.
     QString paidEvent;
@@ -44,6 +46,8 @@ struct DeliveryLine {
 
     /// The keys of a receipt's items, ascending.
     std::vector<Id> itemsOf(Id receipt) const;
+    /// The query of those keys, for a line that has items.
+    Sql itemKeys(Id receipt) const;
 
     /// Whether the entry may change this stored receipt: a draft, or where the line edits receipts in collection,
     /// one of today that has not been printed.

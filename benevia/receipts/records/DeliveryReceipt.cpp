@@ -5,6 +5,7 @@
 #include "receipts/records/Ledgers.h"
 #include "receipts/records/ReceiptNumbers.h"
 #include "sms/records/Projehsms.h"
+#include "sms/records/SmsQueue.h"
 
 using enum DeliveryState;
 
@@ -142,11 +143,23 @@ Outcome DeliveryReceipt::saveChanges()
                                                               {"UserId", nullIfZero(CurrentUserId)},
                                                               {"PrintNo", 0},
                                                               {"ShenasehPardakht", newPaymentIdentifier()}};
-        if (std::ranges::any_of(written, [](const auto& column) { return column.first == "PersonId"; }))
+        if (std::ranges::any_of(written, [](const auto& column) { return column.first == "PersonId"; })) {
             donors::require(PersonId);
+            if (current)
+                followDonor(current.number("PersonId"));
+        }
         store(written);
         return Outcome::Done;
     });
+}
+
+void DeliveryReceipt::followDonor(Id from) const
+{
+    const SmsTopic own{line_->smsPart, line_->table.name};
+    int withdrawn = smsqueue::followDonor(own, Sql::bound(id()), from, PersonId);
+    if (!line_->itemTable.isEmpty())
+        withdrawn += smsqueue::followDonor({line_->smsPart, line_->itemTable}, line_->itemKeys(id()), from, PersonId);
+    smsqueue::tellWithdrawn(withdrawn, "این قبض");
 }
 
 Outcome DeliveryReceipt::saveNote(const db::Edit& note)

@@ -57,6 +57,7 @@ public:
     /// Creates a draft, or stores the fields that were changed since the receipt was read. Refused when the receipt
     /// has meanwhile gone beyond editing, when another computer has changed one of those fields since, when a new
     /// number belongs to another receipt of the branch, or when the donor that it would name is no longer stored.
+    /// Another donor takes the waiting messages of the receipt and its items, as `smsqueue::followDonor` says.
     Outcome saveChanges();
     /// Stores, in any state, what an entry has changed of the comment `Cmnt` and the courier's tick `Peyk`: what
     /// `db::editsSince` gives of `note`, which holds those two at most. It refuses, naming the field, to undo what
@@ -100,6 +101,8 @@ private:
     db::Columns fieldColumns(Id number) const;
     db::FieldNames fieldNames() const;
     void moveTo(DeliveryState state, const db::Columns& columns = {}) const;
+    /// Gives `PersonId` the messages of the receipt and its items that still wait for the donor `from`.
+    void followDonor(Id from) const;
 
     const DeliveryLine* line_;
 };

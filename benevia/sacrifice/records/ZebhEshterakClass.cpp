@@ -2,6 +2,7 @@
 
 #include "db/Log.h"
 #include "donors/records/Names.h"
+#include "sms/records/SmsQueue.h"
 
 namespace {
 
@@ -29,9 +30,24 @@ Property naming(Property property, std::function<QString(const Value&)> nameOf)
     return property;
 }
 
+/// A property whose change entails `also`.
+Property entailing(Property property, decltype(Property::also) also)
+{
+    property.also = std::move(also);
+    return property;
+}
+
 QString donorWithFamily(const Value& donor)
 {
     return db::find("Person", "PersonId", donor).text("Family").isEmpty() ? QString() : names::donor(donor);
+}
+
+/// The subscription's waiting messages go to its new donor.
+void followNewDonor(const db::Row& before, const Value& donor)
+{
+    smsqueue::tellWithdrawn(smsqueue::followDonor({"Zebh", table}, Sql::bound(before["ZebhEshterakId"]),
+                                                  before.number("PersonId"), donor.number()),
+                            "این اشتراک");
 }
 
 void logAddressChange(const db::Row& before, const Value& address)
@@ -56,7 +72,7 @@ const WriteThroughRecord::Description& description()
             called("ZebhEshterakId", "ش اشتراک ذبح"),
             called("InsertDate", "تاریخ ثبت"),
             naming({"GhabzTypeId", "تغییر نوع اشتراک", "نوع اشتراک", "تغییر نوع اشتراک"}, names::periodType),
-            naming(called("PersonId", "دهشمند"), donorWithFamily),
+            entailing(naming(called("PersonId", "دهشمند"), donorWithFamily), followNewDonor),
             called("Ehdakonandeh", "اهدا کننده", "ویرایش اهدا کننده"),
             naming(called("AnimalTypeId", "نوع دام", "ویرایش نوع دام"), animal),
             naming(called("ZebhBabatId", "نوع ذبح"), purpose),

@@ -8,7 +8,8 @@
 ///     TZebhEshterak(id).set({{"EshterakState", false}, {"HazfDate", TodaySolarDate}});
 ///
 /// An id that names nothing is refused without a message, so a reference cannot be cleared. That refuses the whole
-/// `set`: leave out an agent or a reason that was not given.
+/// `set`: leave out an agent or a reason that was not given. A new donor (`PersonId`) takes the subscription's waiting
+/// messages, as `smsqueue::followDonor` says; its receipts are the donor's own, and stay his.
 class TZebhEshterak : public WriteThroughRecord {
 public:
     explicit TZebhEshterak(Id id);

@@ -146,6 +146,15 @@ int smsqueue::followDonor(const SmsTopic& topic, const Sql& objects, Id from, Id
     return deleted;
 }
 
+void smsqueue::tellWithdrawn(int withdrawn, const QString& ofRecord)
+{
+    if (withdrawn == 0)
+        return;
+    const QString text = QString::number(withdrawn) + " پیامک در انتظار ارسال " + ofRecord +
+                         " برای دهشمند پیشین نوشته شده بود و پس گرفته شد.";
+    Transaction::whenCommitted([text] { inform(text); });
+}
+
 Outcome smsqueue::reject(Id SMSId)
 {
     return operation([&] { return db::remove("SMSSend", isFree(SMSId, Stage::Waiting)) > 0; });

@@ -43,6 +43,9 @@ std::optional<Id> queueFor(const QString& text, const SmsTopic& topic, Id Object
 /// `to`) is deleted, since only `from` could read it. A row that a computer has claimed is left alone. Answers how
 /// many were deleted. A step of the open operation.
 int followDonor(const SmsTopic& topic, const Sql& objects, Id from, Id to);
+/// Tells the clerk, once the open operation is committed, how many rows followDonor() has withdrawn, if any, of the
+/// record that `ofRecord` names ("این قلک").
+void tellWithdrawn(int withdrawn, const QString& ofRecord);
 /// Deletes a row, unless it has been sent or is being sent.
 Outcome reject(Id SMSId);
 /// Rejects each of the rows whose mobile an earlier one has.

@@ -9,6 +9,7 @@
 #include "receipts/records/Ledgers.h"
 #include "receipts/records/Periods.h"
 #include "sms/records/Projehsms.h"
+#include "sms/records/SmsQueue.h"
 
 namespace {
 
@@ -144,8 +145,13 @@ Outcome TEshterak::changeDonor(Id donor)
 
     Property owner{"PersonId", "تغییر دهشمند", "تغيير دهشمند", "تغییر دهشمند"};
     owner.also = [&](const db::Row& before, const Value&) {
-        moveDonorLedger(AccType::Eshterak, id(), before.number("PersonId"), donor);
+        const Id from = before.number("PersonId");
+        moveDonorLedger(AccType::Eshterak, id(), from, donor);
         setDonorFlag(donor, "Eshterak");
+        const Sql receipts("SELECT EshterakGhabzId FROM EshterakGhabz WHERE EshterakId = ?", id());
+        smsqueue::tellWithdrawn(smsqueue::followDonor({"Eshterak", "Eshterak"}, Sql::bound(id()), from, donor) +
+                                    smsqueue::followDonor({"Eshterak", "EshterakGhabz"}, receipts, from, donor),
+                                "این اشتراک");
     };
     return operation([&] {
         if (!isDonor()) // merged into another, or deleted, while the question was open

@@ -29,7 +29,8 @@ public:
 
     /// Changes one field; a number may come as it was typed. An empty amount, row, agent, date or reason changes
     /// nothing, and neither does `TEshterakType`. `TDonorId` asks the user first, so it cannot be part of a
-    /// larger operation; the subscription's payments then follow it to the new donor.
+    /// larger operation; the subscription's payments then follow it to the new donor, and so do its waiting messages
+    /// and those of its receipts, as `smsqueue::followDonor` says.
     Outcome EditField(VREshterakField FieldName, const Value& NewValue);
 
     /// Changes the amount, the period type or both, and credits the agent with the difference (`EshterakChange`).
