@@ -15,3 +15,12 @@ bool MessageCounter::hasHadEnough()
     count = 0;
     return !confirm("عملیات برای سطرهای باقی مانده ادامه یابد؟");
 }
+
+Outcome saveWithGeneralMessage(const QString& general, const std::function<Outcome()>& save)
+{
+    const MessageCounter messages;
+    const Outcome outcome = save();
+    if (outcome == Outcome::Failed || (outcome == Outcome::Refused && messages.told() == 0))
+        showError(general);
+    return outcome;
+}

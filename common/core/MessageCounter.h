@@ -1,6 +1,9 @@
 #pragma once
 
 #include "core/Prompts.h"
+#include "core/Types.h"
+
+#include <functional>
 
 /// A run over thousands of rows must not hold the user in thousands of message boxes. While this lives, it counts the
 /// messages that the user has to dismiss, whoever shows them.
@@ -22,3 +25,7 @@ private:
     int count = 0;
     int shown = 0;
 };
+
+/// Runs `save`, which tells the user itself why it was refused or failed. A refusal that gave its reason is shown
+/// once, in its own words; `general` follows a failure, after its own message, and a refusal that said nothing.
+Outcome saveWithGeneralMessage(const QString& general, const std::function<Outcome()>& save);

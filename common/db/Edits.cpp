@@ -22,6 +22,14 @@ const Value* shownValue(const Columns& shown, const QString& column)
     return found == shown.end() ? nullptr : &found->second;
 }
 
+void addClash(QStringList& clashes, const FieldNames& names, const QString& column)
+{
+    const auto name = names.find(column);
+    const QString field = "«" + (name == names.end() ? QString("یک فیلد") : name->second) + "»";
+    if (!clashes.contains(field))
+        clashes << field;
+}
+
 } // namespace
 
 Columns editsSince(const Row& current, const Edit& edit)
@@ -33,13 +41,13 @@ Columns editsSince(const Row& current, const Edit& edit)
         const Value now = current[column];
         if ((before && isSame(*before, value)) || isSame(now, value))
             continue;
-        if (before && !isSame(*before, now)) {
-            const auto name = edit.names.find(column);
-            const QString field = "«" + (name == edit.names.end() ? QString("یک فیلد") : name->second) + "»";
-            if (!clashes.contains(field))
-                clashes << field;
-        }
+        if (before && !isSame(*before, now))
+            addClash(clashes, edit.names, column);
         edits.emplace_back(column, value);
+    }
+    for (const auto& [column, shown] : edit.reliedOn) {
+        if (!edits.empty() && !isSame(current[column], shown))
+            addClash(clashes, edit.names, column);
     }
     if (!clashes.isEmpty())
         throw Refusal(refusalOf(clashes));

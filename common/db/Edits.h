@@ -17,11 +17,15 @@ struct Edit {
     Columns shown;   ///< The fields as the form was filled; a column that is not here counts as changed.
     Columns entered; ///< As they are now.
     FieldNames names;
+    /// What the form showed beside its fields and its save relies on, such as a receipt's state. A save that would
+    /// write something is refused when the row no longer holds one of them, as for a field changed on both sides.
+    Columns reliedOn = {};
 };
 
 /// Of `edit.entered`, what the form has changed and the row, stored now as `current`, does not yet hold. Throws a
-/// `Refusal` that names every field that its user and another computer have both changed, to different values;
-/// then nothing may be written.
+/// `Refusal` that names every field that its user and another computer have both changed, to different values, and
+/// when there is something to write, each of `edit.reliedOn` that the row no longer holds; then nothing may be
+/// written.
 Columns editsSince(const Row& current, const Edit& edit);
 /// The same for a record that keeps the row as it read it, or the missing row for a new one: then all of `entered`.
 Columns editsSince(const Row& loaded, const Row& current, const Columns& entered, const FieldNames& names);

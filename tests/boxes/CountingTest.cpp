@@ -7,6 +7,27 @@
 
 namespace {
 
+/// What a loser of a race to finalise a batch is told.
+constexpr auto finishedElsewhere = "رایانه دیگری همین الان این دسته قبض را قطعی کرد؛ هیچ قبضی دو بار شمارش نشد.";
+
+/// Keeps the kind of each message shown while it lives.
+class KindsOfMessages : public Prompts {
+public:
+    KindsOfMessages() : usual(install(this)) {}
+    ~KindsOfMessages() override { install(usual); }
+
+    bool message(const QString& text, VRMsgType type, VRMsgButton buttons) override
+    {
+        shown.push_back(type);
+        return usual->message(text, type, buttons);
+    }
+
+    std::vector<VRMsgType> shown;
+
+private:
+    Prompts* usual;
+};
+
 class Counting : public BoxOffice {
 protected:
     /// With the donor told of each count.
@@ -17,6 +38,14 @@ protected:
     }
 
     static qint64 told(Id receipt) { return db::count("SMSSend", equals("ObjectId", receipt)); }
+    /// What the sample batch's receipts hold, and how often their donors were told.
+    static QStringList countsOfTheBatch()
+    {
+        QStringList counts;
+        for (const Id receipt : {emptied, emptiedToo})
+            counts << money(receipt) << QString::number(told(receipt));
+        return counts;
+    }
 };
 
 TEST_F(Counting, TheDialogAddsThePartsUpAndNotesThemAsTyped)
@@ -165,8 +194,8 @@ TEST_F(Counting, ABatchThatBrokeOffSaysWhatIsLeftAndPostingAgainTellsEachDonorOn
         if (std::ranges::count(statement.values(), Value(breaking)) > 0)
             throw DatabaseError(DatabaseError::Kind::Other, "Failed on purpose");
     };
-    std::vector<Id> refused;
-    EXPECT_EQ(batch.postCounts(refused), Outcome::Failed);
+    std::vector<CountingBatch::Uncounted> refused;
+    EXPECT_EQ(batch.postCounts({CountingBatch::State::HandedOut, details}, refused), Outcome::Failed);
     db::connection().beforeStatement = nullptr;
     QStringList left;
     for (const db::Row& detail : details)
@@ -179,7 +208,7 @@ TEST_F(Counting, ABatchThatBrokeOffSaysWhatIsLeftAndPostingAgainTellsEachDonorOn
     EXPECT_EQ(batch.state(), CountingBatch::State::HandedOut);
     EXPECT_EQ(money(breaking), "2|NULL|NULL|NULL");
 
-    EXPECT_TRUE(batch.postCounts(refused));
+    EXPECT_TRUE(batch.postCounts({CountingBatch::State::HandedOut, details}, refused));
     for (const db::Row& detail : details) {
         const Id receipt = detail.number("GholakGhabzId");
         EXPECT_EQ(money(receipt), "7|500000|500000|500000");
@@ -206,9 +235,15 @@ TEST_F(Counting, ABatchFinishedOnFourComputersAtOnceCountsAndTellsEachBoxOnce)
     for (const db::Row& detail : details)
         CountingBatch::note(detail.number("GholakGhabzId"), {.ShomareshEditAmount = 300'000});
     inProcesses(4, [&](int) {
-        std::vector<Id> refused;
-        batch.postCounts(refused);
-        EXPECT_THAT(refused, testing::IsEmpty());
+        const KindsOfMessages kinds;
+        std::vector<CountingBatch::Uncounted> refused;
+        // The winner says nothing here, since its page tells of the success; each loser is told just what happened.
+        if (!batch.postCounts({CountingBatch::State::HandedOut, details}, refused)) {
+            EXPECT_EQ(prompts.take(), QStringList{finishedElsewhere});
+        }
+        EXPECT_THAT(prompts.take(), testing::IsEmpty());
+        EXPECT_THAT(kinds.shown, testing::Each(VRMsgType::Information));
+        EXPECT_TRUE(refused.empty());
     });
     EXPECT_EQ(batch.state(), CountingBatch::State::Counted);
     for (const db::Row& detail : details) {
@@ -217,6 +252,50 @@ TEST_F(Counting, ABatchFinishedOnFourComputersAtOnceCountsAndTellsEachBoxOnce)
         EXPECT_EQ(db::count("PersonAcc", equals("ID", receipt)), 1);
         EXPECT_EQ(told(receipt), 1) << receipt;
     }
+}
+
+TEST_F(Counting, AComputerThatFinalisesABatchJustFinalisedElsewhereSaysSoPlainly)
+{
+    user.open("GholakGroupShomareshForm", demo::sampleCountingBatch);
+    inProcesses(1, [](int) {
+        std::vector<CountingBatch::Uncounted> refused;
+        const CountingBatch batch(demo::sampleCountingBatch);
+        EXPECT_TRUE(batch.postCounts({CountingBatch::State::HandedOut, db::query(batch.details())}, refused));
+    });
+    const QStringList counted = countsOfTheBatch();
+    {
+        const KindsOfMessages kinds;
+        user.trigger("aFinalize");
+        EXPECT_EQ(prompts.take(), QStringList{finishedElsewhere});
+        EXPECT_THAT(kinds.shown, testing::ElementsAre(VRMsgType::Information));
+    }
+    EXPECT_EQ(countsOfTheBatch(), counted);
+    // Now that the page shows it final, it is final.
+    user.trigger("aFinalize");
+    EXPECT_EQ(prompts.take(), QStringList{BatchIsFinalText});
+}
+
+TEST_F(Counting, AReceiptGivenToAnotherAgentSinceItWasListedIsNotCounted)
+{
+    constexpr Id otherEmptier = 3;
+    const QString refusal = QString("قبض %1 در این میان به مامور سعید توکلی منتقل شده است و شمارش نشد.").arg(printed);
+    const TGholakGhabz listed(printed);
+    inProcesses(1, [=](int) { EXPECT_TRUE(TGholakGhabz(printed).Enteghal(otherEmptier)); });
+    EXPECT_EQ(listed.Shomaresh(500'000, "1405/10/05", ""), Outcome::Refused);
+    EXPECT_EQ(prompts.take(), QStringList{refusal});
+    EXPECT_EQ(money(printed), "2|NULL|NULL|NULL");
+
+    // The batch: another computer takes a receipt back from the agent who emptied it, and gives it to another.
+    user.open("GholakGroupShomareshForm", demo::sampleCountingBatch);
+    inProcesses(1, [=](int) {
+        EXPECT_TRUE(TGholakGhabz(emptied).Return());
+        EXPECT_TRUE(TGholakGhabz(emptied).Enteghal(otherEmptier));
+    });
+    user.trigger("aFinalize");
+    EXPECT_EQ(prompts.take(), QStringList{"دسته قطعی شد، اما:\n" + QString(refusal).replace(QString::number(printed),
+                                                                                            QString::number(emptied))});
+    EXPECT_EQ(money(emptied), "2|NULL|NULL|NULL");
+    EXPECT_EQ(stored(emptiedToo)["GholakGhabzStateId"], GholakGhabzState::Counted);
 }
 
 TEST_F(Counting, ANewBatchInheritsNothingFromADeletedOne)

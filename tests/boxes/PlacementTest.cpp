@@ -130,7 +130,10 @@ TEST_F(Placement, TheEditorKeepsTypingAcrossTabsAndLogsWhatItSaves)
     user.type("PersonId", "201");
     prompts.answer(true);
     user.press("Ctrl+S");
-    EXPECT_EQ(prompts.take().size(), 1);
+    // The question, and that the clerk's own message to the first donor, which waited, is withdrawn.
+    EXPECT_THAT(prompts.take(),
+                testing::ElementsAre(containing("اطمینان کامل"), "1 پیامک در انتظار ارسال این قلک برای دهشمند پیشین"
+                                                                 " نوشته شده بود و پس گرفته شد."));
     EXPECT_EQ(user.info(), "اطلاعات ذخیره شد");
     EXPECT_EQ(user.text("PersonIdLabel"), "201");
     EXPECT_EQ(rows("SELECT PersonId FROM Person WHERE Family = 'نوروز' AND PersonId IN (101, 201)"),

@@ -100,6 +100,19 @@ TEST_F(CashDetails, ATypedCommentOutlivesAnOperationUntilItIsSaved)
     EXPECT_EQ(prompts.take(), QStringList{"اطلاعات ذخیره شد"});
 }
 
+TEST_F(CashDetails, ACommentKeptThroughAnOperationStillRefusesToUndoAColleaguesChange)
+{
+    user.open<TCashDetailsForm>({demo::sampleCashReceipt});
+    user.type("Cmnt", "عصر");
+    inProcesses(1, [](int) { db::execute("UPDATE Cash SET Cmnt = 'از همکار' WHERE CashId = 101"); });
+    willPay(user, 2);
+    user.press("F2");
+    user.trigger("aSave");
+    EXPECT_THAT(prompts.take(), testing::ElementsAre(containing("«توضیحات»")));
+    EXPECT_EQ(stored(101, "CashStateId, Cmnt"), "2|از همکار");
+    EXPECT_EQ(user.text("Cmnt"), "عصر");
+}
+
 TEST_F(CashDetails, SendsTheIssueMessageAgainThoughItsEventIsOff)
 {
     DirectSMSAutoSend = false;

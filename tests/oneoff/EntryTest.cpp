@@ -1,4 +1,5 @@
 #include "OneOffTest.h"
+#include "donors/records/Merge.h"
 #include "oneoff/screens/receipt/CashEdit.h"
 
 namespace {
@@ -92,9 +93,8 @@ TEST_F(CashEntry, AnOlderEntryKeepsAnotherComputersDonorAndAmountAndRefusesToUnd
     user.type("PriceEdit", "999000");
     user.press("Ctrl+S");
     EXPECT_FALSE(correcting.result);
-    EXPECT_EQ(prompts.take(), QStringList({"کاربر دیگری پس از باز شدن این فرم «مبلغ» را تغییر داده است و چیزی ذخیره "
-                                           "نشد.\nفرم را ببندید و دوباره باز کنید تا تغییر او را ببینید.",
-                                           "اشکال در ثبت اطلاعات"}));
+    EXPECT_EQ(prompts.take(), QStringList{"کاربر دیگری پس از باز شدن این فرم «مبلغ» را تغییر داده است و چیزی ذخیره "
+                                          "نشد.\nفرم را ببندید و دوباره باز کنید تا تغییر او را ببینید."});
     EXPECT_EQ(user.text("PriceEdit"), "999,000");
     EXPECT_EQ(stored(201, columns), QString("301|888000|888000|به دفتر"));
 }
@@ -113,6 +113,24 @@ TEST_F(CashEntry, RefusesAnUnknownDonorAndAnImpossibleDate)
     user.press("Ctrl+S");
     EXPECT_EQ(prompts.take(), QStringList{"تاریخ وارد شده صحیح نمی باشد"});
     EXPECT_EQ(db::count("Cash"), 12);
+}
+
+TEST_F(CashEntry, ADonorMergedAwayWhileTheEntryIsOpenIsRefusedOnceAndWhatWasTypedStays)
+{
+    auto& form = user.open<TCashEditForm>();
+    fillGiftOfMoney();
+    inProcesses(1, [](int) { EXPECT_TRUE(mergeDonors(301, 101)); });
+    user.press("Ctrl+S");
+    EXPECT_FALSE(form.result);
+    EXPECT_EQ(prompts.take(), QStringList{"دهشمندی به شماره101 وجود ندارد."});
+    EXPECT_EQ(user.text("DonorIdEdit") + '|' + user.text("PriceEdit") + '|' + user.text("BabatCombo"),
+              "101|1,250,000|صدقه");
+    EXPECT_EQ(db::count("Cash"), 12);
+
+    user.type("DonorIdEdit", "301");
+    user.press("Ctrl+S");
+    ASSERT_TRUE(form.result);
+    EXPECT_EQ(stored(*form.result, "PersonId, Amount"), "301|1250000");
 }
 
 TEST_F(CashEntry, ANumberOfThisBranchIsNotGivenTwice)

@@ -148,6 +148,18 @@ TEST_F(OrderEntry, AReceiptPrintedMeanwhileIsNoLongerChanged)
     EXPECT_EQ(stored(101, "Amount, Number, PrintNo"), before + "|1");
 }
 
+TEST_F(OrderEntry, ACopyForAReceiptPaidMeanwhileIsRefusedOnce)
+{
+    user.open<TOrderEditForm>({101, true});
+    const QStringList before = ordersOf(101, "ProductOrderId");
+    inProcesses(1, [](int) { EXPECT_TRUE(TOrderGhabz(101).PaidGhabz({1, {}, 1, "1405/10/05"})); });
+    willAnswer("سومی");
+    prompts.answer(true);
+    user.press("F4");
+    EXPECT_EQ(prompts.take(), QStringList({"سفارش ثبت شود؟", " قبض قابل ویرایش نیست"}));
+    EXPECT_EQ(ordersOf(101, "ProductOrderId"), before);
+}
+
 TEST_F(OrderEntry, ACompanionStaysWithItsOrderWhenEditedAndTakesTheFeeAlongWhenDeleted)
 {
     beginOrder();

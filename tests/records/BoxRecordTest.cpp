@@ -2,8 +2,10 @@
 #include "boxes/records/GholakGhabzClass.h"
 #include "boxes/records/GholakLib.h"
 #include "boxes/records/GholakPersonClass.h"
+#include "core/VRVar.h"
 #include "records/Holders.h"
 #include "records/ReceiptChecks.h"
+#include "sms/records/Projehsms.h"
 
 class BoxRecord : public RecordsTest {
 protected:
@@ -75,6 +77,37 @@ TEST_F(BoxRecord, ANewDonorTakesTheBoxsPaymentsAndTheFlag)
     EXPECT_EQ(rows("SELECT GroupID, PersonId FROM PersonAcc ORDER BY 1"), QStringList({"711|101", "12511|201"}));
     EXPECT_EQ(rows("SELECT GholakId, PersonId FROM GholakGhabz ORDER BY 1"), QStringList({"711|101", "12511|201"}));
     EXPECT_EQ(donorFlags(), "0 1");
+}
+
+TEST_F(BoxRecord, TheBoxsWaitingMessagesFollowTheNewDonorAndTheSentOnesStay)
+{
+    DirectSMSAutoSend = false;
+    ASSERT_TRUE(TGholakGhabz::CreateGhabzMoredi("1403/02/03", 1403, box, donor, 0, agent, 9, ""));
+    const Id receipt = db::queryRow("SELECT GholakGhabzId FROM GholakGhabz").number("GholakGhabzId");
+    raiseSmsEvent("GholakPersonNew", placement.id());
+    const SmsTopic ofReceipts{"Gholak", "GholakGhabz"};
+    Tprojehsms::Requestsms("{نام كامل} عزیز، قلک شما فردا تخلیه می شود.", ofReceipts, receipt);
+    for (const char* done : {"Send = 1", "ClaimedAt = 1"}) {
+        const auto SMSId = Tprojehsms::Requestsms("{نام كامل} گرامی، سپاس.", ofReceipts, receipt);
+        db::execute(Sql(QString("UPDATE SMSSend SET %1 WHERE SMSId = ?").arg(done), *SMSId));
+    }
+    const auto messages = [] {
+        return rows("SELECT PersonId, Mobile, Message, Send, ClaimedAt FROM SMSSend ORDER BY SMSId");
+    };
+    const QStringList before = messages();
+    ASSERT_EQ(before.size(), 5);
+
+    prompts.answer(true);
+    EXPECT_TRUE(placement.setDonorId(otherDonor));
+    EXPECT_EQ(prompts.take(), QStringList({"از تغییر دهشمند این قلک به مريم رضايي اطمینان کامل دارید؟",
+                                           "1 پیامک در انتظار ارسال این قلک برای دهشمند پیشین نوشته شده بود و پس"
+                                           " گرفته شد."}));
+    // In the words of their events, now for her; the clerk's own text could be read only by him.
+    EXPECT_EQ(
+        messages(),
+        QStringList({"201|09120000002|مريم رضايي گرامی، مبلغ 9 ریال از قلک شماره 125 دریافت شد. قبول باشد.|0|NULL",
+                     "201|09120000002|مريم رضايي گرامی، قلک شماره 125 در تاریخ  به شما تحویل شد. سپاسگزاریم.|0|NULL",
+                     before[3], before[4]}));
 }
 
 TEST_F(BoxRecord, ListsOfferWhatCanBeChosen)

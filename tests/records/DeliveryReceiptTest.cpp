@@ -1,4 +1,5 @@
 #include "core/VRVar.h"
+#include "donors/records/Merge.h"
 #include "oneoff/records/CashClass.h"
 #include "orders/records/OrderGhabzClass.h"
 #include "records/ReceiptChecks.h"
@@ -144,7 +145,7 @@ TEST_P(DeliveryReceiptTest, OperationsWriteTheirColumns)
     EXPECT_EQ(columns(id, payColumns), "NULL||1|");
 
     ASSERT_TRUE(record.EnteghalGhabz(otherAgent) && record.PrintGhabz() && record.PrintGhabz());
-    ASSERT_TRUE(record.saveNote("فوری", true));
+    ASSERT_TRUE(record.saveNote({.entered = {{"Cmnt", "فوری"}, {"Peyk", true}}}));
     EXPECT_EQ(columns(id, "MamorId, PrintNo, PrintDate, Cmnt, Peyk"), "2|2|1405/10/05|فوری|1");
 
     ASSERT_TRUE(record.EbtalGhabz());
@@ -254,6 +255,29 @@ TEST_P(DeliveryReceiptTest, AnOlderEntrySavesOnlyItsOwnChangesAndRefusesToUndoAn
     const QString amount = columns(id, "Amount");
     EXPECT_EQ(ledgerRows(line().accType, id), QStringList({"donor|201|" + amount + "|1404/12/25|1404|نذر|شرح درست",
                                                            "agent|2|" + amount + "|1404/12/25|1404|نذر|شرح درست"}));
+}
+
+TEST_P(DeliveryReceiptTest, ADonorMergedAwayBeforeTheSaveIsRefusedInPersianUnlessTheEntryLeavesHimAlone)
+{
+    const auto fresh = entry();
+    const Id ofOther = draft(), ofDonor = draft();
+    db::update(line().table.name, {{"PersonId", otherDonor}}, equals(line().keyColumn(), ofOther));
+    const auto redonoring = GetParam().open(ofOther);
+    redonoring->PersonId = donor;
+    const auto commenting = GetParam().open(ofDonor);
+    commenting->Cmnt = "شرح درست";
+    inProcesses(1, [](int) { EXPECT_TRUE(mergeDonors(otherDonor, donor)); });
+    const QStringList merged = snapshot();
+
+    for (const auto& refused : {fresh.get(), redonoring.get()}) {
+        EXPECT_EQ(refused->saveChanges(), Outcome::Refused);
+        EXPECT_EQ(prompts.take(), QStringList{"دهشمندی به شماره101 وجود ندارد."});
+        EXPECT_EQ(refused->PersonId, donor);
+    }
+    EXPECT_EQ(snapshot(), merged);
+
+    ASSERT_TRUE(commenting->saveChanges());
+    EXPECT_EQ(columns(ofDonor, "PersonId, Cmnt"), "201|شرح درست");
 }
 
 TEST_P(DeliveryReceiptTest, KeysAndNumbersAreCountedForEachBranch)

@@ -1,4 +1,5 @@
 #include "OrderDeskTest.h"
+#include "donors/records/Merge.h"
 #include "sacrifice/screens/receipt/ZOrderEdit.h"
 
 using OrderEntry = OrderDeskTest;
@@ -107,6 +108,19 @@ TEST_F(OrderEntry, StoresNothingOfAnOrderThatIsRefusedOrFails)
     }
     prompts.take();
     EXPECT_EQ(stored(next, "Date, Year"), "1406/01/05|1406");
+}
+
+TEST_F(OrderEntry, ADonorMergedAwayWhileTheOrderIsTakenIsRefusedOnceAndWhatWasTypedStays)
+{
+    auto& form = user.open<TZOrderEditForm>();
+    user.type("DonorIdEdit", "101");
+    user.type("NumberEdit", "2");
+    inProcesses(1, [](int) { EXPECT_TRUE(mergeDonors(301, 101)); });
+    user.trigger("aSave");
+    EXPECT_FALSE(form.result);
+    EXPECT_EQ(prompts.take(), QStringList{"دهشمندی به شماره101 وجود ندارد."});
+    EXPECT_EQ(user.text("DonorIdEdit") + '|' + user.text("NumberEdit"), "101|2");
+    EXPECT_EQ(db::count("ZebhGhabz", equals("ZebhGhabzId", next)), 0);
 }
 
 TEST_F(OrderEntry, AnEditKeepsTheContactsAndThePurposeAndDropsAnOptionThatWasSwitchedOff)

@@ -22,17 +22,9 @@ TEST_F(GhabzView, CorrectsARealDateUnlessTheReceiptHasBeenCancelledMeanwhile)
     TEshterakGhabz(receiptOf(1)).EbtalGhabz();
     user.type("Cmnt", "دوباره");
     EXPECT_THAT(run("aSave"), ElementsAre("قبوض باطل شده يا انصرافي قابل ويرايش نيستند"));
-    EXPECT_EQ(user.text("Cmnt"), "ابطال قبض - مبلغ قبض 1000");
+    EXPECT_EQ(user.text("Cmnt"), "دوباره");
+    EXPECT_THAT(rows(stored), ElementsAre("1405/07/30|ابطال قبض - مبلغ قبض 1000"));
     EXPECT_THAT(run("aSendSMS"), ElementsAre("خطا در انجام عملیات"));
-}
-
-TEST_F(GhabzView, ANewDateLeavesTheCommentOfAPaymentMadeMeanwhile)
-{
-    user.open("GhabzViewForm", issue(1));
-    TEshterakGhabz(receiptOf(1)).PardakhtGhabz({1, "فیش 77", 1, TodaySolarDate});
-    user.type("Date", "14050730");
-    run("aSave");
-    EXPECT_THAT(rows("SELECT Date, Cmnt FROM EshterakGhabz"), ElementsAre("1405/07/30|فیش 77"));
 }
 
 TEST_F(GhabzSms, IsQueuedEvenWhileItsEventIsOff)

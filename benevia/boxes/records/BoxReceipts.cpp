@@ -117,13 +117,10 @@ std::optional<db::Table> countPrints(const Sql& where)
     return counted ? std::optional(rows) : std::nullopt;
 }
 
-Outcome saveComment(Id receipt, const QString& comment)
+Outcome saveComment(const db::Row& shown, const db::Edit& edit)
 {
-    const ReceiptTable& table = TGholakGhabz::table;
-    return table.guarded(receipt, {Issued, Printed, Emptied, EmptyLater, Declined, Counted}, [&](const db::Row&) {
-        table.update(receipt, {{"Cmnt", comment}});
-        return true;
-    });
+    return TGholakGhabz::table.correct(shown, {Issued, Printed, Emptied, EmptyLater, Declined, Counted}, edit,
+                                       NotCorrectableText);
 }
 
 Sql handOver(const Sql& where)

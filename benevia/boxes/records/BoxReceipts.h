@@ -29,8 +29,11 @@ db::Table printRows(const Sql& where);
 /// Counts a print of each that can be printed, all or none, and answers their print rows. Nothing after a failure.
 std::optional<db::Table> countPrints(const Sql& where);
 
-/// Refused, without a message, for a voided receipt.
-Outcome saveComment(Id receipt, const QString& comment);
+/// Saves the comment `Cmnt` that a form which shows the receipt as `shown` has changed, as
+/// `ReceiptTable::correct` does. Refused for a voided receipt.
+Outcome saveComment(const db::Row& shown, const db::Edit& edit);
+
+inline constexpr auto NotCorrectableText = "قبوض باطل شده قابل ويرايش نيستند";
 
 /// The number `SumGhabz` of the issued and printed ones for each agent, year, period and street, in that order.
 Sql handOver(const Sql& where);

@@ -6,6 +6,8 @@
 #include "core/VRVar.h"
 #include "donors/records/Lookups.h"
 
+#include <map>
+
 CountingBatch CountingBatch::open()
 {
     return CountingBatch(db::insertNumbered("GholakGroup", "GholakGroupId",
@@ -44,7 +46,7 @@ Sql CountingBatch::details(Qt::SortOrder order) const
                      ofThis, ofThis, ofThis);
     return Sql("SELECT D.*, " + agentName() +
                    " AS MamorTakhlieh, Radif, PersonId, TahvilGirandeh, GholakGhabzStateId, GholakGhabzStateName,"
-                   " GholakId, GholakNo, GholakTypeName"
+                   " GholakId, GholakNo, GholakTypeName, Receipt.MamorId AS ReceiptMamorId"
                    " FROM GholakGroupDetails D JOIN (?) Receipt USING (GholakGhabzId)"
                    " LEFT JOIN Mamor ON Mamor.MamorId = D.MamorId WHERE ? ORDER BY GholakGroupDetailsId",
                boxReceipts::list(inThis), isThis()) +
@@ -86,10 +88,19 @@ Outcome CountingBatch::remove() const
     });
 }
 
-Outcome CountingBatch::advance(State from, State to, const Walk& words,
+Outcome CountingBatch::advance(State shown, State from, State to, const Walk& words,
                                const std::function<void(const db::Row&)>& step) const
 {
-    if (const Outcome allowed = operation([&] { require(from); }); !allowed)
+    // The loser of a race is told what happened, not that the batch is final, which reads as a fault of his.
+    const auto stillIn = [&] {
+        if (shown == from && db::exists("GholakGroup", allOf({isThis(), equals("GholakGroupStateId", to)}))) {
+            inform(words.elsewhere);
+            return false;
+        }
+        require(from);
+        return true;
+    };
+    if (const Outcome allowed = operation(stillIn); !allowed)
         return allowed;
     const db::Table all = db::query(details());
     for (const db::Row& detail : all) {
@@ -107,17 +118,20 @@ Outcome CountingBatch::advance(State from, State to, const Walk& words,
         }
     }
     return operation([&] {
-        require(from);
+        if (!stillIn())
+            return false;
         db::update("GholakGroup", {{"GholakGroupStateId", to}}, isThis());
+        return true;
     });
 }
 
-Outcome CountingBatch::handOut() const
+Outcome CountingBatch::handOut(State shown) const
 {
     const Walk words{.done = "%1 قبض از %2 قبض دسته به مامور تحویل و تخلیه شد.",
                      .left = "این قبوض هنوز تحویل نشده اند :",
-                     .again = "با قطعی کردن دوباره دسته، بقیه تحویل می شوند."};
-    return advance(State::Open, State::HandedOut, words, [](const db::Row& detail) {
+                     .again = "با قطعی کردن دوباره دسته، بقیه تحویل می شوند.",
+                     .elsewhere = "رایانه دیگری همین الان این دسته قبض را قطعی کرد؛ هیچ قبضی دو بار تحویل نشد."};
+    return advance(shown, State::Open, State::HandedOut, words, [](const db::Row& detail) {
         const TGholakGhabz receipt(detail.number("GholakGhabzId"));
         receipt.Enteghal(detail.number("MamorId"));
         receipt.Takhlieh();
@@ -137,17 +151,28 @@ Outcome CountingBatch::note(Id receipt, const BoxCount& count)
     });
 }
 
-Outcome CountingBatch::postCounts(std::vector<Id>& refused) const
+Outcome CountingBatch::postCounts(const Shown& shown, std::vector<Uncounted>& refused) const
 {
     const Walk words{.done = "مبلغ %1 قبض از %2 قبض دسته ثبت شد.",
                      .left = "این قبوض هنوز ثبت نشده اند :",
-                     .again = "با قطعی کردن دوباره دسته، بقیه ثبت می شوند."};
-    return advance(State::HandedOut, State::Counted, words, [&refused](const db::Row& detail) {
-        const TGholakGhabz receipt(detail.number("GholakGhabzId")); // as stored now, in this writer's turn
+                     .again = "با قطعی کردن دوباره دسته، بقیه ثبت می شوند.",
+                     .elsewhere = "رایانه دیگری همین الان این دسته قبض را قطعی کرد؛ هیچ قبضی دو بار شمارش نشد."};
+    std::map<Id, Id> listedAgents;
+    for (const db::Row& detail : shown.details)
+        listedAgents[detail.number("GholakGhabzId")] = detail.number("ReceiptMamorId");
+    return advance(shown.state, State::HandedOut, State::Counted, words, [&](const db::Row& detail) {
+        const Id key = detail.number("GholakGhabzId");
+        TGholakGhabz receipt(key); // as stored now, in this writer's turn
         const bool counted = receipt.fGholakGhabzStateId == GholakGhabzState::Counted;
         if (counted && (detail.isNull("Amount") || detail.number("Amount") == receipt.fAmount))
             return;
-        if (!receipt.Shomaresh(detail.number("Amount"), TodaySolarDate, detail.text("Cmnt")))
-            refused.push_back(receipt.fGhabzId);
+        if (const auto listed = listedAgents.find(key); listed != listedAgents.end())
+            receipt.fMamorId = listed->second; // the count goes only to the agent whom the page showed
+        try {
+            if (!receipt.Shomaresh(detail.number("Amount"), TodaySolarDate, detail.text("Cmnt")))
+                refused.push_back({key});
+        } catch (const Refusal& refusal) {
+            refused.push_back({key, refusal.text()});
+        }
     });
 }

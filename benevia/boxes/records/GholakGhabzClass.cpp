@@ -8,6 +8,7 @@
 #include "receipts/records/Ledgers.h"
 #include "receipts/records/PeriodicReceipts.h"
 #include "sms/records/Projehsms.h"
+#include "sms/records/SmsQueue.h"
 
 using enum GholakGhabzState;
 
@@ -65,6 +66,13 @@ TGholakGhabz::TGholakGhabz(Id id)
     fShenasehPardakht = row.number("ShenasehPardakht");
 }
 
+TGholakGhabz TGholakGhabz::listedWith(Id id, Id MamorId)
+{
+    TGholakGhabz receipt(id);
+    receipt.fMamorId = MamorId;
+    return receipt;
+}
+
 Outcome TGholakGhabz::Takhlieh() const
 {
     return table.changeState(fGhabzId, openStates, Emptied, {{"TakhliehDate", TodaySolarDate}});
@@ -89,6 +97,8 @@ Outcome TGholakGhabz::Shomaresh(Rials Amount, const QString& Date, const QString
             throw Refusal("تاریخ شمارش معتبر نیست");
         if (recount && stored.number("Amount") != fAmount)
             return false;
+        if (stored.number("MamorId") != fMamorId)
+            refuseForAnotherAgent(fGhabzId, stored.number("MamorId"), "شمارش نشد");
 
         db::Columns count{{"GholakGhabzStateId", Counted},
                           {"Amount", Amount},
@@ -113,13 +123,17 @@ Outcome TGholakGhabz::Shomaresh(Rials Amount, const QString& Date, const QString
     });
 }
 
-void TGholakGhabz::moveToDonor(Id box, Id from, Id to)
+int TGholakGhabz::moveToDonor(Id box, Id from, Id to)
 {
+    const int withdrawn = smsqueue::followDonor(
+        {"Gholak", table.name},
+        Sql("SELECT GholakGhabzId FROM GholakGhabz WHERE GholakId = ? AND PersonId = ?", box, from), from, to);
     const db::Row donor = db::find("Person", "PersonId", to);
     db::update(table.name,
                {{"PersonId", to}, {"Name", donor["Name"]}, {"Family", donor["Family"]}, {"EditInfo", TLib::UserInfo()}},
                Sql("GholakId = ? AND PersonId = ?", box, from));
     moveDonorLedger(AccType::Gholak, box, from, to);
+    return withdrawn;
 }
 
 void TGholakGhabz::retireIfSingleUse(Id box)

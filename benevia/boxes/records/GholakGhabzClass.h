@@ -16,6 +16,9 @@ public:
 
     /// An unknown number leaves every field empty. Throws `DatabaseError`.
     explicit TGholakGhabz(Id id);
+    /// The receipt as a list showed it with the agent `MamorId`: an operation that tests the agent then refuses one
+    /// that another computer has given to another agent since it was listed.
+    static TGholakGhabz listedWith(Id id, Id MamorId);
 
     /// Issues a box's receipt for one period. Refused, with a message, while the period has one that is not
     /// voided; and without one for a box that is not placed.
@@ -27,8 +30,9 @@ public:
     static Id NewGholakGhabzRadif(int ThisYear);
     /// Gives the receipts that a box's donor `from` was issued, in any state, to the donor `to`, with what their
     /// counts have posted to his account: those still to be counted, as much as the counted ones and those that a
-    /// return may bring back. A step of the placement's donor change.
-    static void moveToDonor(Id box, Id from, Id to);
+    /// return may bring back. Their messages that still wait go to him too, or are withdrawn, as
+    /// `smsqueue::followDonor` says; answers how many were withdrawn. A step of the placement's donor change.
+    static int moveToDonor(Id box, Id from, Id to);
     /// The wording of period `mah`, of period type `doreh`, in year `sal`.
     static QString Babat(int mah, int doreh, int sal);
 
@@ -43,7 +47,8 @@ public:
 
     /// Counts an open or emptied receipt, posts it to both ledgers and retires a single-use box. On a receipt that
     /// was loaded as counted it corrects the count, and tells the donor only of another amount; one that somebody
-    /// else has counted since is refused.
+    /// else has counted since is refused. So is, with a message, one that another computer has given to another agent
+    /// than `fMamorId` meanwhile.
     Outcome Shomaresh(Rials Amount, const QString& Date, const QString& Cmnt) const;
     /// Marks an issued or printed receipt as to be emptied later.
     Outcome TakhliehInFuture() const;

@@ -5,6 +5,7 @@
 #include "boxes/records/GholakLib.h"
 #include "core/Prompts.h"
 #include "donors/records/PersonLib.h"
+#include "sms/records/SmsQueue.h"
 
 namespace {
 
@@ -91,14 +92,21 @@ Outcome TGholakPerson::setDonorId(Id donor)
         return Outcome::Refused;
 
     Property holder{"PersonId", "ش دهشمند", "اصلاح ش دهشمند", "ويرايش ش دهشمند"};
+    int withdrawn = 0;
     holder.also = [&](const db::Row& before, const Value&) {
-        TGholakGhabz::moveToDonor(GholakID(), before.number("PersonId"), donor);
+        const Id from = before.number("PersonId");
+        withdrawn = TGholakGhabz::moveToDonor(GholakID(), from, donor) +
+                    smsqueue::followDonor({"Gholak", "GholakPerson"}, Sql::bound(id()), from, donor);
         if (!before.flag("Hazf")) {
-            refreshBoxFlag(before.number("PersonId"));
+            refreshBoxFlag(from);
             refreshBoxFlag(donor);
         }
     };
-    return operation([&] { return write(holder, donor); });
+    const Outcome outcome = operation([&] { return write(holder, donor); });
+    if (outcome && withdrawn > 0)
+        inform(QString::number(withdrawn) +
+               " پیامک در انتظار ارسال این قلک برای دهشمند پیشین نوشته شده بود و پس گرفته شد.");
+    return outcome;
 }
 
 Outcome TGholakPerson::remove(const BoxRemoval& removal)

@@ -18,6 +18,17 @@ QString salutation(const db::Row& donor)
 
 } // namespace
 
+QString missingText(Id donor)
+{
+    return "دهشمندی به شماره" + QString::number(donor) + " وجود ندارد.";
+}
+
+void require(Id donor)
+{
+    if (!db::exists("Person", equals("PersonId", donor)))
+        throw Refusal(missingText(donor));
+}
+
 db::Row read(Id donor)
 {
     return db::queryRow(Sql("SELECT Person.*, PreNameText, PostNameText FROM Person"

@@ -6,6 +6,11 @@
 namespace donors {
 
 inline constexpr auto noSuchDonor = "دهشمندی با این شماره وجود ندارد.";
+/// The same, naming the number: "دهشمندی به شماره101 وجود ندارد."
+QString missingText(Id donor);
+/// Refuses, with `missingText`, a donor who is not stored: one merged into another or deleted on another computer
+/// since the clerk chose him. Call it within the transaction of the write that names him, which he then cannot leave.
+void require(Id donor);
 
 inline const QStringList phoneColumns{"Tell", "HomeTell", "OfficeTell", "Fax"};
 inline const QStringList mobileColumns{"Mobile", "Mobile2"};

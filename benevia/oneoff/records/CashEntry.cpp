@@ -13,15 +13,18 @@ QString beforeUnit(qint64 count)
 
 } // namespace
 
-std::optional<Id> saveDraft(TCash receipt)
+Outcome saveDraft(TCash& receipt)
 {
-    const Outcome saved = operation([&] {
-        const Outcome stored = receipt.SaveChanges();
+    TCash saved = receipt;
+    const Outcome outcome = operation([&] {
+        const Outcome stored = saved.SaveChanges();
         if (stored)
-            setDonorFlag(receipt.PersonId, "Cash");
+            setDonorFlag(saved.PersonId, "Cash");
         return stored;
     });
-    return saved ? std::optional(receipt.CashId()) : std::nullopt;
+    if (outcome)
+        receipt = saved;
+    return outcome;
 }
 
 const QStringList& units()

@@ -4,9 +4,9 @@
 
 namespace cash {
 
-/// Stores a draft and marks its donor as a payer, as one operation, and answers the receipt's key. The receipt is
-/// taken as a copy, so that the entry can try again with its own.
-std::optional<Id> saveDraft(TCash receipt);
+/// Stores a draft and marks its donor as a payer, as one operation. Only once it is done does `receipt` take the
+/// stored row, so that the entry can try again with its own.
+Outcome saveDraft(TCash& receipt);
 
 /// The usual units of goods. Any other may be typed.
 const QStringList& units();

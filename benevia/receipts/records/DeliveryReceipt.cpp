@@ -1,6 +1,7 @@
 #include "receipts/records/DeliveryReceipt.h"
 
 #include "core/VRVar.h"
+#include "donors/records/Donors.h"
 #include "receipts/records/Ledgers.h"
 #include "receipts/records/ReceiptNumbers.h"
 #include "sms/records/Projehsms.h"
@@ -135,26 +136,24 @@ Outcome DeliveryReceipt::saveChanges()
         std::erase_if(entered, [&](const auto& column) {
             return std::ranges::any_of(derived, [&](const auto& taken) { return taken.first == column.first; });
         });
-        if (!current) {
-            store(entered + derived +
-                  db::Columns{{line_->stateColumn(), Draft},
-                              {"UserId", nullIfZero(CurrentUserId)},
-                              {"PrintNo", 0},
-                              {"ShenasehPardakht", newPaymentIdentifier()}});
-            return Outcome::Done;
-        }
-        store(editsAmong(current, entered, fieldNames()) + db::unlike(current, derived));
+        const db::Columns written = current ? editsAmong(current, entered, fieldNames()) + db::unlike(current, derived)
+                                            : entered + derived +
+                                                  db::Columns{{line_->stateColumn(), Draft},
+                                                              {"UserId", nullIfZero(CurrentUserId)},
+                                                              {"PrintNo", 0},
+                                                              {"ShenasehPardakht", newPaymentIdentifier()}};
+        if (std::ranges::any_of(written, [](const auto& column) { return column.first == "PersonId"; }))
+            donors::require(PersonId);
+        store(written);
         return Outcome::Done;
     });
 }
 
-Outcome DeliveryReceipt::saveNote(const std::optional<QString>& comment, std::optional<bool> courier)
+Outcome DeliveryReceipt::saveNote(const db::Edit& note)
 {
-    return act([&](const db::Row&) {
-        if (comment)
-            update({{"Cmnt", *comment}});
-        if (courier)
-            update({{"Peyk", *courier}});
+    return act([&](const db::Row& current) {
+        if (const db::Columns edits = db::editsSince(current, note); !edits.empty())
+            update(edits);
         return Outcome::Done;
     });
 }

@@ -55,11 +55,13 @@ public:
     bool isEditable() const { return line_->isEditable(stored()); }
 
     /// Creates a draft, or stores the fields that were changed since the receipt was read. Refused when the receipt
-    /// has meanwhile gone beyond editing, when another computer has changed one of those fields since, or when a
-    /// new number belongs to another receipt of the branch.
+    /// has meanwhile gone beyond editing, when another computer has changed one of those fields since, when a new
+    /// number belongs to another receipt of the branch, or when the donor that it would name is no longer stored.
     Outcome saveChanges();
-    /// Stores only these two, in any state. One that is not given stays as it is stored.
-    Outcome saveNote(const std::optional<QString>& comment, std::optional<bool> courier);
+    /// Stores, in any state, what an entry has changed of the comment `Cmnt` and the courier's tick `Peyk`: what
+    /// `db::editsSince` gives of `note`, which holds those two at most. It refuses, naming the field, to undo what
+    /// another computer has changed meanwhile.
+    Outcome saveNote(const db::Edit& note);
 
     /// Counts a print, in any state. It prints nothing.
     Outcome PrintGhabz();

@@ -43,15 +43,15 @@ void removeFromLedgers(AccType line, Id receipt)
     db::remove("Etebary", Sql("GhabzId = ? AND AccTypeId = ?", receipt, line));
 }
 
-QString movedToAnotherAgentText(Id receipt, Id agent)
+QString movedToAnotherAgentText(Id receipt, Id agent, const QString& notDone)
 {
     return "قبض " + QString::number(receipt) + " در این میان به مامور " + names::agent.orMissing(agent) +
-           " منتقل شده است و پرداخت نشد.";
+           " منتقل شده است و " + notDone + ".";
 }
 
-void refuseForAnotherAgent(Id receipt, Id agent)
+void refuseForAnotherAgent(Id receipt, Id agent, const QString& notDone)
 {
-    throw Refusal(movedToAnotherAgentText(receipt, agent));
+    throw Refusal(movedToAnotherAgentText(receipt, agent, notDone));
 }
 
 void moveDonorLedger(AccType line, Id group, Id from, Id to)

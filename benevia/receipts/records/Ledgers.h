@@ -30,10 +30,11 @@ void postToLedgers(const LedgerEntry& entry, const db::Row& keys = {});
 /// Also gives back the credit with which the receipt was paid, if it was.
 void removeFromLedgers(AccType line, Id receipt);
 
-/// Why a payment of `receipt` is refused that was shown with another agent than `agent`, who has it now.
-QString movedToAnotherAgentText(Id receipt, Id agent);
+/// Why a payment of `receipt` is refused that was shown with another agent than `agent`, who has it now. A count says
+/// "شمارش نشد" in place of what was not done.
+QString movedToAnotherAgentText(Id receipt, Id agent, const QString& notDone = "پرداخت نشد");
 /// Throws that as a `Refusal`.
-[[noreturn]] void refuseForAnotherAgent(Id receipt, Id agent);
+[[noreturn]] void refuseForAnotherAgent(Id receipt, Id agent, const QString& notDone = "پرداخت نشد");
 
 /// Hands what `from` has paid for one subscription or box over to the donor `to`.
 void moveDonorLedger(AccType line, Id group, Id from, Id to);

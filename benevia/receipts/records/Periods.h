@@ -23,5 +23,8 @@ std::vector<Period> periodsOf(PeriodType type);
 /// year for a monthly receipt, and nothing for the others.
 QString periodText(PeriodType type, int code, int year);
 
-/// The share of one month in the amount of a period, in whole rials. Throws for an unknown type.
+/// The share of one month in the amount of a period, in whole rials, as a subscription's change credits its agent:
+/// truncated, and a miscellaneous amount whole. The summaries' `monthlyValue` rounds instead, and takes a
+/// miscellaneous amount as yearly; the two differ on purpose, since stored changes were computed so. Throws for an
+/// unknown type.
 Rials monthlyAmount(PeriodType type, Rials amount);

@@ -46,3 +46,17 @@ Outcome ReceiptTable::changeState(Id receipt, const States& from, const Value& t
         return true;
     });
 }
+
+Outcome ReceiptTable::correct(const db::Row& shown, const States& from, db::Edit edit,
+                              const QString& notCorrectable) const
+{
+    const Id receipt = shown.number(keyColumn());
+    edit.reliedOn.emplace_back(stateColumn(), shown[stateColumn()]);
+    edit.names.emplace(stateColumn(), ReceiptStateCaption);
+    return operation([&] {
+        const db::Row stored = find(receipt);
+        if (stored && std::ranges::count(from, stored[stateColumn()]) == 0)
+            throw Refusal(notCorrectable);
+        db::updateEdits({name, keyColumn(), receipt}, edit, stampedIf(stamped, {}));
+    });
+}

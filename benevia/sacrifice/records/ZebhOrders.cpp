@@ -43,8 +43,10 @@ bool moveLine(Id order, bool done)
 
 } // namespace
 
-std::optional<Id> saveOfficeOrder(TZebhGhabz receipt, TZebhOrder order)
+Outcome saveOfficeOrder(TZebhGhabz& entered, TZebhOrder& enteredOrder)
 {
+    TZebhGhabz receipt = entered;
+    TZebhOrder order = enteredOrder;
     const Outcome saved = operation([&] {
         receipt.AmountCreate = receipt.Amount;
         receipt.Babat = wordingOf(order);
@@ -59,7 +61,11 @@ std::optional<Id> saveOfficeOrder(TZebhGhabz receipt, TZebhOrder order)
             setDonorFlag(receipt.PersonId, "Zebh");
         return stored;
     });
-    return saved ? std::optional(receipt.id()) : std::nullopt;
+    if (saved) {
+        entered = receipt;
+        enteredOrder = order;
+    }
+    return saved;
 }
 
 bool setDone(const std::vector<Id>& orders, bool done)

@@ -5,8 +5,9 @@
 namespace zebh {
 
 /// Stores an order that was taken or changed at the office, with the wording of its receipt, and marks the donor as
-/// one who sacrifices. Answers the receipt's key; nothing after a failure, which the user has been told of.
-std::optional<Id> saveOfficeOrder(TZebhGhabz receipt, TZebhOrder order);
+/// one who sacrifices. Only once it is done do `receipt` and `order` take the stored rows, so that the entry can
+/// try again with its own.
+Outcome saveOfficeOrder(TZebhGhabz& receipt, TZebhOrder& order);
 
 /// Moves order lines among the done ones, or back, all or none. No message goes out.
 bool setDone(const std::vector<Id>& orders, bool done);

@@ -103,6 +103,39 @@ std::optional<Id> smsqueue::queueFor(const QString& text, const SmsTopic& topic,
     }
 }
 
+int smsqueue::followDonor(const SmsTopic& topic, const Sql& objects, Id from, Id to)
+{
+    const Sql ofTopic("PartName = ? AND ObjectName = ?", topic.PartName, topic.ObjectName);
+    const db::Table waiting =
+        db::query(Sql("SELECT SMSId, ObjectId, Message FROM SMSSend WHERE ? AND ObjectId IN (?) AND PersonId = ?"
+                      " AND Send = ? AND ClaimedAt IS NULL",
+                      ofTopic, objects, from, Stage::Waiting));
+    if (waiting.isEmpty())
+        return 0;
+    const db::Table events = db::query(Sql("SELECT Message FROM SMSAuto WHERE ? ORDER BY SMSAutoId", ofTopic));
+    const std::optional<QString> mobile = Tprojehsms::checkmobile(db::find("Person", "PersonId", to).text("Mobile"));
+
+    int deleted = 0;
+    for (const db::Row& message : waiting) {
+        const Id object = message.number("ObjectId");
+        std::optional<QString> anew;
+        for (const db::Row& event : events) {
+            if (FillSMSFields(event.text("Message"), topic, from, object) == message.text("Message")) {
+                anew = FillSMSFields(event.text("Message"), topic, to, object);
+                break;
+            }
+        }
+        const Sql row = equals("SMSId", message["SMSId"]);
+        if (anew && mobile) {
+            db::update("SMSSend", {{"PersonId", to}, {"Mobile", *mobile}, {"Message", *anew}}, row);
+        } else {
+            db::remove("SMSSend", row);
+            ++deleted;
+        }
+    }
+    return deleted;
+}
+
 Outcome smsqueue::reject(Id SMSId)
 {
     return operation([&] { return db::remove("SMSSend", isFree(SMSId, Stage::Waiting)) > 0; });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/Sql.h"
 #include "db/Table.h"
 #include "sms/records/SmsTypes.h"
 
@@ -32,6 +33,12 @@ struct Queueing {
 /// its own, so that the donor it reads is the donor it writes. Nothing when he has no usable mobile or a placeholder
 /// has no value. A failure is shown once the operation has ended, and never undoes it.
 std::optional<Id> queueFor(const QString& text, const SmsTopic& topic, Id ObjectId, const Queueing& queueing);
+/// Gives the donor `to` the rows that still wait for the donor `from` about records of `topic` whose keys the query
+/// `objects` selects, when those records pass to him. A row in the words of one of the topic's automatic events is
+/// written anew in them for `to`, with his mobile; any other (a clerk's own text, or one that cannot be written for
+/// `to`) is deleted, since only `from` could read it. A row that a computer has claimed is left alone. Answers how
+/// many were deleted. A step of the open operation.
+int followDonor(const SmsTopic& topic, const Sql& objects, Id from, Id to);
 /// Deletes a row, unless it has been sent or is being sent.
 Outcome reject(Id SMSId);
 /// Rejects each of the rows whose mobile an earlier one has.

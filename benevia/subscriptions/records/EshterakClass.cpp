@@ -3,6 +3,7 @@
 #include "core/Prompts.h"
 #include "core/Text.h"
 #include "core/VRVar.h"
+#include "donors/records/Donors.h"
 #include "donors/records/Names.h"
 #include "donors/records/PersonLib.h"
 #include "receipts/records/Ledgers.h"
@@ -132,7 +133,7 @@ Outcome TEshterak::changeDonor(Id donor)
         return Outcome::Refused;
     if (donor == stored().number("PersonId"))
         return Outcome::Done;
-    const QString missing = "دهشمندی به شماره" + QString::number(donor) + " وجود ندارد.";
+    const QString missing = donors::missingText(donor);
     const auto isDonor = [donor] { return !db::find("Person", "PersonId", donor).text("Family").isEmpty(); };
     if (!isDonor()) {
         showError(missing);

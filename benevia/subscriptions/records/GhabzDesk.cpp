@@ -30,14 +30,10 @@ std::optional<db::Table> countPrints(const Sql& where, PaperShows shows)
     return counted ? std::optional(withAmountTexts(rows)) : std::nullopt;
 }
 
-Outcome correct(Id receipt, const db::Columns& corrections)
+Outcome correct(const db::Row& shown, const db::Edit& edit)
 {
     using enum EshterakGhabzState;
-    return unstamped.guarded(receipt, {Issued, Printed, Paid, PayLater}, [&](const db::Row&) {
-        if (!corrections.empty())
-            unstamped.update(receipt, corrections);
-        return true;
-    });
+    return unstamped.correct(shown, {Issued, Printed, Paid, PayLater}, edit, NotCorrectableText);
 }
 
 SmsResult announce(Id receipt, bool sendAtOnce)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/Database.h"
+#include "db/Edits.h"
 #include "sms/records/SmsTypes.h"
 
 /// What the office does with a subscription receipt beside moving it through its states.
@@ -13,9 +13,12 @@ enum class PaperShows { EarlierPrints, ThisPrint };
 /// Nothing after a failure, which has been shown.
 std::optional<db::Table> countPrints(const Sql& where, PaperShows shows);
 
-/// Corrects `Date`, `Cmnt` or both. Refused, without a message, while the receipt is declined or
-/// cancelled: its comment then holds its amount.
-Outcome correct(Id receipt, const db::Columns& corrections);
+/// Corrects what a form that shows the receipt as `shown` has changed of it, such as `Date` and `Cmnt`, as
+/// `ReceiptTable::correct` does. Refused while the receipt is declined or cancelled: its comment then holds its
+/// amount.
+Outcome correct(const db::Row& shown, const db::Edit& edit);
+
+inline constexpr auto NotCorrectableText = "قبوض باطل شده يا انصرافي قابل ويرايش نيستند";
 
 /// Tells the donor of the receipt by SMS, even while that event is switched off.
 SmsResult announce(Id receipt, bool sendAtOnce);

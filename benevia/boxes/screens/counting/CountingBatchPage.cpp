@@ -28,5 +28,7 @@ void CountingBatchPage::reload()
 
 void CountingBatchPage::loadHeading()
 {
-    FieldSet{&number, &date, &state}.load(batch.header());
+    const db::Row header = batch.header();
+    FieldSet{&number, &date, &state}.load(header);
+    shownState = header.as<CountingBatch::State>("GholakGroupStateId");
 }

@@ -15,6 +15,8 @@ protected:
     ui::Item heading();
     void load(Qt::SortOrder order);
     void reload();
+    /// The batch as the clerk sees it.
+    CountingBatch::Shown shown() const { return {shownState, details.shownRows()}; }
 
     CountingBatch batch;
     Grid details;
@@ -25,4 +27,5 @@ private:
     ValueLabel number{this, "GholakGroupId", "ش دسته : "};
     ValueLabel date{this, "Date", "تاریخ دسته :"};
     ValueLabel state{this, "GholakGroupStateName", "وضعیت :"};
+    CountingBatch::State shownState = CountingBatch::State::Open;
 };

@@ -106,7 +106,7 @@ void TGholakGroupEditForm::addFound()
 
 void TGholakGroupEditForm::handOut()
 {
-    const Outcome outcome = batch.handOut();
+    const Outcome outcome = batch.handOut(shown().state);
     reload();
     found.reload();
     if (outcome)

@@ -58,16 +58,24 @@ void TGholakGroupShomareshForm::count()
 
 void TGholakGroupShomareshForm::postCounts()
 {
-    std::vector<Id> refused;
-    const Outcome outcome = batch.postCounts(refused);
+    std::vector<CountingBatch::Uncounted> refused;
+    const Outcome outcome = batch.postCounts(shown(), refused);
     reload();
     if (!outcome)
         return;
     if (refused.empty())
         return inform(BatchDoneText);
 
-    QStringList numbers;
-    for (const Id receipt : refused)
-        numbers << QString::number(receipt);
-    warn("دسته قطعی شد، اما مبلغ این قبوض به دلیل وضعیت آنها ثبت نشد :\n" + numbers.join("، "));
+    // Those that their state kept back in one line, and each that has a reason of its own in a line of its own.
+    QStringList byState, lines;
+    for (const auto& [receipt, why] : refused) {
+        if (why.isEmpty())
+            byState << QString::number(receipt);
+        else
+            lines << why;
+    }
+    lines.prepend(byState.isEmpty()
+                      ? "دسته قطعی شد، اما:"
+                      : "دسته قطعی شد، اما مبلغ این قبوض به دلیل وضعیت آنها ثبت نشد :\n" + byState.join("، "));
+    warn(lines.join('\n'));
 }

@@ -88,7 +88,7 @@ void TShomareshForm::addNumbers()
 
 void TShomareshForm::count(const db::Row& row)
 {
-    const TGholakGhabz receipt(row.number("GholakGhabzId"));
+    const auto receipt = TGholakGhabz::listedWith(row.number("GholakGhabzId"), row.number("MamorId"));
     if (awaitsCount(receipt.fGholakGhabzStateId, receipt.fAmount))
         countReceipt(receipt);
     else

@@ -1,5 +1,6 @@
 #include "boxes/screens/counting/ShomareshEdit.h"
 
+#include "core/MessageCounter.h"
 #include "core/Prompts.h"
 #include "core/VRVar.h"
 #include "ui/Screens.h"
@@ -53,9 +54,10 @@ Outcome countReceipt(const TGholakGhabz& receipt)
     const auto count = TLib::ShowDialog<TShomareshEditForm>({receipt.fGhabzId});
     if (!count)
         return Outcome::Refused;
+    const MessageCounter messages;
     const Outcome outcome =
         receipt.Shomaresh(count->ShomareshEditAmount, count->ShomareshEditDate, count->ShomareshEditCmnt);
-    if (outcome == Outcome::Refused)
+    if (outcome == Outcome::Refused && messages.told() == 0)
         showError("فقط قبوض صادر شده و يا چاپ شده مي توانند پرداخت شوند");
     return outcome;
 }

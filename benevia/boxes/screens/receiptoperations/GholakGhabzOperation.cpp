@@ -45,7 +45,7 @@ Batch counting(const ActionSpec& action)
     Batch batch = boxReceiptBatch(BoxReceiptCommand::Count, action);
     batch.prepare = {};
     batch.step = [](const db::Row& row) {
-        const TGholakGhabz receipt(row.number("GholakGhabzId"));
+        const auto receipt = TGholakGhabz::listedWith(row.number("GholakGhabzId"), row.number("MamorId"));
         if (receipt.fAmount != 0 && CurrentGroupUserId != permissions::administrators)
             showError("مبلغ شمارش این قبض قبلا ثبت شده است");
         else if (countReceipt(receipt))

@@ -15,7 +15,11 @@ constexpr auto keyColumn = "GholakGhabzId";
 
 ReceiptChange::Step counting()
 {
-    return [](const db::Row& listed) { return countReceipt(TGholakGhabz(keyOf<TGholakGhabz>(listed))); };
+    return [](const db::Row& listed) {
+        const Id receipt = keyOf<TGholakGhabz>(listed);
+        return countReceipt(listed.has("MamorId") ? TGholakGhabz::listedWith(receipt, listed.number("MamorId"))
+                                                  : TGholakGhabz(receipt));
+    };
 }
 
 ReceiptChange::Step moving()

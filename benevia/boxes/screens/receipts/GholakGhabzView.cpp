@@ -84,14 +84,9 @@ void TGholakGhabzViewForm::load()
 
 void TGholakGhabzViewForm::save()
 {
-    if (!comment.isModified())
-        return;
-    const Outcome outcome = boxReceipts::saveComment(id, comment.text());
-    if (outcome == Outcome::Failed)
-        return;
-    if (outcome)
+    // What another computer stored meanwhile is refused, and what was typed stays.
+    if (comment.isModified() && boxReceipts::saveComment(receipt, FieldSet{&comment}.edit())) {
         info().success("اطلاعات ذخیره شد");
-    else
-        showError("قبوض باطل شده قابل ويرايش نيستند");
-    load();
+        load();
+    }
 }

@@ -1,6 +1,7 @@
 #include "oneoff/screens/receipt/CashEdit.h"
 
 #include "core/ErrorLog.h"
+#include "core/MessageCounter.h"
 #include "core/NumberToString.h"
 #include "core/SolarUtl.h"
 #include "db/Attempt.h"
@@ -128,11 +129,10 @@ void TCashEditForm::store()
         receipt.Year = solarYearOf(date.text());
     }
     fillReceipt();
-    result = cash::saveDraft(receipt);
-    if (result)
+    if (saveWithGeneralMessage("اشکال در ثبت اطلاعات", [this] { return cash::saveDraft(receipt); })) {
+        result = receipt.CashId();
         accept();
-    else
-        showError("اشکال در ثبت اطلاعات");
+    }
 }
 
 void TCashEditForm::fillReceipt()

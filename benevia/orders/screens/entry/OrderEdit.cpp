@@ -1,5 +1,6 @@
 #include "orders/screens/entry/OrderEdit.h"
 
+#include "core/MessageCounter.h"
 #include "core/Text.h"
 #include "orders/records/Ceremonies.h"
 #include "orders/records/OrderEntry.h"
@@ -179,15 +180,15 @@ void TOrderEditForm::copyProduct()
         return;
 
     std::optional<Id> copy;
-    operation([&] {
-        copy = orders::copy(grid.currentKey(), giver);
-        if (copy && !OrderEditNewMode)
-            raiseSmsEvent("ProductOrderNew", *copy);
-        return copy.has_value();
+    const Outcome copied = saveWithGeneralMessage("انجام نشد", [&] {
+        return operation([&] {
+            copy = orders::copy(grid.currentKey(), giver);
+            if (copy && !OrderEditNewMode)
+                raiseSmsEvent("ProductOrderNew", *copy);
+            return copy.has_value();
+        });
     });
-    if (!copy)
-        showError("انجام نشد");
-    showOrders(copy);
+    showOrders(copied ? copy : std::nullopt);
     grid.setFocus();
 }
 

@@ -53,7 +53,7 @@ void ReceiptDetailsForm::layOut(const ui::Item& body, const ui::Items& operation
         box->onEnter([&find] { find.trigger(); });
     Action& stamps = action({.name = "aUserInfo", .caption = "اطلاعات ثبت", .icon = "documentinfo", .secured = false},
                             [this] { showStamps(); });
-    Action& save = command({.name = "aSave", .caption = "ذخیره", .tone = Tone::Plain}, [this] { saveNote(); });
+    Action& save = action({.name = "aSave", .caption = "ذخیره", .tone = Tone::Plain}, [this] { saveNote(); });
     Action& change = command(spec.edit, [this] {
         if (receipt().isEditable())
             edit();
@@ -87,17 +87,25 @@ void ReceiptDetailsForm::showReceipt(Id receipt)
     showMore(row);
 }
 
-/// Keeps a comment or a tick that has not been saved yet.
+/// Keeps a comment or a tick that has not been saved yet, beside what it was typed over: its save must still refuse
+/// to undo what another computer has stored meanwhile.
 void ReceiptDetailsForm::refresh()
 {
-    std::vector<std::pair<Field*, Value>> unsaved;
+    struct Unsaved {
+        Field* field;
+        Value typed;
+        Value typedOver;
+    };
+    std::vector<Unsaved> unsaved;
     for (Field* field : FieldSet{&comment, &courier}) {
-        if (field->isModified())
-            unsaved.emplace_back(field, field->value());
+        if (field->isModified() && field->loadedValue())
+            unsaved.push_back({field, field->value(), *field->loadedValue()});
     }
     showReceipt(shownId());
-    for (const auto& [field, typed] : unsaved)
+    for (const auto& [field, typed, typedOver] : unsaved) {
+        field->load(db::Table({field->column()}, {{typedOver}})[0]);
         field->setValue(typed);
+    }
 }
 
 void ReceiptDetailsForm::linkBoxes()
@@ -165,12 +173,13 @@ void ReceiptDetailsForm::printReceipt(const report::PrintOptions& options)
         previewOrPrint(*paper, options);
 }
 
+/// A refusal leaves the form as it is, with what was typed.
 void ReceiptDetailsForm::saveNote()
 {
-    // Only what was changed here, so that a colleague's change of the other stands.
-    if (receipt().saveNote(comment.isModified() ? std::optional(comment.text()) : std::nullopt,
-                           courier.isModified() ? std::optional(courier.isChecked()) : std::nullopt))
+    if (row && receipt().saveNote(FieldSet{&comment, &courier}.edit())) {
+        refresh();
         inform("اطلاعات ذخیره شد");
+    }
 }
 
 void ReceiptDetailsForm::showStamps() const

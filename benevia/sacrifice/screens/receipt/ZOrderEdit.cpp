@@ -1,5 +1,6 @@
 #include "sacrifice/screens/receipt/ZOrderEdit.h"
 
+#include "core/MessageCounter.h"
 #include "donors/records/Donors.h"
 #include "sacrifice/records/ZebhOrders.h"
 #include "ui/Catalogue.h"
@@ -97,13 +98,13 @@ void TZOrderEditForm::save()
         return showError(EntryHasErrorsText);
 
     fillRecords();
-    result = zebh::saveOfficeOrder(receipt, order);
-    if (result && !ZOrderEditNewMode)
+    const auto store = [this] { return zebh::saveOfficeOrder(receipt, order); };
+    if (!(ZOrderEditNewMode ? saveWithGeneralMessage("خطا در هنگام ایجاد قبض برای این سفارش", store) : store()))
+        return;
+    result = receipt.id();
+    if (!ZOrderEditNewMode)
         inform("اطلاعات با موفقیت ویرایش شد");
-    if (result)
-        accept();
-    else if (ZOrderEditNewMode)
-        showError("خطا در هنگام ایجاد قبض برای این سفارش");
+    accept();
 }
 
 void TZOrderEditForm::fillRecords()

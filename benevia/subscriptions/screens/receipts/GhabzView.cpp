@@ -71,20 +71,11 @@ void TGhabzViewForm::save()
         date.focus();
         return info().failure("تاریخ ایجاد درست نیست");
     }
-    // Only what was changed here: a payment or a transfer may have written its own comment meanwhile.
-    db::Columns corrections;
-    for (const Field* field : FieldSet{&date, &comment}) {
-        if (field->isModified())
-            corrections.emplace_back(field->column(), field->value());
-    }
-    const Outcome outcome = ghabz::correct(id, corrections);
-    if (outcome == Outcome::Failed)
-        return;
-    if (outcome)
+    // What another computer stored meanwhile is refused, and what was typed stays.
+    if (ghabz::correct(receipt, FieldSet{&date, &comment}.edit())) {
         info().success("اطلاعات ذخیره شد");
-    else
-        showError("قبوض باطل شده يا انصرافي قابل ويرايش نيستند");
-    load();
+        load();
+    }
 }
 
 void TGhabzViewForm::sendSms()
