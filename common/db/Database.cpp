@@ -45,6 +45,12 @@ db::Columns operator+(db::Columns first, const db::Columns& second)
     return first;
 }
 
+db::Expressions operator+(db::Expressions first, const db::Expressions& second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
 namespace db {
 
 Table query(const Sql& statement)
@@ -115,6 +121,26 @@ void insert(const QString& table, const Columns& columns)
     execute(Sql("INSERT INTO " + quoted(table) + " (" + names.join(", ") + ") VALUES (?)", listOf(values)));
 }
 
+Table insertSelected(const QString& table, const Expressions& columns, const Sql& source, const Sql& returning)
+{
+    QStringList names;
+    std::vector<Sql> expressions;
+    for (const auto& [name, expression] : columns) {
+        names << quoted(name);
+        expressions.push_back(expression);
+    }
+    return query(Sql("INSERT INTO " + quoted(table) + " (" + names.join(", ") + ") SELECT ? ? RETURNING ?",
+                     joined(expressions, ", "), source, returning));
+}
+
+Expressions asExpressions(const Columns& columns)
+{
+    Expressions expressions;
+    for (const auto& [name, value] : columns)
+        expressions.emplace_back(name, Sql::bound(value));
+    return expressions;
+}
+
 Id insertNumbered(const QString& table, const QString& keyColumn, const Columns& columns)
 {
     return whileWriting([&] {
@@ -153,12 +179,17 @@ Sql nextBranchKeyColumns(const std::vector<KeyOf>& tables)
     if (branch < 0 || branch >= branchCodes)
         throw Failure("كد شعبه نا معتبر است");
 
-    // By the key's own digits, not by BranchId: a row that has moved to another branch keeps its key taken.
+    // By the key's own digits, not by BranchId: a row that has moved to another branch keeps its key taken. From the
+    // end of the table's _BranchKey index; by a range, since PostgreSQL drops from the order what equals a value, and
+    // would then walk the primary key from its end past the rows of every other branch.
     std::vector<Sql> largest;
-    for (const auto& [table, keyColumn] : tables)
-        largest.emplace_back("(SELECT MAX(" + keyColumn + ") FROM " + quoted(table) + " WHERE " + keyColumn +
-                                 " % 100 = ?) AS Largest" + keyColumn,
-                             branch);
+    for (const auto& [table, keyColumn] : tables) {
+        const QString digits = keyColumn + " % 100";
+        largest.emplace_back("(SELECT " + keyColumn + " FROM " + quoted(table) + " WHERE " + digits +
+                                 " BETWEEN ? AND ? ORDER BY " + digits + " DESC, " + keyColumn +
+                                 " DESC LIMIT 1) AS Largest" + keyColumn,
+                             branch, branch);
+    }
     return joined(largest, ", ");
 }
 

@@ -10,6 +10,8 @@ namespace db {
 
 /// Columns with their values: `{{"Amount", amount}, {"Cmnt", note}}`.
 using Columns = std::vector<std::pair<QString, Value>>;
+/// Columns with what each is given by a statement that reads: `{{"Family", Sql("Person.Family")}}`.
+using Expressions = std::vector<std::pair<QString, Sql>>;
 
 Table query(const Sql& statement);
 /// The first row, or the missing row.
@@ -30,6 +32,11 @@ qint64 update(const QString& table, const Columns& columns, const Sql& where);
 Table updateReturning(const QString& table, const Columns& columns, const Sql& where, const Sql& returning);
 qint64 remove(const QString& table, const Sql& where);
 void insert(const QString& table, const Columns& columns);
+/// Inserts a row for each row that `source` finds (from its FROM on), each column given by its expression, and
+/// gives back the `returning` columns of those inserted: one statement where a read and an insert would be two.
+Table insertSelected(const QString& table, const Expressions& columns, const Sql& source, const Sql& returning);
+/// The columns, each given its value.
+Expressions asExpressions(const Columns& columns);
 
 /// Inserts under the largest key plus one, and returns that key.
 Id insertNumbered(const QString& table, const QString& keyColumn, const Columns& columns);
@@ -56,8 +63,9 @@ void requireUnused(const QStringList& columns, const Value& key);
 
 } // namespace db
 
-/// Beside `Value`, where the lookup of operators finds it.
+/// Beside `Value` and `Sql`, where the lookup of operators finds them.
 db::Columns operator+(db::Columns first, const db::Columns& second);
+db::Expressions operator+(db::Expressions first, const db::Expressions& second);
 
 namespace TLib {
 

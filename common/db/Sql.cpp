@@ -63,15 +63,19 @@ void Sql::fill(const QString& pattern, std::initializer_list<Sql> arguments)
     text_.reserve(pattern.size());
     auto next = arguments.begin();
     bool quoted = false;
-    for (const QChar character : pattern) {
+    qsizetype copied = 0; // the text up to here is in place; a run or a batch composes statements for every row
+    for (qsizetype at = 0; at < pattern.size(); ++at) {
+        const QChar character = pattern[at];
         quoted ^= character == '\'';
         if (quoted || character != '?')
-            text_ += character;
-        else if (next != arguments.end())
-            append(*next++);
-        else
+            continue;
+        if (next == arguments.end())
             throw std::logic_error("Too few arguments for: " + pattern.toStdString());
+        text_ += QStringView(pattern).sliced(copied, at - copied);
+        copied = at + 1;
+        append(*next++);
     }
+    text_ += QStringView(pattern).sliced(copied);
     if (next != arguments.end())
         throw std::logic_error("Too many arguments for: " + pattern.toStdString());
 }

@@ -112,6 +112,28 @@ TEST_F(Transactions, KeysOfSeveralTablesAreReadTogetherAndCountedApart)
     EXPECT_EQ(prompts.take(), QStringList{"اطلاعات جدول نامعتبر است"});
 }
 
+TEST_F(Transactions, TheNextKeyIsReadFromTheBranchsOwnIndex)
+{
+    db::connection().run("CREATE INDEX Thing_BranchKey ON Thing ((ThingId % 100), ThingId)");
+    db::execute("WITH RECURSIVE Counted (Number) AS (SELECT 1 UNION ALL SELECT Number + 1 FROM Counted"
+                " WHERE Number < 20000) INSERT INTO Thing (ThingId) SELECT Number * 100 + 1 FROM Counted");
+    add(3000002); // another branch's, at the end of the primary key
+    db::connection().run("ANALYZE");
+    CurrentBranchId = 1;
+    Transaction reading;
+    const Sql next("SELECT ?", db::nextBranchKeyColumns({{"Thing", "ThingId"}}));
+
+    QString text = next.text();
+    for (const Value& value : next.values())
+        text.replace(text.indexOf('?'), 1, value.text());
+    // The server prepares no EXPLAIN, so the values stand in the text.
+    const db::Table plan =
+        db::connection().run((TestDatabase::onPostgres() ? "EXPLAIN " : "EXPLAIN QUERY PLAN ") + text);
+    const QString steps = plan.texts(plan.columns().last()).join('\n');
+    EXPECT_THAT(steps.toLower().toStdString(), testing::HasSubstr("thing_branchkey")) << steps.toStdString();
+    EXPECT_EQ(db::queryValue(next).number(), 2000001);
+}
+
 TEST_F(Transactions, EightProcessesNeverTakeTheSameKey)
 {
     inProcesses(8, [](int) {

@@ -128,14 +128,15 @@ TEST_F(SubscriptionReceipt, AReceiptOfARunOrABatchAsksLittle)
     db::connection().beforeStatement = [statements](const Sql&) { ++*statements; };
     const auto stopCounting = qScopeGuard([] { db::connection().beforeStatement = nullptr; });
 
-    // The subscription with its donor, the next serial and the period's latest receipt; the row; the event.
+    // Besides the begin and the commit: the row, inserted from the subscription with its donor, the next serial and
+    // the period's latest receipt, which brings back whether the event is on.
     ASSERT_TRUE(issue());
-    EXPECT_EQ(*statements, 3);
+    EXPECT_EQ(*statements, 1);
     const TEshterakGhabz receipt(first);
     *statements = 0;
-    // The change, which brings the donor and both ledgers' next keys along; their rows; the event.
+    // The change, which brings the donor, both ledgers' next keys and the event's switch along; their rows.
     EXPECT_TRUE(receipt.PardakhtGhabz(payment));
-    EXPECT_EQ(*statements, 4);
+    EXPECT_EQ(*statements, 3);
 }
 
 TEST_F(SubscriptionReceipt, APeriodHasOneLiveReceipt)

@@ -6,6 +6,56 @@
 #include "core/Text.h"
 #include "core/VRVar.h"
 
+#include <span>
+
+namespace {
+
+/// What a new receipt copies from its holder, or from the holder's donor, as they are now. A missing text is stored
+/// empty.
+struct Copied {
+    const char* column;
+    const char* from;
+    bool isText;
+};
+constexpr Copied fromHolder[] = {{"StreetId", "StreetId", false},
+                                 {"StreetRadif", "StreetRadif", false},
+                                 {"Address", "Address", true},
+                                 {"Mobile", "Mobile", true},
+                                 {"Tell", "Phone", true}};
+constexpr Copied fromDonor[] = {{"Name", "Name", true}, {"Family", "Family", true}};
+
+db::Columns copiedFrom(const db::Row& row, std::span<const Copied> copied)
+{
+    db::Columns columns;
+    for (const auto& [column, from, isText] : copied)
+        columns.emplace_back(column, isText ? Value(row.text(from)) : row[from]);
+    return columns;
+}
+
+db::Expressions copiedFrom(const QString& table, std::span<const Copied> copied)
+{
+    db::Expressions columns;
+    for (const auto& [column, from, isText] : copied) {
+        const QString read = table + "." + from;
+        columns.emplace_back(column, Sql(isText ? "COALESCE(" + read + ", '')" : read));
+    }
+    return columns;
+}
+
+/// What a new receipt is given, whichever way it is made.
+db::Columns givenColumns(const QString& date, int year, int period, Id text, Id agent)
+{
+    return {{"Date", date},
+            {"Year", year},
+            {"MonthTypeId", period},
+            {"MatnId", text},
+            {"MamorId", agent},
+            {"ShenasehPardakht", newPaymentIdentifier()},
+            {"CreateInfo", TLib::UserInfo()}};
+}
+
+} // namespace
+
 Outcome issueReceipt(const QString& complaint, const std::function<bool()>& issue)
 {
     try {
@@ -29,9 +79,7 @@ db::Row holderOfNewReceipt(const ReceiptNumbers& numbers, const QString& holderT
         latestColumns = Sql(QString(", Latest.%1 AS LatestId, Latest.Del AS LatestDel,"
                                     " Latest.StreetId AS LatestStreetId, Latest.MamorId AS LatestMamorId")
                                 .arg(numbers.table.keyColumn()));
-        latestReceipt =
-            Sql(QString("LEFT JOIN %1 Latest ON Latest.%2 = (?)").arg(numbers.table.name, numbers.table.keyColumn()),
-                numbers.latestKeyExpression(holder, year, *period));
+        latestReceipt = numbers.latestJoined(holder, year, *period);
     }
     return db::queryRow(Sql("SELECT " + holderTable + ".*, Person.Name, Person.Family, ? AS NextRadif ? FROM " +
                                 holderTable + " LEFT JOIN Person ON Person.PersonId = " + holderTable +
@@ -39,30 +87,33 @@ db::Row holderOfNewReceipt(const ReceiptNumbers& numbers, const QString& holderT
                             numbers.nextSerialExpression(year), latestColumns, latestReceipt, holder));
 }
 
+db::Row ReceiptOfPeriod::insert(const ReceiptNumbers& numbers, const Sql& returning) const
+{
+    const auto next = numbers.nextInPeriod(holder, year, period);
+    if (!next)
+        return {};
+    const QString owner = holderTable + "." + numbers.ownerColumn;
+    const db::Expressions columns = db::Expressions{{numbers.table.keyColumn(), next->number},
+                                                    {numbers.ownerColumn, Sql(owner)},
+                                                    {"Radif", numbers.nextSerialExpression(year)}} +
+                                    db::asExpressions(givenColumns(date, year, period, text, agent)) +
+                                    copiedFrom(holderTable, fromHolder) + copiedFrom("Person", fromDonor) + more;
+    const Sql source("FROM " + holderTable + " LEFT JOIN Person ON Person.PersonId = " + holderTable +
+                         ".PersonId ? WHERE " + owner + " = ? AND ?",
+                     numbers.latestJoined(holder, year, period), holder, next->allowed);
+    return db::insertSelected(numbers.table.name, columns, source, returning)[0];
+}
+
 db::Columns NewReceipt::columns(const ReceiptNumbers& numbers, const db::Row& holder) const
 {
     const bool broughtAll = holder.has("NextRadif");
     const db::Row donor = broughtAll ? holder : db::find("Person", "PersonId", holder["PersonId"]);
-    return {
-        {numbers.table.keyColumn(), number},
-        {numbers.ownerColumn, holder[QString(numbers.ownerColumn)]},
-        {"Date", date},
-        {"Year", year},
-        {"MonthTypeId", period},
-        {"Radif", broughtAll ? holder["NextRadif"] : numbers.nextSerial(year)},
-        {"MatnId", text},
-        {"MamorId", agent},
-        {"Babat", babat},
-        {"StreetId", holder["StreetId"]},
-        {"StreetRadif", holder["StreetRadif"]},
-        {"Name", donor.text("Name")},
-        {"Family", donor.text("Family")},
-        {"Address", holder.text("Address")},
-        {"Mobile", holder.text("Mobile")},
-        {"Tell", holder.text("Phone")},
-        {"ShenasehPardakht", newPaymentIdentifier()},
-        {"CreateInfo", TLib::UserInfo()},
-    };
+    return db::Columns{{numbers.table.keyColumn(), number},
+                       {numbers.ownerColumn, holder[QString(numbers.ownerColumn)]},
+                       {"Radif", broughtAll ? holder["NextRadif"] : numbers.nextSerial(year)},
+                       {"Babat", babat}} +
+           givenColumns(date, year, period, text, agent) + copiedFrom(holder, fromHolder) +
+           copiedFrom(donor, fromDonor);
 }
 
 db::Columns printedOnceMore(const db::Row& receipt)

@@ -14,6 +14,24 @@ Outcome issueReceipt(const QString& complaint, const std::function<bool()>& issu
 db::Row holderOfNewReceipt(const ReceiptNumbers& numbers, const QString& holderTable, Id holder, int year,
                            std::optional<int> period = {});
 
+/// A receipt of a period for a holder (a subscription), made by one statement from the holder and its donor as they
+/// are now, for a run that makes one transaction for each receipt.
+struct ReceiptOfPeriod {
+    QString holderTable; ///< One with `PersonId`, `StreetId`, `StreetRadif`, `Address`, `Mobile` and `Phone`.
+    Id holder;
+    QString date;
+    int year;
+    int period;
+    Id text; ///< `MatnId`
+    Id agent;
+    db::Expressions more; ///< The line's own columns, which may read the holder's.
+
+    /// Inserts it under the period's first number, or the one after its latest receipt if that was cancelled, and
+    /// gives back its `returning` columns. The missing row when there is no such holder, a receipt of the period
+    /// stands, the tenth has been cancelled, or a part of the number is too wide: `holderOfNewReceipt` tells which.
+    db::Row insert(const ReceiptNumbers& numbers, const Sql& returning) const;
+};
+
 struct NewReceipt {
     Id number;
     QString date;

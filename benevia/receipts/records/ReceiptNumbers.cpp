@@ -35,6 +35,12 @@ Sql ReceiptNumbers::latestKeyExpression(Id owner, int year, int period) const
     return Sql(select, ofPeriod(ownerColumn, owner, year, period));
 }
 
+Sql ReceiptNumbers::latestJoined(Id owner, int year, int period) const
+{
+    return Sql(QString("LEFT JOIN %1 Latest ON Latest.%2 = (?)").arg(table.name, table.keyColumn()),
+               latestKeyExpression(owner, year, period));
+}
+
 Sql ReceiptNumbers::hasStanding(const QString& ownerExpression, int year, int period) const
 {
     const QString select = QString("EXISTS (SELECT 1 FROM %1 Standing WHERE Standing.%2 = %3"
@@ -53,6 +59,17 @@ std::optional<Id> ReceiptNumbers::first(Id owner, int year, int period) const
         digits += text.rightJustified(width, '0');
     }
     return digits.toLongLong() * issuesPerPeriod;
+}
+
+std::optional<ReceiptNumbers::NextInPeriod> ReceiptNumbers::nextInPeriod(Id owner, int year, int period) const
+{
+    const std::optional<Id> firstNumber = first(owner, year, period);
+    if (!firstNumber)
+        return std::nullopt;
+    const QString latest = "Latest." + table.keyColumn();
+    return NextInPeriod{
+        Sql(QString("COALESCE(%1 + 1, ?)").arg(latest), *firstNumber),
+        Sql(QString("(%1 IS NULL OR (Latest.Del <> 0 AND (%1 + 1) % %2 <> 0))").arg(latest).arg(issuesPerPeriod))};
 }
 
 Id ReceiptNumbers::reissued(Id cancelled)

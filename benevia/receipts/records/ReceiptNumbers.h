@@ -16,11 +16,23 @@ struct ReceiptNumbers {
     db::Row latest(Id owner, int year, int period) const;
     /// Its key, as an expression to read with something else.
     Sql latestKeyExpression(Id owner, int year, int period) const;
+    /// It joined as `Latest` to what a statement reads, none if there is none.
+    Sql latestJoined(Id owner, int year, int period) const;
     /// Whether the owner in `ownerExpression` has a receipt of the period that is not cancelled, which keeps a run
     /// from issuing it another.
     Sql hasStanding(const QString& ownerExpression, int year, int period) const;
     /// The first number of a period; nothing when a part is too wide.
     std::optional<Id> first(Id owner, int year, int period) const;
+
+    /// How one statement that reads the period's receipt joined as `Latest` (`latestJoined`) numbers the next: the
+    /// first number when there is none, or the one after a cancelled one. It may not be numbered, and `allowed` does
+    /// not hold, while the latest stands or after the tenth.
+    struct NextInPeriod {
+        Sql number;
+        Sql allowed;
+    };
+    /// Nothing when a part of the first number is too wide.
+    std::optional<NextInPeriod> nextInPeriod(Id owner, int year, int period) const;
     /// The number after a cancelled one. Throws a `Refusal` after the tenth: the next belongs to another owner.
     static Id reissued(Id cancelled);
     /// Whether a receipt of the schedule has been issued again since it was cancelled. The later one then stands for

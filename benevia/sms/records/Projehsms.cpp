@@ -44,6 +44,17 @@ void raiseSmsEvent(const QString& event, Id ObjectId, std::optional<bool> sendAt
         Transaction::whenCommitted([SMSId = *queued.SMSId] { Tprojehsms::DirectSend(SMSId); });
 }
 
+Sql smsEventSwitch(const QString& event)
+{
+    return Sql("(SELECT Active FROM SMSAuto WHERE Name = ?) AS SmsEventOn", event);
+}
+
+void raiseSmsEvent(const QString& event, Id ObjectId, const db::Row& broughtSwitch)
+{
+    if (broughtSwitch.flag("SmsEventOn"))
+        raiseSmsEvent(event, ObjectId);
+}
+
 std::optional<Id> Tprojehsms::Requestsms(const QString& text, const SmsTopic& topic, Id ObjectId, Id Line,
                                          const SmsSchedule& schedule)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/Sql.h"
+#include "db/Table.h"
 #include "sms/records/SmsTypes.h"
 
 #include <vector>
@@ -11,6 +13,11 @@
 ///
 ///     raiseSmsEvent("EshterakGhabzPardakht", GhabzId);
 void raiseSmsEvent(const QString& event, Id ObjectId, std::optional<bool> sendAtOnce = {});
+/// Whether the event is switched on, as a column `SmsEventOn` for the statement that writes what it tells of to bring
+/// along. A run or a batch then asks nothing more while it is off.
+Sql smsEventSwitch(const QString& event);
+/// Raises the event for a row that brought its `smsEventSwitch`, only if it was on.
+void raiseSmsEvent(const QString& event, Id ObjectId, const db::Row& broughtSwitch);
 
 /// The SMS service. Every message is first a row of the queue `SMSSend`, and is sent from there, at once or later.
 /// Whatever sends waits for the provider, so it must be called outside any transaction.

@@ -71,8 +71,8 @@ Outcome TEshterakGhabz::PardakhtGhabz(const Payment& payment) const
 Outcome TEshterakGhabz::payAsListed(Id receipt, Id agent, const Payment& payment)
 {
     return operation([&]() -> Outcome {
-        // One statement pays it and reads what the ledgers take, the subscription's donor among it: a batch makes a
-        // transaction for each receipt.
+        // One statement pays it and reads what the ledgers and the message take, the subscription's donor among it: a
+        // batch makes a transaction for each receipt.
         const db::Row paid = table.updateReturning(
             receipt,
             {{"EshterakGhabzStateId", Paid},
@@ -82,8 +82,8 @@ Outcome TEshterakGhabz::payAsListed(Id receipt, Id agent, const Payment& payment
              {"Cmnt", payment.PardakhtCmnt}},
             Sql("EshterakGhabzStateId IN (?) AND COALESCE(MamorId, 0) = ?", listOf(openStates), agent),
             Sql("EshterakId, Amount, Year, (SELECT PersonId FROM Eshterak"
-                " WHERE Eshterak.EshterakId = EshterakGhabz.EshterakId) AS PersonId, ?",
-                ledgerKeyColumns()));
+                " WHERE Eshterak.EshterakId = EshterakGhabz.EshterakId) AS PersonId, ?, ?",
+                ledgerKeyColumns(), smsEventSwitch("EshterakGhabzPardakht")));
         if (!paid) {
             const db::Row stored = table.find(receipt);
             if (stored && std::ranges::count(openStates, stored["EshterakGhabzStateId"]) > 0)
@@ -102,7 +102,7 @@ Outcome TEshterakGhabz::payAsListed(Id receipt, Id agent, const Payment& payment
                        .comment = payment.PardakhtCmnt,
                        .editInfo = ""},
                       paid);
-        raiseSmsEvent("EshterakGhabzPardakht", receipt);
+        raiseSmsEvent("EshterakGhabzPardakht", receipt, paid);
         return Outcome::Done;
     });
 }

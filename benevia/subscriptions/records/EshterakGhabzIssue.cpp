@@ -7,16 +7,34 @@
 
 namespace {
 
+/// What every receipt of a subscription is given besides its type and amount.
+const db::Columns issued{
+    {"EshterakGhabzStateId", EshterakGhabzState::Issued}, {"Cmnt", ""}, {"PrintDate", ""}, {"EditInfo", ""}};
+
 void insertReceipt(const NewReceipt& receipt, const db::Row& subscription, const Value& type, Rials amount)
 {
-    db::insert("EshterakGhabz", receipt.columns(TEshterakGhabz::numbers, subscription) +
-                                    db::Columns{{"EshterakGhabzStateId", EshterakGhabzState::Issued},
-                                                {"GhabzTypeId", type},
-                                                {"Amount", amount},
-                                                {"AmountCreate", amount},
-                                                {"Cmnt", ""},
-                                                {"PrintDate", ""},
-                                                {"EditInfo", ""}});
+    db::insert("EshterakGhabz", receipt.columns(TEshterakGhabz::numbers, subscription) + issued +
+                                    db::Columns{{"GhabzTypeId", type}, {"Amount", amount}, {"AmountCreate", amount}});
+}
+
+/// `periodText` for the type that the subscription has as the receipt is made.
+Sql periodTextOfType(const QString& typeColumn, int period, int year)
+{
+    Sql text("CASE " + typeColumn);
+    for (int type = int(PeriodType::Monthly); type <= int(PeriodType::Miscellaneous); ++type)
+        text += Sql("WHEN " + QString::number(type) + " THEN ?", periodText(PeriodType(type), period, year));
+    return text + "ELSE '' END";
+}
+
+/// The subscription's own columns of a receipt of its period, as it is now.
+db::Expressions ownColumns(int period, int year)
+{
+    const Sql amount("COALESCE(Eshterak.Amount, 0)");
+    return db::asExpressions(issued) +
+           db::Expressions{{"GhabzTypeId", Sql("Eshterak.GhabzTypeId")},
+                           {"Amount", amount},
+                           {"AmountCreate", amount},
+                           {"Babat", periodTextOfType("Eshterak.GhabzTypeId", period, year)}};
 }
 
 /// A receipt that exists is passed over in silence, unless it is now in the wrong hands. `subscription` brings its
@@ -30,29 +48,33 @@ void reportIfMisplaced(const db::Row& subscription, Id agent)
         showError(made + "مشترک این قبض تغییر مامور وصول داشته است.");
 }
 
+/// Why no receipt of the period was made, when a receipt stands in the wrong hands or the tenth was cancelled.
+void explainUnissued(Id subscription, int year, int period, Id agent)
+{
+    const db::Row holder = holderOfNewReceipt(TEshterakGhabz::numbers, "Eshterak", subscription, year, period);
+    if (!holder || holder.isNull("LatestId"))
+        return;
+    if (!holder.flag("LatestDel"))
+        reportIfMisplaced(holder, agent);
+    else
+        TEshterakGhabz::numbers.reissued(holder.number("LatestId"));
+}
+
 } // namespace
 
 Outcome TEshterakGhabz::InsertGhabz(const QString& GDate, int GMonthTypeId, int GYear, Id GEshterakId, Id GMatnId,
                                     Id GMamorId)
 {
     return issueReceipt("اشکال در ساخت قبض اشتراک " + QString::number(GEshterakId), [&] {
-        const db::Row subscription = holderOfNewReceipt(numbers, "Eshterak", GEshterakId, GYear, GMonthTypeId);
-        if (!subscription)
-            return false;
-        const bool issued = !subscription.isNull("LatestId");
-        if (issued && !subscription.flag("LatestDel")) {
-            reportIfMisplaced(subscription, GMamorId);
+        // One statement for a receipt of a run, which makes a transaction for each.
+        const ReceiptOfPeriod receipt{"Eshterak",   GEshterakId, GDate,    GYear,
+                                      GMonthTypeId, GMatnId,     GMamorId, ownColumns(GMonthTypeId, GYear)};
+        const db::Row made = receipt.insert(numbers, Sql("EshterakGhabzId, ?", smsEventSwitch("EshterakNewGhabz")));
+        if (!made) {
+            explainUnissued(GEshterakId, GYear, GMonthTypeId, GMamorId);
             return false;
         }
-        const std::optional<Id> number = issued ? numbers.reissued(subscription.number("LatestId"))
-                                                : numbers.first(GEshterakId, GYear, GMonthTypeId);
-        if (!number)
-            return false;
-
-        const QString babat = periodText(subscription.as<PeriodType>("GhabzTypeId"), GMonthTypeId, GYear);
-        insertReceipt({*number, GDate, GYear, GMonthTypeId, GMatnId, GMamorId, babat}, subscription,
-                      subscription["GhabzTypeId"], subscription.number("Amount"));
-        raiseSmsEvent("EshterakNewGhabz", *number);
+        raiseSmsEvent("EshterakNewGhabz", made.number("EshterakGhabzId"), made);
         return true;
     });
 }
