@@ -25,12 +25,12 @@ struct Editor {
 
 const Editor editors[]{
     {"PersonDocForm", demo::sampleDonor, "Person", "PersonId", "Family", "نام خانوادگي", "FatherName"},
-    {"PersonEditForm", demo::sampleDonor, "Person", "PersonId", "Job", "شغل", "FatherName"},
     {"EshterakForm", demo::sampleSubscription, "Eshterak", "EshterakId", "Comment", "توضيحات", "EhdaKonandeh"},
     {"ZebhEshterakFolderForm", demo::sampleSacrificeSubscription, "ZebhEshterak", "ZebhEshterakId", "Cmnt",
      "توضیحات", "Ehdakonandeh"},
     {"GholakPersonForm", demo::samplePlacement, "GholakPerson", "GholakPersonId", "Comment", "توضيحات",
      "TahvilGirandeh"},
+    {"PersonEditForm", demo::sampleDonor, "Person", "PersonId", "Job", "شغل", "FatherName"},
 };
 
 TEST_F(StaleForms, AnEditorOpenedBeforeAnotherComputersChangeRefusesToUndoItButSavesAnotherField)
