@@ -61,9 +61,9 @@ TEST_F(StaleSave, AnOlderRecordRefusesToUndoAnotherComputersChangeAndStillWrites
 
     for (const Kept& record : keptRecords(placement)) {
         SCOPED_TRACE(record.name);
-        const Sql stored(QString("SELECT %1, %2 FROM %3 WHERE %4 = ?")
-                             .arg(record.theirs, record.other, record.table, record.key),
-                         record.id);
+        const Sql stored(
+            QString("SELECT %1, %2 FROM %3 WHERE %4 = ?").arg(record.theirs, record.other, record.table, record.key),
+            record.id);
         const auto older = record.open();
         const Value loaded = (*older)[record.theirs];
         const QString untouched = rows(stored).value(0).section('|', 1);

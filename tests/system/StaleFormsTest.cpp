@@ -26,8 +26,8 @@ struct Editor {
 const Editor editors[]{
     {"PersonDocForm", demo::sampleDonor, "Person", "PersonId", "Family", "نام خانوادگي", "FatherName"},
     {"EshterakForm", demo::sampleSubscription, "Eshterak", "EshterakId", "Comment", "توضيحات", "EhdaKonandeh"},
-    {"ZebhEshterakFolderForm", demo::sampleSacrificeSubscription, "ZebhEshterak", "ZebhEshterakId", "Cmnt",
-     "توضیحات", "Ehdakonandeh"},
+    {"ZebhEshterakFolderForm", demo::sampleSacrificeSubscription, "ZebhEshterak", "ZebhEshterakId", "Cmnt", "توضیحات",
+     "Ehdakonandeh"},
     {"GholakPersonForm", demo::samplePlacement, "GholakPerson", "GholakPersonId", "Comment", "توضيحات",
      "TahvilGirandeh"},
     {"PersonEditForm", demo::sampleDonor, "Person", "PersonId", "Job", "شغل", "FatherName"},

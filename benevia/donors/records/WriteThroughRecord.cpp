@@ -76,15 +76,12 @@ Outcome WriteThroughRecord::save(const db::Edit& edit)
             if (!isUnchanged(*found, value, before))
                 changes.push_back({found, value, before});
         }
-        if (changes.empty())
-            return true;
-        const db::Row current = stored();
+        const db::Row current = stored(); // a row deleted meanwhile refuses even an empty save
         if (!current)
             return false;
         refuseOverwrites(changes, current, edit.names);
-        return std::ranges::all_of(changes, [&](const Change& change) {
-            return write(*change.property, change.value, change.shown);
-        });
+        return std::ranges::all_of(
+            changes, [&](const Change& change) { return write(*change.property, change.value, change.shown); });
     });
 }
 

@@ -11,11 +11,11 @@
 ///
 /// A property is addressed by its name or by its column. Writing the value that it has is done without a trace.
 ///
-/// A form keeps the record that it was filled from, and saves into it: a value that comes back as the form showed it
-/// is not written, and one that its user changed is refused, naming the field, where another computer has changed
-/// the property since (`db::editsSince`). Then nothing is written.
+/// A form keeps the record that it was filled from, and saves into it. A value that comes back as it was loaded is not
+/// written; a change of a property that another computer has changed since this record read it, or since its own
+/// write, is refused, naming the field, and then nothing is written (as with `db::editsSince`):
 ///
-///     donor.save(fields().edit());
+///     donor.save(fields().edit()); // judged by what the fields showed
 class WriteThroughRecord {
 public:
     /// A column that can be written, and what the logs say of it.
@@ -68,7 +68,8 @@ public:
     /// What a form's user changed, in one transaction: a value that differs from the one that the form showed, or
     /// without that from `row()`. Unchanged columns need not be properties.
     Outcome save(const db::Edit& edit);
-    /// What the form calls the fields, for a refusal of `set`. A property without a name is called by its label.
+    /// What the form calls the fields, for a refusal. A property that neither this nor the edit names is called by
+    /// its label.
     void nameFields(db::FieldNames names) { names_ = std::move(names); }
 
 protected:

@@ -158,9 +158,9 @@ Outcome TEshterak::EditFieldAmountOrEshterakType(Rials newAmount, Id newEshterak
 {
     if (MamorSelectId == 0)
         return Outcome::Done;
-    const Property type{"GhabzTypeId", "نوع اشتراك-" + names::agentAsListed(MamorSelectId), "تغيير نوع اشتراك",
-                        "ويرايش نوع اشتراك", names::periodType};
     return operation([&] {
+        const Property type{"GhabzTypeId", "نوع اشتراك-" + names::agentAsListed(MamorSelectId), "تغيير نوع اشتراك",
+                            "ويرايش نوع اشتراك", names::periodType};
         const db::Row before = stored(); // the change is measured from what is stored now
         if (!before)
             return false;

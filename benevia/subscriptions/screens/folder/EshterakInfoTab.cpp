@@ -112,8 +112,7 @@ void EshterakInfoTab::save()
     if (!store(creditedAgent))
         return;
     // This one asks the user, so it cannot be part of the same transaction.
-    const bool whole =
-        !donor.isModified() || subscription->EditField(TDonorId, donor.value()) != Outcome::Failed;
+    const bool whole = !donor.isModified() || subscription->EditField(TDonorId, donor.value()) != Outcome::Failed;
 
     number.focus();
     folder->reload();
