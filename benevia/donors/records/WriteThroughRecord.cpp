@@ -107,9 +107,13 @@ bool WriteThroughRecord::changedElsewhere(const Property& property, const Value&
     const auto knows = [&](const Value& held) { return isSame(property, held, now); };
     if (shown && knows(*shown))
         return false;
-    if (const auto before = written_.find(column); before != written_.end() && knows(before->second))
-        return false;
-    return row_.has(column) ? !knows(row_[column]) : shown != nullptr;
+    // Our own write, whether it was kept or rolled back.
+    if (const auto before = written_.find(column); before != written_.end())
+        return !knows(before->second) && !knows(row_[column]);
+    // The form may have been filled before this record read the row.
+    if (shown)
+        return true;
+    return row_.has(column) && !knows(row_[column]);
 }
 
 void WriteThroughRecord::refuseOverwrites(const std::vector<Change>& changes, const db::Row& current,
