@@ -54,6 +54,14 @@ Columns editsSince(const Row& current, const Edit& edit)
     return edits;
 }
 
+Refusal overwriteRefusal(const QStringList& columns, const FieldNames& names)
+{
+    QStringList clashes;
+    for (const QString& column : columns)
+        addClash(clashes, names, column);
+    return Refusal(refusalOf(clashes));
+}
+
 Columns editsSince(const Row& loaded, const Row& current, const Columns& entered, const FieldNames& names)
 {
     return loaded ? editsSince(current, {valuesIn(loaded, entered), entered, names}) : entered;

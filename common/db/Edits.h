@@ -32,6 +32,8 @@ Columns editsSince(const Row& loaded, const Row& current, const Columns& entered
 
 /// Of `edit.entered`, what differs from the fields as the form was filled.
 Columns changedIn(const Edit& edit);
+/// The refusal of a save that would undo what another computer changed in `columns` since the form was filled.
+Refusal overwriteRefusal(const QStringList& columns, const FieldNames& names);
 
 /// Those of `columns` that `row` holds, with the values that it holds.
 Columns valuesIn(const Row& row, const Columns& columns);

@@ -196,9 +196,9 @@ TEST_F(Placement, TheEditorRefusesToUndoWhatSomebodyElseChangedInTheSameField)
     const Sql stored =
         "SELECT GholakPerson.Comment, Family FROM GholakPerson JOIN Person USING (PersonId) WHERE GholakPersonId = 101";
     user.open<TGholakPersonForm>({demo::samplePlacement});
-    db::execute("UPDATE GholakPerson SET Comment = 'درب دوم' WHERE GholakPersonId = 101");
     user.type("Comment", "طبقه سوم");
-    user.press("Ctrl+S");
+    db::execute("UPDATE GholakPerson SET Comment = 'درب دوم' WHERE GholakPersonId = 101");
+    user.press("F2; F1; Ctrl+S"); // the placement is read again, and what was typed stays
     EXPECT_THAT(prompts.take(), testing::Contains(containing("«توضيحات»")));
     EXPECT_EQ(user.text("Comment"), "طبقه سوم");
     const QString family = rows(stored).value(0).section('|', 1);

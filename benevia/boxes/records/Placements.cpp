@@ -152,13 +152,10 @@ void nameRecipient(Id placement)
         db::update("GholakPerson", {{"TahvilGirandeh", donors::fullName(row)}}, equals("GholakPersonId", placement));
 }
 
-void edit(const db::Row& placement, const db::Edit& ofPlacement, const db::Edit& ofDonor)
+void edit(TGholakPerson& placement, TPerson& donor, const db::Edit& ofPlacement, const db::Edit& ofDonor)
 {
     Transaction transaction;
-    TPerson donor(placement.number("PersonId"));
-    TGholakPerson held = TGholakPerson::byKey(placement.number("GholakPersonId"));
-    if (!donor.exists() || !held.exists() || !donor.set(db::editsSince(donor.row(), ofDonor)) ||
-        !held.set(db::editsSince(held.row(), ofPlacement)))
+    if (!donor.exists() || !placement.exists() || !donor.save(ofDonor) || !placement.save(ofPlacement))
         throw Refusal("امکان ویرایش وجود ندارد");
     transaction.commit();
 }

@@ -2,6 +2,9 @@
 
 #include "db/Edits.h"
 
+class TGholakPerson;
+class TPerson;
+
 /// Placing boxes with donors, and reading the placements. `TGholakPerson` changes one.
 namespace placements {
 
@@ -52,9 +55,9 @@ Sql streets(const Sql& where);
 Id handOver(Id box, Id donor, const db::Columns& columns);
 /// Gives a placement that names no recipient its donor's name. Throws.
 void nameRecipient(Id placement);
-/// Changes what was changed of a placement, as it was read, and of the donor whom it named then: all or none.
+/// Changes what was changed of a placement and of its donor, each as the form was filled from it: all or none.
 /// Throws, a `Refusal` where another computer has changed one of those fields meanwhile.
-void edit(const db::Row& placement, const db::Edit& ofPlacement, const db::Edit& ofDonor);
+void edit(TGholakPerson& placement, TPerson& donor, const db::Edit& ofPlacement, const db::Edit& ofDonor);
 /// Numbers the boxes of each emptied street 1, 2, 3... in their present order. Those without a place stay so, and
 /// removed ones lose theirs.
 Outcome renumberRoutes();

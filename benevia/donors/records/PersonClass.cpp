@@ -85,3 +85,5 @@ const WriteThroughRecord::Description& description()
 } // namespace
 
 TPerson::TPerson(Id PersonId) : WriteThroughRecord(description(), PersonId) {}
+
+TPerson::TPerson(db::Row shown) : WriteThroughRecord(description(), std::move(shown)) {}

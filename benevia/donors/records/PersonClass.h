@@ -13,4 +13,7 @@
 class TPerson : public WriteThroughRecord {
 public:
     explicit TPerson(Id PersonId);
+    /// The donor as `Person.*` of `shown` has him, such as the row that a form was filled from. The missing row
+    /// makes a record that does not exist.
+    explicit TPerson(db::Row shown);
 };

@@ -21,7 +21,7 @@ bool isSame(const Property& property, const Value& held, const Value& value)
     return held.text() == value.text();
 }
 
-QString shown(const Property& property, const Value& value)
+QString logged(const Property& property, const Value& value)
 {
     return property.shown ? property.shown(value) : value.text();
 }
@@ -56,13 +56,32 @@ Outcome WriteThroughRecord::set(const QString& name, const Value& value)
 
 Outcome WriteThroughRecord::set(const db::Columns& values)
 {
+    return save({.entered = values});
+}
+
+Outcome WriteThroughRecord::save(const db::Edit& edit)
+{
     return operation([&] {
-        return std::ranges::all_of(values, [&](const auto& change) {
-            const Property* found = property(change.first);
+        if (!exists())
+            return false;
+        std::vector<Change> changes;
+        for (const auto& [column, value] : edit.entered) {
+            const auto shown = std::ranges::find(edit.shown, column, &db::Columns::value_type::first);
+            const Value* before = shown == edit.shown.end() ? nullptr : &shown->second;
+            const Property* found = property(column);
+            if (!found && before && before->text() == value.text())
+                continue;
             if (!found)
-                throw std::logic_error((description_->table + " has no property " + change.first).toStdString());
-            return write(*found, change.second);
-        });
+                throw std::logic_error((description_->table + " has no property " + column).toStdString());
+            if (!isUnchanged(*found, value, before))
+                changes.push_back({found, value, before});
+        }
+        const db::Row current = stored(); // a row deleted meanwhile refuses even an empty save
+        if (!current)
+            return false;
+        refuseOverwrites(changes, current, edit.names);
+        return std::ranges::all_of(
+            changes, [&](const Change& change) { return write(*change.property, change.value, change.shown); });
     });
 }
 
@@ -71,23 +90,70 @@ db::Row WriteThroughRecord::stored() const
     return exists() ? db::find(description_->table, keyColumn(), id()) : db::Row();
 }
 
-bool WriteThroughRecord::write(const Property& property, const Value& value)
+bool WriteThroughRecord::isUnchanged(const Property& property, const Value& value, const Value* shown) const
+{
+    // After a write of our own, which may have been rolled back, only the stored value can tell.
+    const QString& column = property.storedIn();
+    if (written_.contains(column))
+        return false;
+    if (shown)
+        return isSame(property, *shown, value);
+    return row_.has(column) && isSame(property, row_[column], value);
+}
+
+bool WriteThroughRecord::changedElsewhere(const Property& property, const Value& now, const Value* shown) const
 {
     const QString& column = property.storedIn();
-    if (!exists())
+    const auto knows = [&](const Value& held) { return isSame(property, held, now); };
+    if (shown && knows(*shown))
         return false;
-    // A value that comes back as it was loaded must not undo what another user has stored since. After a write of
-    // our own, which may have been rolled back, only the stored value can tell.
-    const bool trustLoaded = property.empty != Property::Empty::Unknown && !written_.contains(column);
-    if (trustLoaded && isSame(property, row_[column], value))
+    // Our own write, whether it was kept or rolled back.
+    if (const auto before = written_.find(column); before != written_.end())
+        return !knows(before->second) && !knows(row_[column]);
+    // The form may have been filled before this record read the row.
+    if (shown)
         return true;
+    return row_.has(column) && !knows(row_[column]);
+}
+
+void WriteThroughRecord::refuseOverwrites(const std::vector<Change>& changes, const db::Row& current,
+                                          db::FieldNames names) const
+{
+    QStringList clashes;
+    for (const auto& [property, value, shown] : changes) {
+        const QString& column = property->storedIn();
+        if (isSame(*property, current[column], value) || !changedElsewhere(*property, current[column], shown))
+            continue;
+        clashes << column;
+        if (const auto named = names_.find(column); named != names_.end())
+            names.try_emplace(column, named->second);
+        else if (!property->label.isEmpty())
+            names.try_emplace(column, property->label);
+    }
+    if (!clashes.isEmpty())
+        throw db::overwriteRefusal(clashes, names);
+}
+
+Value WriteThroughRecord::entered(const Property& property, const Value& value, const db::Row& current) const
+{
+    return isUnchanged(property, value, nullptr) ? current[property.storedIn()] : value;
+}
+
+bool WriteThroughRecord::write(const Property& property, const Value& value, const Value* shown)
+{
+    const QString& column = property.storedIn();
+    // A value that comes back as it was loaded must not undo what another user has stored since, nor may one that
+    // the user changed undo what another user changed meanwhile.
+    if (!exists() || isUnchanged(property, value, shown))
+        return exists();
 
     const db::Row before = stored();
     if (!before)
         return false;
     if (isSame(property, before[column], value))
         return true;
-    const QString after = shown(property, value);
+    refuseOverwrites({{&property, value, shown}}, before, {});
+    const QString after = logged(property, value);
     if (property.empty == Property::Empty::Refused && after.trimmed().isEmpty())
         return false;
 
@@ -95,7 +161,7 @@ bool WriteThroughRecord::write(const Property& property, const Value& value)
     if (property.also)
         property.also(before, value);
     if (!property.label.isEmpty())
-        logChange(property.label, shown(property, before[column]).left(property.oldLength), after);
+        logChange(property.label, logged(property, before[column]).left(property.oldLength), after);
     if (!property.work.isEmpty())
         logAction(property.work, property.action);
     return true;
@@ -110,8 +176,8 @@ void WriteThroughRecord::store(const db::Columns& columns, bool stamped)
 
     db::Table held = row_.table().pick({row_.index()});
     for (const auto& column : all) {
+        written_.try_emplace(column.first, row_.has(column.first) ? row_[column.first] : Value());
         held = held.withColumn(column.first, [&](const db::Row&) { return column.second; });
-        written_.insert(column.first);
     }
     row_ = held[0];
 }

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "db/Database.h"
-
-#include <QSet>
+#include "db/Edits.h"
 
 /// A stored row whose properties are written one by one and at once, each with its stamp and its log rows.
 /// A subclass is little more than the table of its properties.
@@ -12,6 +10,12 @@
 ///     donor.set({{"Name", name}, {"Family", family}}); // all or nothing
 ///
 /// A property is addressed by its name or by its column. Writing the value that it has is done without a trace.
+///
+/// A form keeps the record that it was filled from, and saves into it. A value that comes back as it was loaded is not
+/// written; a change of a property that another computer has changed since this record read it, or since its own
+/// write, is refused, naming the field, and then nothing is written (as with `db::editsSince`):
+///
+///     donor.save(fields().edit()); // judged by what the fields showed
 class WriteThroughRecord {
 public:
     /// A column that can be written, and what the logs say of it.
@@ -57,9 +61,16 @@ public:
     /// A property, or any other column.
     Value operator[](const QString& name) const;
 
+    /// A value that differs from `row()` is taken as the user's change.
     Outcome set(const QString& name, const Value& value);
     /// Several properties in one transaction.
     Outcome set(const db::Columns& values);
+    /// What a form's user changed, in one transaction: a value that differs from the one that the form showed, or
+    /// without that from `row()`. Unchanged columns need not be properties.
+    Outcome save(const db::Edit& edit);
+    /// What the form calls the fields, for a refusal. A property that neither this nor the edit names is called by
+    /// its label.
+    void nameFields(db::FieldNames names) { names_ = std::move(names); }
 
 protected:
     /// `description` must outlive the record. Loading throws `DatabaseError`.
@@ -70,8 +81,11 @@ protected:
 
     /// The row as it is stored now.
     db::Row stored() const;
-    /// Changes one property, which need not be in the table.
-    bool write(const Property& property, const Value& value);
+    /// Changes one property, which need not be in the table. `shown` is the value that the form showed, if it says.
+    bool write(const Property& property, const Value& value, const Value* shown = nullptr);
+    /// What a write of `value` leaves in the property, stored now in `current`: `current`'s value if the user did
+    /// not change it. Whether he may is for `write` to say.
+    Value entered(const Property& property, const Value& value, const db::Row& current) const;
     /// Writes columns, without a log.
     void store(const db::Columns& columns, bool stamped = true);
     void logChange(const QString& label, const QString& before, const QString& after) const;
@@ -81,11 +95,25 @@ protected:
     const Property* property(const QString& name) const;
 
 private:
+    struct Change {
+        const Property* property;
+        Value value;
+        const Value* shown;
+    };
+
     QString keyColumn() const { return description_->table + "Id"; }
+    bool isUnchanged(const Property& property, const Value& value, const Value* shown) const;
+    /// Whether `now`, stored in the property, is none of the values that this record or its form knew it to hold.
+    bool changedElsewhere(const Property& property, const Value& now, const Value* shown) const;
+    /// Throws the refusal of `changes` where another computer has changed what they change.
+    void refuseOverwrites(const std::vector<Change>& changes, const db::Row& current, db::FieldNames names) const;
 
     const Description* description_;
     db::Row row_;
-    QSet<QString> written_;
+    /// The columns written through this object, with the values that they held before: its transaction may have been
+    /// rolled back since.
+    std::map<QString, Value> written_;
+    db::FieldNames names_;
 };
 
 /// Shows a flag in the log as one of two words, and NULL as nothing.

@@ -165,12 +165,16 @@ Outcome TEshterak::EditFieldAmountOrEshterakType(Rials newAmount, Id newEshterak
     if (MamorSelectId == 0)
         return Outcome::Done;
     return operation([&] {
-        TEshterak current(id()); // the change is measured from what is stored now
-        const db::Row before = current.row();
+        const Property type{"GhabzTypeId", "نوع اشتراك-" + names::agentAsListed(MamorSelectId), "تغيير نوع اشتراك",
+                            "ويرايش نوع اشتراك", names::periodType};
+        const db::Row before = stored(); // the change is measured from what is stored now
         if (!before)
             return false;
-        const bool amountDiffers = newAmount != before.number("Amount");
-        const bool typeDiffers = newEshterakTypeId != before.number("GhabzTypeId");
+        // A term that comes back as it was loaded is the one stored now, whoever changed it since.
+        const Rials amount = entered(*property("Amount"), newAmount, before).number();
+        const Id periodType = entered(type, newEshterakTypeId, before).number();
+        const bool amountDiffers = amount != before.number("Amount");
+        const bool typeDiffers = periodType != before.number("GhabzTypeId");
         const bool ended = before.flag("Hazf");
 
         if (amountDiffers && ended) {
@@ -179,11 +183,8 @@ Outcome TEshterak::EditFieldAmountOrEshterakType(Rials newAmount, Id newEshterak
                 return false;
         }
         if (!ended && (amountDiffers || typeDiffers))
-            recordChange(before, newAmount, PeriodType(newEshterakTypeId), MamorSelectId);
-
-        const Property type{"GhabzTypeId", "نوع اشتراك-" + names::agentAsListed(MamorSelectId), "تغيير نوع اشتراك",
-                            "ويرايش نوع اشتراك", names::periodType};
-        return (ended || current.set("Amount", newAmount)) && current.write(type, newEshterakTypeId);
+            recordChange(before, amount, PeriodType(periodType), MamorSelectId);
+        return (ended || set("Amount", amount)) && write(type, periodType);
     });
 }
 

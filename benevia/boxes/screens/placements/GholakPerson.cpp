@@ -65,6 +65,8 @@ void TGholakPersonForm::opened()
 void TGholakPersonForm::load(Typing typing)
 {
     placement = placements::read(key);
+    held = TGholakPerson::byKey(key);
+    holderRecord = TPerson(held->DonorId());
     street.offerAlso(placement.number("StreetId"));
     for (Field* field : fields()) {
         if (typing == Typing::Dropped || !field->isModified())
@@ -95,10 +97,10 @@ void TGholakPersonForm::save()
         place.setValue(0);
     const db::Edit changed = FieldSet{&recipient, &schedule, &street, &place, &comment, &agent}.edit();
     if (!attempt(NotSavedHeading, [&] {
-            placements::edit(placement, changed, FieldSet{&name, &family, &father}.edit());
+            placements::edit(*held, holderRecord, changed, FieldSet{&name, &family, &father}.edit());
         }))
         return;
-    const Outcome moved = donor.isModified() ? TGholakPerson::byKey(key).setDonorId(donor.number()) : Outcome::Done;
+    const Outcome moved = donor.isModified() ? held->setDonorId(donor.number()) : Outcome::Done;
     load(Typing::Dropped);
     if (moved != Outcome::Failed)
         info().success("اطلاعات ذخیره شد");
@@ -107,7 +109,7 @@ void TGholakPersonForm::save()
 void TGholakPersonForm::chooseContacts()
 {
     if (const auto chosen = TLib::ShowDialog<TContactSelectForm>({placement.number("PersonId")}))
-        TGholakPerson::byKey(key).set(chosen->columns("Phone"));
+        held->set(chosen->columns("Phone"));
     load(Typing::Kept);
 }
 

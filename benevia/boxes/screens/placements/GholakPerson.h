@@ -1,6 +1,8 @@
 #pragma once
 
+#include "boxes/records/GholakPersonClass.h"
 #include "boxes/screens/pickers/BoxStreetField.h"
+#include "donors/records/PersonClass.h"
 #include "ui/grid/Grid.h"
 
 /// Corrects a placement and its donor's name, and shows what was changed before.
@@ -25,6 +27,9 @@ private:
 
     Id key;
     db::Row placement;
+    // As the fields were filled, to which they save.
+    std::optional<TGholakPerson> held;
+    TPerson holderRecord{db::Row()};
     QWidget* header;
     Grid changes;
 

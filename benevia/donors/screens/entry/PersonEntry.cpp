@@ -136,6 +136,7 @@ void PersonEntryForm::opened()
 void PersonEntryForm::load()
 {
     const db::Row row = donors::read(donor);
+    person = TPerson(row);
     fields().load(row);
     if (!row) {
         showError(donors::noSuchDonor);
@@ -160,7 +161,7 @@ bool PersonEntryForm::save(const db::Columns& ofNewDonor)
         info().display("اطلاعات ورودي اشكال دارد،اشكالات با رنگ قرمز نمايش داده شده است", theme::red);
         return false;
     }
-    if (!(donor == 0 ? insert(ofNewDonor) : saveDonorChanges(donor, fields())))
+    if (!(donor == 0 ? insert(ofNewDonor) : saveDonorChanges(person, fields())))
         return false;
     load();
     info().success("اطلاعات ذخیره شد");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "donors/records/Donors.h"
+#include "donors/records/PersonClass.h"
 #include "ui/Form.h"
 
 /// What the two dialogs that register and edit a donor share: fields, checks, the warning of duplicates and the save.
@@ -28,6 +29,8 @@ private:
     bool insert(const db::Columns& further);
 
     Id donor;
+    /// As the fields were filled, to which they save.
+    TPerson person{db::Row()};
     /// A save may wait, for the welcome message for one, and a check of duplicates would meanwhile find the donor
     /// whom it has stored before it knows his number.
     bool saving = false;

@@ -59,7 +59,8 @@ ui::Item TContactSelectForm::group(const QString& title, const Kind& kind, int c
 
 void TContactSelectForm::opened()
 {
-    fields().load(donors::read(donor));
+    person = TPerson(donors::read(donor));
+    fields().load(person.row());
     offerFilledAddresses();
 }
 
@@ -74,7 +75,7 @@ void TContactSelectForm::offerFilledAddresses()
 
 void TContactSelectForm::save()
 {
-    if (donor == 0 || !saveDonorChanges(donor, fields()))
+    if (donor == 0 || !saveDonorChanges(person, fields()))
         return;
 
     const auto choice = [](const Kind& kind) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "donors/records/PersonClass.h"
 #include "ui/Form.h"
 
 /// Corrects a donor's contacts, and chooses those that another record is to carry.
@@ -35,6 +36,8 @@ private:
     void save();
 
     Id donor;
+    /// As the fields were filled, to which they save.
+    TPerson person{db::Row()};
     Kind mobiles;
     Kind phones;
     Kind addresses;

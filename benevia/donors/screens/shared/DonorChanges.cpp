@@ -3,17 +3,13 @@
 #include "db/Attempt.h"
 #include "donors/records/Donors.h"
 #include "donors/records/PersonClass.h"
-#include "ui/fields/Field.h"
 
-bool saveDonorChanges(Id donor, const FieldSet& fields)
+bool saveDonorChanges(TPerson& donor, const FieldSet& fields)
 {
-    db::Columns changes;
-    for (const Field* field : fields) {
-        if (field->isStored() && !field->isReadOnly() && field->isModified() && !field->value().isNull())
-            changes.emplace_back(field->column(), field->value());
-    }
+    db::Edit edit = fields.edit();
+    std::erase_if(edit.entered, [](const auto& column) { return column.second.isNull(); });
     return attempt(NotSavedHeading, [&] {
-        if (TPerson person(donor); !person.exists() || !person.set(changes))
+        if (!donor.exists() || !donor.save(edit))
             throw Refusal(donors::noSuchDonor);
     });
 }

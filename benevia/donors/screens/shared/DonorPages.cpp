@@ -135,6 +135,7 @@ ui::Item DonorPages::second(const ActionSpec& save)
 void DonorPages::load(const db::Row& row)
 {
     const Id before = std::exchange(donor, row.number("PersonId"));
+    person = TPerson(row);
     for (const Page* page : {&firstPage, &secondPage}) {
         for (Field* field : *page) {
             const bool staysRed = donor == before && isRed(field) && !field->editor()->isVisible();
@@ -167,7 +168,7 @@ void DonorPages::save(const Page& page)
 {
     if (Field* registered = FieldSet(page).find("InsertDate"); donor != 0 && registered && registered->isEmpty())
         registered->setValue(TodaySolarDate);
-    if (maySave(FieldSet(page)) && saveDonorChanges(donor, FieldSet(page))) {
+    if (maySave(FieldSet(page)) && saveDonorChanges(person, FieldSet(page))) {
         saved();
         form->info().success("اطلاعات ذخیره شد");
     }

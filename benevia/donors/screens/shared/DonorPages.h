@@ -1,5 +1,6 @@
 #pragma once
 
+#include "donors/records/PersonClass.h"
 #include "ui/Form.h"
 
 /// Says in the information label that the red fields stop the save.
@@ -46,4 +47,6 @@ private:
     Page firstPage;
     Page secondPage;
     Id donor = 0;
+    /// As the pages were filled, to which they save.
+    TPerson person{db::Row()};
 };

@@ -1,5 +1,6 @@
 #include "sacrifice/screens/folder/ZebhEshterakFolder.h"
 
+#include "db/Attempt.h"
 #include "donors/screens/entry/PersonEdit.h"
 #include "donors/screens/pickers/ContactSelect.h"
 #include "donors/screens/shared/DonorButtons.h"
@@ -63,6 +64,7 @@ db::Row TZebhEshterakFolderForm::read(Id key)
 void TZebhEshterakFolderForm::display()
 {
     const db::Row& shown = record();
+    subscription.emplace(recordId());
     const bool active = shown.flag("EshterakState");
     if (!followsDonor)
         donorBox.setValue(shown["PersonId"]);
@@ -126,15 +128,11 @@ void TZebhEshterakFolderForm::save()
 {
     if (!terms.verify())
         return;
-    // Only what was changed here, so that a colleague's change of another field stands.
-    db::Columns changed;
-    for (const Field* field : terms.all) {
-        if (field->isModified())
-            changed.emplace_back(field->column(), field->value());
-    }
-    const Outcome saved = TZebhEshterak(recordId()).set(changed);
-    if (saved == Outcome::Refused)
-        showError(WrongTermsText);
+    // Only what was changed here: a colleague's change of another field stands, and of the same one is refused.
+    const bool saved = attempt(NotSavedHeading, [this] {
+        if (!subscription->save(terms.all.edit()))
+            throw Refusal(WrongTermsText);
+    });
     if (!saved)
         return;
     reload();
@@ -145,7 +143,7 @@ void TZebhEshterakFolderForm::selectContacts()
 {
     save();
     if (const auto chosen = TLib::ShowDialog<TContactSelectForm>({donorId()}))
-        TZebhEshterak(recordId()).set(chosen->columns("Tell"));
+        subscription->set(chosen->columns("Tell"));
     // What the save has refused stays as it was typed.
     contacts.load(read(recordId()));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sacrifice/records/ZebhEshterakClass.h"
 #include "sacrifice/screens/subscriptions/SubscriptionTerms.h"
 #include "ui/patterns/FolderForm.h"
 
@@ -58,4 +59,6 @@ private:
     const FieldSet contacts{&phone, &mobile, &address};
     const FieldSet history{&deliverer, &registeredBy, &ended, &reason, &endedBy, &reactivation};
     QWidget* endingCard = nullptr;
+    /// As the fields were filled, to which they save.
+    std::optional<TZebhEshterak> subscription;
 };

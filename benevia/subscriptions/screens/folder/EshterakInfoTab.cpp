@@ -90,6 +90,9 @@ ui::Item EshterakInfoTab::item()
 
 void EshterakInfoTab::display()
 {
+    owner = TPerson(folder->record().number("PersonId"));
+    subscription.emplace(folder->recordId());
+    subscription->nameFields(all.names());
     all.load(folder->record());
     endingCard->setVisible(folder->record().flag("Hazf"));
 }
@@ -109,8 +112,7 @@ void EshterakInfoTab::save()
     if (!store(creditedAgent))
         return;
     // This one asks the user, so it cannot be part of the same transaction.
-    const bool whole =
-        !donor.isModified() || TEshterak(folder->recordId()).EditField(TDonorId, donor.value()) != Outcome::Failed;
+    const bool whole = !donor.isModified() || subscription->EditField(TDonorId, donor.value()) != Outcome::Failed;
 
     number.focus();
     folder->reload();
@@ -122,21 +124,15 @@ void EshterakInfoTab::save()
 bool EshterakInfoTab::store(Id creditedAgent)
 {
     return attempt(NotSavedHeading, [&] {
-        TPerson owner(folder->record().number("PersonId"));
-        for (const Field* field : {&name, &family, &father}) {
-            if (field->isModified())
-                owner.set(field->column(), field->value());
-        }
-
-        TEshterak subscription(folder->recordId());
+        owner.save(FieldSet{&name, &family, &father}.edit());
         const auto edit = [&](VREshterakField which, const Field& field) {
             if (field.isModified())
-                subscription.EditField(which, field.value());
+                subscription->EditField(which, field.value());
         };
         edit(TEhdakonandeh, giver);
-        subscription.EditFieldAmountOrEshterakType(
-            amount.isModified() ? amount.amount() : subscription["Amount"].number(),
-            type.isModified() ? type.id() : subscription["GhabzTypeId"].number(), creditedAgent);
+        subscription->EditFieldAmountOrEshterakType(
+            amount.isModified() ? amount.amount() : (*subscription)["Amount"].number(),
+            type.isModified() ? type.id() : (*subscription)["GhabzTypeId"].number(), creditedAgent);
         edit(TStreet, street);
         edit(TStreetRadif, streetRow);
         edit(TComment, comment);

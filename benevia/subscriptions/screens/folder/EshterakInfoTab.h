@@ -1,5 +1,7 @@
 #pragma once
 
+#include "donors/records/PersonClass.h"
+#include "subscriptions/records/EshterakClass.h"
 #include "ui/patterns/FolderForm.h"
 
 inline constexpr auto RedFieldsText = "اطلاعات ورودي اشكال دارد،اشكالات با رنگ قرمز نمايش داده شده است";
@@ -51,4 +53,7 @@ private:
                        &street,       &streetRow, &address, &phone,   &mobile, &comment,     &registered,
                        &registeredBy, &collector, &ended,   &endedBy, &reason, &reactivation};
     QWidget* endingCard = nullptr;
+    // As the fields were filled, to which they save.
+    TPerson owner{db::Row()};
+    std::optional<TEshterak> subscription;
 };
