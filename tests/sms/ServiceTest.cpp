@@ -145,7 +145,8 @@ TEST_F(SmsTest, ARenumberedLineTakesItsPermissionsWaitingMessagesAndEventsAlong)
     provider.play({accepted});
     ASSERT_EQ(DirectSend(queue()), SmsResult::Sent);
 
-    ASSERT_TRUE(saveSmsLine({renumbered, "charity", secret, "1000", "SMSMelli", false}, line));
+    ASSERT_TRUE(
+        saveSmsLine({renumbered, "charity", secret, "1000", "SMSMelli", false}, db::find("SMSLine", "SMSLine", line)));
     EXPECT_EQ(rows("SELECT UserId, SMSLine, AllowSend FROM SMSSecurity ORDER BY UserId"),
               QStringList({"1|30005550000|1", "2|30005550000|1"}));
     EXPECT_EQ(rows("SELECT SMSLine FROM SMSSend ORDER BY SMSId"), QStringList({"30005550000", "30001234567"}));
