@@ -1,5 +1,6 @@
 #include "core/Clock.h"
 #include "core/Http.h"
+#include "core/Secrets.h"
 #include "core/SettingIni.h"
 #include "core/VRVar.h"
 #include "db/Connection.h"
@@ -152,6 +153,16 @@ TEST_F(SmsTest, ARenumberedLineTakesItsPermissionsWaitingMessagesAndEventsAlong)
     EXPECT_EQ(rows("SELECT SMSLine FROM SMSSend ORDER BY SMSId"), QStringList({"30005550000", "30001234567"}));
     EXPECT_EQ(db::find("SMSAuto", "Name", "PersonNew").number("SMSLine"), renumbered);
     EXPECT_EQ(db::find("SMSSetting", "SettingName", "BirthdaySMSLine").text("SettingValue"), "30005550000");
+}
+
+TEST_F(SmsTest, AUserKeptWhenTheProviderTakesItForATokenIsStoredEncrypted)
+{
+    addLine();
+    const db::Row shown = db::find("SMSLine", "SMSLine", line);
+    ASSERT_TRUE(saveSmsLine({line, "charity", shown.text("SMSPass"), "1000", "PishgamRayan", false}, shown));
+    const QString stored = db::find("SMSLine", "SMSLine", line).text("SMSUser");
+    EXPECT_TRUE(isEncryptedSecret(stored));
+    EXPECT_EQ(decryptSecret(stored), "charity");
 }
 
 TEST_F(SmsTest, TheDefaultLineIsTheFirstActiveLineOfAProvider)

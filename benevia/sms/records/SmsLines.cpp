@@ -96,9 +96,9 @@ void update(const SmsLineEntry& line, const db::Row& shown, const db::FieldNames
     const Value* provider = valueIn(edits, "SMSSamanehId");
     const bool wasToken = usesToken(current.text("SMSSamanehId"));
     const bool isToken = provider ? usesToken(provider->text()) : wasToken;
-    // A user left as it was takes the form that its new provider stores it in.
-    if (!valueIn(edits, "SMSUser") && isToken != wasToken)
-        edits.emplace_back("SMSUser", decryptSecret(current.text("SMSUser")));
+    // A user left as it was is encrypted when its new provider takes it for a token.
+    if (!valueIn(edits, "SMSUser") && isToken && !wasToken)
+        edits.emplace_back("SMSUser", current.text("SMSUser"));
 
     if (const Value* number = valueIn(edits, "SMSLine"))
         renumber(previous, number->number());
