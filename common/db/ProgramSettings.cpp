@@ -24,7 +24,12 @@ qint64 number(const QString& name, qint64 otherwise)
 
 bool flag(const QString& name, bool otherwise)
 {
-    return ini::parseFlag(text(name).trimmed()).value_or(otherwise);
+    return isOn(text(name), otherwise);
+}
+
+bool isOn(const QString& stored, bool otherwise)
+{
+    return ini::parseFlag(stored.trimmed()).value_or(otherwise);
 }
 
 void set(const QString& name, const Value& value, const Value& partName, Id settingId)
@@ -38,6 +43,12 @@ void set(const QString& name, const Value& value, const Value& partName, Id sett
             {{"SettingId", settingId}, {"SettingName", name}, {"SettingValue", value.text()}, {"PartName", partName}});
     }
     transaction.commit();
+}
+
+db::SettingsTable table(const Value& partName)
+{
+    return {.table = "Setting",
+            .add = [partName](const QString& name, const Value& value) { set(name, value, partName); }};
 }
 
 } // namespace settings

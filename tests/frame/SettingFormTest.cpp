@@ -9,22 +9,26 @@ namespace {
 
 using SettingForm = UiTest;
 
-TEST_F(SettingForm, SavesAllOptionsOrNone)
+TEST_F(SettingForm, SavesWhatWasChangedAllOrNothing)
 {
     db::remove("Setting", "SettingName = 'DonorJobRequire'");
     settings::set("DonorSexRequire", "1 ");
     user.open("SettingForm");
     user.tick("DonorJobRequire");
+    user.type("Noavaran2Folder", "D:/json");
 
-    failStatement(8);
+    failStatement(5); // the folder's
     user.trigger("aSave");
+    EXPECT_TRUE(statementFailed());
     EXPECT_THAT(prompts.take(), ElementsAre(testing::Ne("اطلاعات ذخیره شد")));
-    EXPECT_EQ(settings::text("DonorSexRequire"), "1 ");
+    EXPECT_EQ(settings::value("DonorJobRequire"), Value());
 
     user.trigger("aSave");
     EXPECT_THAT(prompts.take(), ElementsAre("اطلاعات ذخیره شد"));
     EXPECT_EQ(settings::text("DonorJobRequire"), "1");
-    EXPECT_EQ(settings::text("DonorSexRequire"), "0");
+    EXPECT_EQ(settings::text("Noavaran2Folder"), "D:/json");
+    // Shown unticked, since only "1" is on, and left alone.
+    EXPECT_EQ(settings::text("DonorSexRequire"), "1 ");
 }
 
 TEST_F(SettingForm, StaysUsableWhenTheAccountingPasswordCannotBeRead)

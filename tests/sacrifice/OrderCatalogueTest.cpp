@@ -94,6 +94,9 @@ TEST_F(OrderCatalogue, FeesAreNotStoredWhenOneIsAbsurdOrItsRowIsGone)
     EXPECT_EQ(user.redFields(), QStringList{"ZebhForyPriceEdit"});
 
     db::execute("DELETE FROM Setting WHERE SettingName = 'ZebhForyPrice'");
+    user.press("Esc");
+    user.open("ZOrderSettingForm");
+    user.type("ZebhInPlacePriceEdit", "5");
     user.type("ZebhForyPriceEdit", "7");
     user.trigger("aSave");
     EXPECT_EQ(lastMessage(), "این ردیف دیگر وجود ندارد.");

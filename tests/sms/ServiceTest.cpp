@@ -1,5 +1,6 @@
 #include "core/Clock.h"
 #include "core/Http.h"
+#include "core/Secrets.h"
 #include "core/SettingIni.h"
 #include "core/VRVar.h"
 #include "db/Connection.h"
@@ -145,12 +146,23 @@ TEST_F(SmsTest, ARenumberedLineTakesItsPermissionsWaitingMessagesAndEventsAlong)
     provider.play({accepted});
     ASSERT_EQ(DirectSend(queue()), SmsResult::Sent);
 
-    ASSERT_TRUE(saveSmsLine({renumbered, "charity", secret, "1000", "SMSMelli", false}, line));
+    ASSERT_TRUE(
+        saveSmsLine({renumbered, "charity", secret, "1000", "SMSMelli", false}, db::find("SMSLine", "SMSLine", line)));
     EXPECT_EQ(rows("SELECT UserId, SMSLine, AllowSend FROM SMSSecurity ORDER BY UserId"),
               QStringList({"1|30005550000|1", "2|30005550000|1"}));
     EXPECT_EQ(rows("SELECT SMSLine FROM SMSSend ORDER BY SMSId"), QStringList({"30005550000", "30001234567"}));
     EXPECT_EQ(db::find("SMSAuto", "Name", "PersonNew").number("SMSLine"), renumbered);
     EXPECT_EQ(db::find("SMSSetting", "SettingName", "BirthdaySMSLine").text("SettingValue"), "30005550000");
+}
+
+TEST_F(SmsTest, AUserKeptWhenTheProviderTakesItForATokenIsStoredEncrypted)
+{
+    addLine();
+    const db::Row shown = db::find("SMSLine", "SMSLine", line);
+    ASSERT_TRUE(saveSmsLine({line, "charity", shown.text("SMSPass"), "1000", "PishgamRayan", false}, shown));
+    const QString stored = db::find("SMSLine", "SMSLine", line).text("SMSUser");
+    EXPECT_TRUE(isEncryptedSecret(stored));
+    EXPECT_EQ(decryptSecret(stored), "charity");
 }
 
 TEST_F(SmsTest, TheDefaultLineIsTheFirstActiveLineOfAProvider)

@@ -58,14 +58,4 @@ Rials Option::fee() const
     return settings::number(feeName());
 }
 
-void Option::store(bool offered, const Value& fee) const
-{
-    const auto write = [](const QString& setting, const QString& text) {
-        db::requireRow(db::update("Setting", {{"SettingValue", text}}, equals("SettingName", setting)));
-    };
-    write(name, offered ? "1" : "0");
-    if (offered)
-        write(feeName(), fee.text());
-}
-
 } // namespace zebh

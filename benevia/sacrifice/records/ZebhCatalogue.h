@@ -43,8 +43,6 @@ struct Option {
     /// 0 for a setting that is no number.
     Rials fee() const;
     QString feeName() const { return name + "Price"; }
-    /// Switching it off keeps the stored fee. Throws.
-    void store(bool offered, const Value& fee) const;
 };
 
 inline const Option urgent{"ZebhFory"};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/Edits.h"
 #include "sms/records/SmsTypes.h"
 
 /// The provider that an `SMSSamanehId` names.
@@ -23,9 +24,11 @@ struct SmsLineEntry {
 /// The line as a request uses it, its credentials in the clear; nothing unless it is complete and of a known provider.
 std::optional<SmsLine> accountOf(const SmsLineEntry& line);
 
-/// Adds a line, or replaces the one that is stored as `previous`. The credentials are stored encrypted. A line given
-/// a new number takes its permissions, its waiting messages and its events along.
-Outcome saveSmsLine(const SmsLineEntry& line, std::optional<Id> previous = {});
+/// Adds a line, or writes to the stored line that its editor was filled from, `shown`, what its clerk has changed
+/// (`db::editsSince`, `names` being the fields' captions), and clears its `gsm`. A credential that he left alone is
+/// the one of `shown`, still encrypted; the credentials are stored encrypted. A line given a new number takes its
+/// permissions, its waiting messages and its events along.
+Outcome saveSmsLine(const SmsLineEntry& line, const db::Row& shown = {}, const db::FieldNames& names = {});
 /// Its permissions stay, and apply again if the line is entered anew.
 Outcome deleteSmsLine(Id line);
 
@@ -35,6 +38,8 @@ struct SmsPermission {
     bool AllowSend = false; ///< Otherwise the user may only queue.
 };
 
-/// Adds a permission, or replaces the one of `previous`'s user and line.
-Outcome saveSmsPermission(const SmsPermission& permission, const std::optional<SmsPermission>& previous = {});
+/// Adds a permission, or writes to the one that its editor showed as `shown` what its clerk has changed, its user
+/// and line too (`db::editsSince`).
+Outcome saveSmsPermission(const SmsPermission& permission, const std::optional<SmsPermission>& shown = {},
+                          const db::FieldNames& names = {});
 Outcome deleteSmsPermission(const SmsPermission& permission);

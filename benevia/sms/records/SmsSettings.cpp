@@ -17,6 +17,13 @@ Outcome smssettings::write(const QMap<QString, QString>& values)
     });
 }
 
+db::SettingsTable smssettings::table()
+{
+    return {.table = "SMSSetting", .add = [](const QString& name, const Value& value) {
+                db::insert("SMSSetting", {{"SettingName", name}, {"SettingValue", value.text()}});
+            }};
+}
+
 Outcome smssettings::complete(const QStringList& names)
 {
     return operation([&] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Types.h"
+#include "db/SettingsTable.h"
 
 #include <QMap>
 #include <QString>
@@ -16,5 +17,7 @@ std::optional<QString> read(const QString& name);
 Outcome write(const QMap<QString, QString>& values);
 /// Gives each of the keys that has no row one with a blank value.
 Outcome complete(const QStringList& names);
+/// For a form of its rows.
+db::SettingsTable table();
 
 } // namespace smssettings

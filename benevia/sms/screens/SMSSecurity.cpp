@@ -27,15 +27,18 @@ TSMSSecurityForm::TSMSSecurityForm(const Input& input)
 
 void TSMSSecurityForm::opened()
 {
-    if (edited)
-        fields().load(db::queryRow(
-            Sql("SELECT * FROM SMSSecurity WHERE UserId = ? AND SMSLine = ?", edited->UserId, edited->SMSLine)));
+    if (!edited)
+        return;
+    const db::Row stored = db::queryRow(
+        Sql("SELECT * FROM SMSSecurity WHERE UserId = ? AND SMSLine = ?", edited->UserId, edited->SMSLine));
+    fields().load(stored);
+    edited->AllowSend = stored.flag("AllowSend");
 }
 
 void TSMSSecurityForm::save()
 {
     if (!fields().check())
         return info().failure("موارد قرمز شده را اصلاح کنید.");
-    if (saveSmsPermission({user.id(), line.id(), allowSend.value().flag()}, edited))
+    if (saveSmsPermission({user.id(), line.id(), allowSend.value().flag()}, edited, fields().names()))
         accept();
 }

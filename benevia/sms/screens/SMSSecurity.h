@@ -18,6 +18,7 @@ private:
     void opened() override;
     void save();
 
+    /// As the form showed it.
     std::optional<SmsPermission> edited;
     ComboField user;
     ComboField line;

@@ -127,7 +127,7 @@ bool TSMSLineEditForm::store()
     }
 
     const SmsLineEntry line = typed();
-    if (!saveSmsLine(line, stored ? std::optional(stored.number("SMSLine")) : std::nullopt))
+    if (!saveSmsLine(line, stored, fields().names()))
         return false;
     load(line.SMSLine);
     return true;

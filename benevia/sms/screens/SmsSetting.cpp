@@ -1,6 +1,7 @@
 #include "sms/records/SmsSettings.h"
 #include "sms/screens/SmsMessage.h"
 #include "ui/Screens.h"
+#include "ui/patterns/SettingRows.h"
 
 namespace {
 
@@ -21,8 +22,7 @@ private:
     void opened() override
     {
         smssettings::complete({signature.name(), greeting.name(), portal.name()});
-        for (Field* field : fields())
-            field->setValue(smssettings::read(field->name()));
+        stored.load();
     }
 
     void editGreeting()
@@ -34,10 +34,7 @@ private:
 
     void save()
     {
-        QMap<QString, QString> values;
-        for (const Field* field : fields())
-            values[field->name()] = field->text();
-        if (smssettings::write(values))
+        if (operation([this] { stored.save(); }))
             accept();
     }
 
@@ -47,6 +44,7 @@ private:
     TextField portal{this, "HamyarUrl",
                      "\u200f"
                      "url سامانه همیار :"};
+    SettingRows stored{smssettings::table(), fields()};
 };
 
 const Screen<TSMSSettingForm> registered("SMSSettingForm", Line::Sms, Opens::AsDialog);

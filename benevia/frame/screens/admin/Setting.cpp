@@ -7,6 +7,7 @@
 #include "ui/Form.h"
 #include "ui/Overlays.h"
 #include "ui/Tabs.h"
+#include "ui/patterns/SettingRows.h"
 
 namespace {
 
@@ -33,9 +34,8 @@ public:
     {
         setMapsLetters(false); // a path and a login must reach the disk and the server as they are typed
         ui::Items required;
-        for (const auto& [key, label] : donorFields)
-            required.push_back(addSwitch(key, label));
-        auto& noBackup = addSwitch("ShowGetBackupDialog", "عدم نمایش گرفتن بکاپ هنگام بستن نرم افزار");
+        for (CheckField* box : donorSwitches)
+            required.push_back(*box);
 
         voucherFolder.addButton(
             action({.name = "aBrowse", .caption = "Browse", .secured = false}, [this] { browse(); }));
@@ -56,16 +56,25 @@ public:
     }
 
 private:
-    CheckField& addSwitch(const QString& key, const QString& label)
+    std::vector<CheckField*> addDonorSwitches()
     {
-        return *switches.emplace_back(&add<CheckField>(key, label));
+        std::vector<CheckField*> added;
+        for (const auto& [key, label] : donorFields)
+            added.push_back(&add<CheckField>(key, label));
+        return added;
+    }
+
+    std::vector<Field*> savedFields()
+    {
+        std::vector<Field*> saved(donorSwitches.begin(), donorSwitches.end());
+        saved.insert(saved.end(), {&noBackup, &voucherFolder});
+        return saved;
     }
 
     void opened() override
     {
-        for (CheckField* box : switches)
-            box->setValue(settings::text(box->name()) == "1");
-        for (TextField* field : {&voucherFolder, &instance, &user})
+        options.load();
+        for (TextField* field : {&instance, &user})
             field->setValue(settings::text(field->name()));
         password.setValue(accounting::storedLogin().password);
     }
@@ -78,13 +87,10 @@ private:
 
     void save()
     {
-        const auto saved = operation([this] {
-            for (const CheckField* box : switches)
-                settings::set(box->name(), box->isChecked());
-            settings::set(voucherFolder.name(), voucherFolder.text());
-        });
-        if (saved)
+        if (operation([this] { options.save(); })) {
+            options.load();
             inform("اطلاعات ذخیره شد");
+        }
     }
 
     void connectAndStore()
@@ -99,11 +105,14 @@ private:
     }
 
     Tabs tabs{this};
-    std::vector<CheckField*> switches;
+    std::vector<CheckField*> donorSwitches = addDonorSwitches();
+    CheckField noBackup{this, "ShowGetBackupDialog", "عدم نمایش گرفتن بکاپ هنگام بستن نرم افزار"};
     TextField voucherFolder{this, "Noavaran2Folder", "مسیر فایل های json :"};
     TextField instance{this, "Parsian_InstanceName", "instanceName:"};
     TextField user{this, "Parsian_UserName", "UserName:"};
     PasswordField password{this, "Parsian_Password", "Password:"};
+    /// What "ذخیره" saves; the login is stored once it has connected.
+    SettingRows options{settings::table("All"), FieldSet(savedFields())};
 };
 
 const Screen<TSettingForm> registered("SettingForm", Line::Frame, Opens::AsDialog);

@@ -1,8 +1,8 @@
 #include "db/ProgramSettings.h"
-#include "db/Transaction.h"
 #include "ui/Catalogue.h"
 #include "ui/Form.h"
 #include "ui/Theme.h"
+#include "ui/patterns/SettingRows.h"
 
 /// The options of the seventh-day ceremony. Each field is named after its setting.
 class TOrderSettingForm : public Form {
@@ -20,28 +20,30 @@ public:
     }
 
 private:
-    void opened() override
+    /// Its boxes read a setting as the ceremonies do.
+    static db::SettingsTable table()
     {
-        for (CheckField* option : {&createsCeremony, &sendsAgain})
-            option->setValue(settings::flag(option->name()));
-        fee.setValue(settings::text(fee.name()));
+        db::SettingsTable table = settings::table("Order");
+        table.isOn = [](const QString& stored) { return settings::isOn(stored); };
+        return table;
     }
+
+    void opened() override { stored.load(); }
 
     void save()
     {
         if (!fields().check())
             return;
-        const Outcome saved = operation([this] {
-            for (const Field* field : fields())
-                settings::set(field->name(), field->value(), "Order");
-        });
-        if (saved)
+        if (operation([this] { stored.save(); })) {
+            stored.load();
             info().display("تغییرات با موفقیت ثبت شد", theme::green);
+        }
     }
 
     CheckField createsCeremony{this, "POrderAutoCreateHaftehCeremony", "ساخت خودکار مراسم هفتم"};
     CheckField sendsAgain{this, "POrderAutoSendForHafteh", "ارسال خودکار تاج گل برای مراسم هفتم"};
     MoneyField fee{this, "POrderAutoSendForHaftehPrice", "هزینه ارسال تاج گل برای مراسم هفتم :"};
+    SettingRows stored{table(), fields()};
 };
 
 const Screen<TOrderSettingForm> registered("OrderSettingForm", Line::Orders, Opens::AsDialog);
