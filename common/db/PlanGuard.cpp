@@ -192,7 +192,7 @@ const std::vector<WholeRead> wholeReads = {
     {"Person|ZebhEshterak|ZebhGhabz|ZebhOrder",
      R"(SELECT (ZebhGhabz\.\*|ZebhEshterak\.\*|Receipt\.\*, ZebhGhabzStateName), .* WHERE {conditions on )"
      R"(ZebhGhabz\.(Amount|Cmnt|Date|EbtalDate|GhabzTypeId|MonthTypeId|PardakhtCmnt|PardakhtTypeId|PersonId|Peyk|)"
-     R"(PrintDate|StreetId|UserId|VosoolDate|VosoolUserId|ZebhGhabzNo|ZebhGhabzStateId)|)"
+     R"(PrintDate|StreetId|UserId|VosoolDate|VosoolUserId|Year|ZebhGhabzNo|ZebhGhabzStateId)|)"
      R"(ZebhEshterak\.(AnimalTypeId|Cmnt|EshterakState|GhabzTypeId|HazfDate|HazfTypeId|InsertDate|MamorHazfId|)"
      R"(MamorSabtId|PersonId|ReActiveDate|ZebhBabatId)|ZebhOrder\.(AnimalTypeId|ZebhBabatId|ZebhOrderId)|)"
      R"(Person\.(Family|Name)|Street\.(MamorTahvilId|StreetId)|EshterakState|IsComplete|IsLive|NULLIF|ZebhDate|)"
@@ -378,6 +378,21 @@ std::vector<Fault> postgresFaults(Connection& connection, const Sql& statement)
     return faults;
 }
 
+/// An entry's statement as an expression of the whole shape, each "{conditions on COLUMNS}" written out.
+QString wholePattern(const QString& statement)
+{
+    // The words, signs and values that conditions are made of: any other name is a column that is not listed.
+    static const QString word =
+        R"([() ,]|\?|\|\||[=<>]+|(?:AND|OR|NOT|IS|NULL|IN|LIKE|ESCAPE|BETWEEN|CAST|AS|TEXT|REPLACE|)"
+        R"(COALESCE|TRIM|LOWER|SUBSTR)\b)";
+    static const QRegularExpression conditions(R"(\{conditions on ([^}]+)\})");
+    QString pattern = statement;
+    for (auto match = conditions.match(pattern); match.hasMatch(); match = conditions.match(pattern))
+        pattern.replace(match.capturedStart(), match.capturedLength(),
+                        QString("(?:%1|(?:%2)(?!\\w))+").arg(word, match.captured(1)));
+    return QRegularExpression::anchoredPattern(pattern);
+}
+
 /// Whether the guard is done with `statement`: it is judged once in the process, the first time that the program
 /// runs it, even if a test ran it first on the same connection.
 bool judge(Connection& connection, const Sql& statement)
@@ -408,24 +423,6 @@ QString shapeOf(const QString& statement)
     static const QRegularExpression written(R"('(?:[^']|'')*'|(?<![\w.])\d+(?:\.\d+)?(?!\w))");
     return statement.simplified().replace(written, "?");
 }
-
-namespace {
-
-QString wholePattern(const QString& statement)
-{
-    // The words, signs and values that conditions are made of: any other name is a column that is not listed.
-    static const QString word =
-        R"([() ,]|\?|\|\||[=<>]+|(?:AND|OR|NOT|IS|NULL|IN|LIKE|ESCAPE|BETWEEN|CAST|AS|TEXT|REPLACE|)"
-        R"(COALESCE|TRIM|LOWER|SUBSTR)\b)";
-    static const QRegularExpression conditions(R"(\{conditions on ([^}]+)\})");
-    QString pattern = statement;
-    for (auto match = conditions.match(pattern); match.hasMatch(); match = conditions.match(pattern))
-        pattern.replace(match.capturedStart(), match.capturedLength(),
-                        QString("(?:%1|(?:%2)(?!\\w))+").arg(word, match.captured(1)));
-    return QRegularExpression::anchoredPattern(pattern);
-}
-
-} // namespace
 
 bool isListed(const Fault& fault)
 {
