@@ -384,7 +384,7 @@ QString wholePattern(const QString& statement)
     // The words, signs and values that conditions are made of: any other name is a column that is not listed.
     static const QString word =
         R"([() ,]|\?|\|\||[=<>]+|(?:AND|OR|NOT|IS|NULL|IN|LIKE|ESCAPE|BETWEEN|CAST|AS|TEXT|REPLACE|)"
-        R"(COALESCE|TRIM|LOWER|SUBSTR)\b)";
+        R"(COALESCE|TRIM|LOWER|SUBSTR|INSTR)\b)";
     static const QRegularExpression conditions(R"(\{conditions on ([^}]+)\})");
     QString pattern = statement;
     for (auto match = conditions.match(pattern); match.hasMatch(); match = conditions.match(pattern))
