@@ -59,7 +59,8 @@ Comparison jobs::openGrowth(const Bench& bench)
             openings.push_back(opening);
     }
 
-    // A single opening is easily disturbed, so each that may be the worst is timed again, with care.
+    // A single opening is easily disturbed, so each that may be the worst is timed again, with care: an opening takes
+    // some milliseconds, like the other jobs that grow.
     constexpr size_t told = 5;
     std::vector<Opening> worst;
     const auto ratio = [](const Opening& opening) { return opening.costs.ratio(); };
@@ -67,7 +68,7 @@ Comparison jobs::openGrowth(const Bench& bench)
     for (const Opening& opening : openings) {
         if (worst.size() >= told && ratio(opening) <= ratio(worst.front()))
             break;
-        worst.push_back(timeOpening(bench, *opening.screen, bench.rounds));
+        worst.push_back(timeOpening(bench, *opening.screen, bench.quickRounds()));
         std::ranges::sort(worst, std::greater(), ratio);
     }
     for (const Opening& opening : worst | std::views::take(told))

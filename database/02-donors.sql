@@ -57,7 +57,11 @@ CREATE TABLE Person (
     EditInfo     TEXT
 );
 CREATE INDEX Person_BranchKey ON Person ((PersonId % 100), PersonId);
-CREATE INDEX Person_Family ON Person (Family, Name);
+CREATE INDEX Person_Family ON Person (Family, Name, PersonId);
+-- The duplicate finder reads these, narrower than the donors' rows, for a part of a number.
+CREATE INDEX Person_Mobiles ON Person (Mobile, Mobile2, PersonId);
+CREATE INDEX Person_Phones ON Person (Tell, HomeTell, OfficeTell, Fax, PersonId);
+CREATE INDEX Person_BirthDay ON Person ((SUBSTR(BirthDate, 6, 5))); -- the birthday greetings look for a day
 
 CREATE TABLE Tag (
     TagId   BIGINT NOT NULL PRIMARY KEY,

@@ -105,6 +105,7 @@ CREATE TABLE Variz (
 );
 CREATE INDEX Variz_BranchKey ON Variz ((VarizId % 100), VarizId);
 CREATE INDEX Variz_Mamor ON Variz (MamorId, AccTypeId, Year);
+CREATE INDEX Variz_Year ON Variz (AccTypeId, Year); -- the deposits of every agent in a year
 
 INSERT INTO GhabzType (GhabzTypeId, GhabzTypeName, Show) VALUES
     (1, 'ماهانه', 1),

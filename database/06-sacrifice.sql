@@ -95,6 +95,7 @@ CREATE INDEX ZebhGhabz_Number ON ZebhGhabz (BranchId, ZebhGhabzNo);
 CREATE INDEX ZebhGhabz_NumberInAnyBranch ON ZebhGhabz (ZebhGhabzNo);
 CREATE INDEX ZebhGhabz_Person ON ZebhGhabz (PersonId);
 CREATE INDEX ZebhGhabz_Mamor ON ZebhGhabz (MamorId, Year);
+CREATE INDEX ZebhGhabz_Year ON ZebhGhabz (Year); -- the lists of a year
 CREATE INDEX ZebhGhabz_Date ON ZebhGhabz (Date);
 
 -- What a receipt orders.

@@ -112,6 +112,7 @@ CREATE INDEX OrderGhabz_Number ON OrderGhabz (BranchId, OrderGhabzNo);
 CREATE INDEX OrderGhabz_NumberInAnyBranch ON OrderGhabz (OrderGhabzNo);
 CREATE INDEX OrderGhabz_Person ON OrderGhabz (PersonId);
 CREATE INDEX OrderGhabz_Mamor ON OrderGhabz (MamorId, Year);
+CREATE INDEX OrderGhabz_Year ON OrderGhabz (Year); -- the lists of a year
 CREATE INDEX OrderGhabz_Date ON OrderGhabz (Date);
 
 CREATE TABLE ProductOrderState (

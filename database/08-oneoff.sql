@@ -70,6 +70,7 @@ CREATE INDEX Cash_Number ON Cash (BranchId, CashNo);
 CREATE INDEX Cash_NumberInAnyBranch ON Cash (CashNo);
 CREATE INDEX Cash_Person ON Cash (PersonId);
 CREATE INDEX Cash_Mamor ON Cash (MamorId, Year);
+CREATE INDEX Cash_Year ON Cash (Year); -- the lists of a year
 CREATE INDEX Cash_Date ON Cash (Date);
 
 INSERT INTO CashState (CashStateId, CashStateName) VALUES

@@ -58,6 +58,7 @@ CREATE TABLE Tashvigh (
     EditInfo       TEXT
 );
 CREATE INDEX Tashvigh_Person ON Tashvigh (PersonId);
+CREATE INDEX Tashvigh_Year ON Tashvigh (Year); -- the lists of a year
 
 CREATE TABLE TakhalofType (
     TakhalofTypeId   BIGINT NOT NULL PRIMARY KEY,
@@ -80,6 +81,7 @@ CREATE TABLE Takhalof (
     EditInfo       TEXT
 );
 CREATE INDEX Takhalof_Person ON Takhalof (PersonId);
+CREATE INDEX Takhalof_Year ON Takhalof (Year); -- the lists of a year
 
 -- A new survey starts with the call result 6. Points from 1 to 4 make scores out of 20.
 INSERT INTO ArzyabyOption (OptionId, OptionName, OptionType, Sort) VALUES

@@ -135,6 +135,7 @@ void Connection::close()
 {
     awaitReader_();
     prepared_.clear();
+    unjudged_.clear();
     handle().close();
 }
 
@@ -218,8 +219,18 @@ Table Connection::queryAside(const Sql& statement)
 
 void Connection::ran(const Sql& statement)
 {
-    if (afterFirstRun && std::exchange(justPrepared_, false))
-        afterFirstRun(*this, statement);
+    if (!judgeRun)
+        return;
+    const bool first = std::exchange(justPrepared_, false);
+    if (!first && unjudged_.isEmpty())
+        return;
+    const QString key = cacheKey(statement);
+    if (!first && !unjudged_.contains(key))
+        return;
+    if (judgeRun(*this, statement))
+        unjudged_.remove(key);
+    else
+        unjudged_.insert(key);
 }
 
 QSqlQuery Connection::newQuery(const QString& statement)

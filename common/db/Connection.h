@@ -4,6 +4,7 @@
 #include "db/Table.h"
 
 #include <QCache>
+#include <QSet>
 #include <functional>
 
 class QSqlQuery;
@@ -43,8 +44,10 @@ public:
     std::function<void(const DatabaseError&)> onError;
 
     /// Told of each statement the first time that a connection has run it without an error, for the plan guard of
-    /// the tests (`db/PlanGuard.h`). The program sets none; a statement already prepared never asks.
-    static inline void (*afterFirstRun)(Connection& connection, const Sql& statement) = nullptr;
+    /// the tests (`db/PlanGuard.h`), and again at each later run until it answers that it is done with it (a test's
+    /// own look at the data is not judged, but the program may later run the same statement). The program sets
+    /// none, and pays only the test of a null pointer.
+    static inline bool (*judgeRun)(Connection& connection, const Sql& statement) = nullptr;
     /// Runs `statement` past the prepared ones and the observers, as the plan guard asks its plan; without values it
     /// is not prepared at all.
     Table queryAside(const Sql& statement);
@@ -65,6 +68,7 @@ private:
     QCache<QString, QSqlQuery> prepared_;
     Transaction* innermost_ = nullptr;
     bool justPrepared_ = false;                 ///< The last statement was not among the prepared ones.
+    QSet<QString> unjudged_;                    ///< Prepared statements that `judgeRun` must be told of again.
     std::function<void()> awaitReader_ = [] {}; ///< Returns once no other thread is using the connection.
 };
 

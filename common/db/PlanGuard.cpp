@@ -34,80 +34,189 @@ const QStringList growingTables = {
 
 const std::vector<WholeRead> wholeReads = {
     // Rare work of the administrator.
-    {"", R"(= REPLACE\(REPLACE\()", "Basewright's mend of yeh and kaf rewrites every text of every table"},
-    {"Log", R"(^DELETE FROM Log$)", "Basewright clears the log"},
-    {"",
-     R"(^DELETE FROM \[(Girandeh|Hesab|Kala|PardakhtType|CeremonyGroup|CeremonyType|Place|HazfType|GholakType|)"
-     R"(Street|NahveSefaresh|PostNames|PreNames|Rate|Product|YadAvariType|AnimalType|ZebhBabat|vo_\w+)\] WHERE)",
+    {R"(\w+)",
+     R"-(UPDATE "\w+" SET "(\w+)" = REPLACE\(REPLACE\("\1", \?, \?\), \?, \?\) )-"
+     R"-(WHERE "\1" <> REPLACE\(REPLACE\("\1", \?, \?\), \?, \?\))-",
+     "Basewright's mend of yeh and kaf rewrites every text of every table"},
+    {"Log", R"(DELETE FROM Log)", "Basewright clears the log"},
+    {R"(\w+)",
+     R"(DELETE FROM \[(Girandeh|Hesab|Kala|PardakhtType|CeremonyGroup|CeremonyType|Place|HazfType|GholakType|)"
+     R"(Street|NahveSefaresh|PostNames|PreNames|Rate|Product|YadAvariType|AnimalType|ZebhBabat|vo_\w+)\] WHERE \w+Id = \?)",
      "deleting an entry of a code list: the engine makes sure that no row names it any more"},
-    {"", R"(^SELECT 1 FROM \w+ WHERE \w+\.\w+ = \? LIMIT 1$)",
+    {R"(\w+)", R"(SELECT \? FROM (\w+) WHERE \1\.\w+ = \? LIMIT \?)",
      "before an agent, a user, a street or a code is deleted, each column that may name it is looked through"},
-    {"", R"(^SELECT 1 FROM (Ceremony WHERE PlaceId|ProductOrder WHERE ProductId) = \? LIMIT 1$)",
+    {"Ceremony|ProductOrder", R"(SELECT \? FROM (Ceremony WHERE PlaceId|ProductOrder WHERE ProductId) = \? LIMIT \?)",
      "before a place or a product is deleted"},
-    {"", R"(^SELECT (\w*UserId) FROM \[\w+\] WHERE \(\1 IS NOT NULL\) ORDER BY 1 DESC LIMIT 1$)",
+    {R"(\w+)", R"(SELECT (\w*UserId) FROM \[\w+\] WHERE \(\1 IS NOT NULL\) ORDER BY \? DESC LIMIT \?)",
      "a new user's number passes every number that a row of history holds"},
-    {"", R"(^UPDATE \[\w+\] SET \[(\w*UserId)\] = \? WHERE \(*(\w+\.)?\1 = \?)",
+    {R"(\w+)", R"(UPDATE \[(\w+)\] SET \[(\w*UserId)\] = \? WHERE (\1\.)?\2 = \?)",
      "a user's new number reaches every row"},
-    {"", R"(^UPDATE \[\w+\] SET \[StreetId\] = \? WHERE StreetId = \?$)", "merging two streets"},
-    {"Person", R"(^UPDATE \[Person\] SET \[(Cash|Eshterak|Gholak)\] = \? WHERE \1 IS NULL$)",
+    {R"(\w+)", R"(UPDATE \[\w+\] SET \[StreetId\] = \? WHERE StreetId = \?)", "merging two streets"},
+    {"Person", R"(UPDATE \[Person\] SET \[(Cash|Eshterak|Gholak)\] = \? WHERE \1 IS NULL)",
      "before each filter of the donor operations page, a donor without a line flag is given 0"},
-    // Searches for a part of a text, which no index serves; the benchmark's floor does the same.
-    {"Person", R"(LIKE \? ESCAPE '!')", "a search for a part of a donor's name, number or address"},
-    {"CeremonyOwner", R"(LIKE \? ESCAPE '!')", "a search for a part of a ceremony owner's name"},
-    {"Person", R"(^SELECT \* FROM Person WHERE \(\(PersonId <> \?\) AND .*Mobile IN \(\?)",
-     "the duplicate finder looks for a donor's numbers in any of the six telephone columns"},
-    {"Person", R"(SUBSTR\(BirthDate, 6, 5\) = \?)", "the birthday greetings look for a day of the year"},
-    {"Person", R"(^SELECT PersonId FROM Person$)", "a message to every donor"},
+    // Searches for a part of a text, which no index serves; the benchmark's floor does the same. The filters that a
+    // list names are those of its screen, on columns that no index serves.
+    {"Person",
+     R"(SELECT (\*|\?) FROM Person WHERE (PersonId <> \? AND )?PersonId IN \(SELECT PersonId FROM Person WHERE )"
+     R"({conditions on Name|Family|Mobile|Mobile2|Tell|HomeTell|OfficeTell|Fax}\)( ORDER BY \+PersonId| LIMIT \?))",
+     "the duplicate list looks for a part of a name or a number, in an index of those columns"},
+    {"Person",
+     R"(SELECT \* FROM Person WHERE {conditions on Name|Family|Mobile|Mobile2|Tell|HomeTell|OfficeTell|Fax|Address|)"
+     R"(HomeAddr|OfficeAddr|Accept|Cash|Gholak|PersonId} )"
+     R"(ORDER BY (\(Family\) COLLATE Persian NULLS FIRST, \(Name\) COLLATE Persian NULLS FIRST, PersonId|PersonId))",
+     "the donor lists and searches, in Persian order, and the duplicate finder, which looks for a donor's numbers in "
+     "any of the six telephone columns"},
+    {"CeremonyOwner",
+     R"(SELECT \* FROM CeremonyOwner WHERE {conditions on CeremonyOwnerName|RecordDate} )"
+     R"(ORDER BY (COALESCE\(RecordDate, \?\) DESC, )?CeremonyOwnerId DESC)",
+     "the ceremony owners' list and its search for a part of a name"},
+    {"Person", R"(SELECT PersonId FROM Person)", "a message to every donor"},
     // Lists and reports of a whole table, which the clerk narrows by filters that no index serves.
-    {"Person", R"(^SELECT \* FROM Person WHERE .*ORDER BY (\(Family\) COLLATE Persian|PersonId$))",
-     "the donor lists, in Persian order"},
-    {"Person", R"(^SELECT Person\.\*, RateName FROM Person )", "the donor search screen's list"},
-    {"Person", R"(^SELECT Person\.PersonId, PreNameText, Name, Family, PostNameText, )", "the donor operations page"},
-    {"Person", R"(^UPDATE \[Person\] SET \[Selected\] = \? WHERE \(+Selected <> \?\))",
+    {"Person",
+     R"(SELECT Person\.\*, RateName FROM Person LEFT JOIN Rate ON Rate\.RateId = Person\.RateId )"
+     R"(WHERE {conditions on (Person\.)?(PersonId|Name|Family|FatherName|Mobile|Mobile2|Tell|HomeTell|OfficeTell|Fax|)"
+     R"(Address|HomeAddr|OfficeAddr|Accept|BirthDate|BranchId|Comment|InsertDate|Job|Marrid|RateId|Sex)} )"
+     R"(ORDER BY PersonId)",
+     "the donor search screen's list"},
+    {"Person",
+     R"(SELECT Person\.PersonId, PreNameText, Name, Family, PostNameText, .* )"
+     R"(WHERE {conditions on (Person\.)?(PersonId|Name|Family|Mobile|Mobile2|Tell|HomeTell|OfficeTell|Fax|Address|)"
+     R"(HomeAddr|OfficeAddr|Accept|BirthDate|BranchId|Comment|InsertDate|Job|Marrid|RateId|Sex|Cash|Gholak|\[Order\])|)"
+     R"(SELECT|SUM|Amount|FROM|PersonAcc|WHERE|PersonAcc\.PersonId} ORDER BY Person\.PersonId)",
+     "the donor operations page"},
+    {"Person",
+     R"(UPDATE \[Person\] SET \[Selected\] = \? )"
+     R"(WHERE {conditions on (Person\.)?(Selected|PersonId|Name|Family|Mobile|Mobile2|Tell|HomeTell|OfficeTell|Fax|)"
+     R"(Address|HomeAddr|OfficeAddr|Accept|BirthDate|BranchId|Comment|InsertDate|Job|Marrid|RateId|Sex|Cash|Gholak|)"
+     R"(\[Order\])|SELECT|SUM|Amount|FROM|PersonAcc|WHERE|PersonAcc\.PersonId})",
      "marking every donor of the operations page"},
-    {"Cash", R"(^UPDATE \[Cash\] SET \[Selected\] = \? WHERE Selected <> 0$)", "clearing the marks of a list"},
-    {"", R"(^SELECT (VolunteerId, |DISTINCT )Person\.PersonId, Name, Family, FatherName, .* FROM vo_Volunteer JOIN )",
+    {"Cash", R"(UPDATE \[Cash\] SET \[Selected\] = \? WHERE Selected <> \?)", "clearing the marks of a list"},
+    {R"(Person|vo_Volunteer\w*)",
+     R"(SELECT (VolunteerId, |DISTINCT )Person\.PersonId, Name, Family, FatherName, .* FROM vo_Volunteer JOIN .* )"
+     R"(WHERE {conditions on (Person\.)?(PersonId|Name|Family|FatherName|Mobile|Tell|Address|HomeTell|HomeAddr|)"
+     R"(OfficeTell|OfficeAddr|NationalCode|IdCertNo|Job|InsertDate|Sex)|Active|ActivityId|SkillId|)"
+     R"(vo_Volunteer\.(Comment|CoverTypeId|CultureTypeId|FamilyTypeId|FinancialTypeId|SocialTypeId)|)"
+     R"(vo_VolunteerProjeh\.(ActivityId|ProjehId|QualityTypeId)|vo_VolunteerActivity|vo_VolunteerSkill|PersonId|)"
+     R"(SELECT|FROM|WHERE} ORDER BY Person\.PersonId)",
      "the volunteers' list and search"},
-    {"", R"(^SELECT Person\.PersonId, (Name, Family, Person\.Mobile|COALESCE\(Name, ''\)))",
-     "the box requests' lists of donors"},
-    {"", R"(^SELECT (\* FROM \(SELECT )?Eshterak\.\*, )", "the subscription lists"},
-    {"", R"(^SELECT (A\.GhabzTypeId, |Eshterak\.GhabzTypeId, |Street\.MamorVosoolId, Eshterak\.GhabzTypeId))",
-     "the subscriptions' reports, which sum every subscription"},
-    {"", R"(^SELECT \* FROM \(SELECT Eshterak\.\*, GhabzTypeName, \(SELECT COUNT\(\*\))", "an agent's subscriptions"},
-    {"Eshterak", R"(^SELECT Street\.StreetId, StreetName, MamorVosoolId, )", "the streets with their subscriptions"},
-    {"Eshterak", R"(^SELECT EshterakId(, MamorVosoolId)? FROM Eshterak (LEFT JOIN Street .*)?WHERE Hazf = )",
+    {"GholakRequest|Person",
+     R"(SELECT Person\.PersonId, COALESCE\(Name, \?\) \|\| \? \|\| COALESCE\(Family, \?\) AS FullName, .* )"
+     R"(ORDER BY Person\.PersonId, Taken\.StreetId NULLS FIRST)",
+     "an agent's donors with their box requests"},
+    {"Person",
+     R"(SELECT Person\.PersonId, Name, Family, Person\.Mobile, Tell, Person\.Address, GholakPersonId, .* )"
+     R"(WHERE {conditions on Gholak\.GholakId} ORDER BY Person\.PersonId, GholakPersonId)",
+     "the box requests' list of donors"},
+    {"Eshterak|Person",
+     R"(SELECT (\* FROM \(SELECT )?Eshterak\.\*, .* WHERE {conditions on (Eshterak\.)?(Address|Amount|Comment|)"
+     R"(GhabzTypeId|Hazf|HazfDate|HazfTypeId|MamorHazfId|MamorSabtId|ReActiveDate|SabtDate)|MamorPaid|NULLIF|tedad|)"
+     R"(Person\.(BirthDate|Job|Sex)|Street\.MamorVosoolId} ORDER BY (Eshterak\.)?EshterakId)",
+     "the subscription lists, and an agent's subscriptions"},
+    {"Eshterak|EshterakGhabz",
+     R"(SELECT (A\.GhabzTypeId, |Eshterak\.GhabzTypeId, |Street\.MamorVosoolId, Eshterak\.GhabzTypeId, ).* )"
+     R"((GROUP BY (Eshterak\.GhabzTypeId|Street\.MamorVosoolId), .*|ORDER BY A\.(GhabzTypeId|MonthTypeId .*)))",
+     "the subscriptions' reports, which sum every subscription, and the receipts' report of two periods"},
+    {"Eshterak",
+     R"(SELECT Street\.StreetId, StreetName, MamorVosoolId, .* FROM Eshterak WHERE Hazf = \? GROUP BY StreetId\) )"
+     R"(Running ON Running\.StreetId = Street\.StreetId WHERE {conditions on Street\.Active} )"
+     R"(ORDER BY (MamorVosoolId, )?\(StreetName\) COLLATE Persian NULLS FIRST, Street\.StreetId)",
+     "the streets with their subscriptions"},
+    {"Eshterak",
+     R"(SELECT EshterakId(, MamorVosoolId)? FROM Eshterak (LEFT JOIN Street ON Street\.StreetId = Eshterak\.StreetId )?)"
+     R"(WHERE {conditions on Hazf|ReActiveDate|Street\.Active|MamorVosoolId|GhabzTypeId|EXISTS|SELECT|FROM|WHERE|)"
+     R"(EshterakGhabz|Standing|Standing\.(Del|EshterakId|MonthTypeId|Year)|Eshterak\.EshterakId} )"
+     R"(ORDER BY (\(StreetName\) COLLATE Persian NULLS FIRST, StreetRadif NULLS FIRST, Amount NULLS FIRST, )?EshterakId)",
      "a run bills, and first brings back, every running subscription of its streets"},
-    {"ZebhEshterak", R"(^SELECT ZebhEshterakId FROM ZebhEshterak WHERE ZebhEshterak\.EshterakState = 0 )",
+    {"ZebhEshterak",
+     R"(SELECT ZebhEshterakId FROM ZebhEshterak WHERE ZebhEshterak\.EshterakState = \? AND )"
+     R"(ZebhEshterak\.ReActiveDate <> \? AND ReActiveDate <= \? ORDER BY \?)",
      "a run brings back every sacrifice subscription whose pause has ended"},
-    {"Eshterak", R"(^UPDATE \[Eshterak\] SET \[(ReActiveDate|StreetRadif)\] = \? WHERE (ReActiveDate = ''|Hazf = 1)$)",
+    {"Eshterak", R"(UPDATE \[Eshterak\] SET \[(ReActiveDate|StreetRadif)\] = \? WHERE (ReActiveDate|Hazf) = \?)",
      "settling the subscriptions' routes and dates"},
-    {"GholakPerson", R"(^UPDATE \[GholakPerson\] SET \[StreetRadif\] = \? WHERE Hazf = 1 )",
+    {"GholakPerson", R"(UPDATE \[GholakPerson\] SET \[StreetRadif\] = \? WHERE Hazf = \? AND StreetRadif IS NOT NULL)",
      "settling the boxes' routes"},
-    {"", R"(^UPDATE (GholakPerson|Eshterak) SET StreetRadif = Route\.Place FROM )", "renumbering the routes"},
-    {"", R"(^SELECT A\.GhabzTypeId, A\.GhabzTypeName, A\.MonthTypeId, )", "the receipts' report of two periods"},
-    {"", R"(^SELECT EshterakGhabz\.\*, GhabzTypeName, MonthTypeName, )", "the subscription receipts' lists"},
-    {"",
-     R"(^SELECT (\* FROM \(SELECT )?(GholakPerson\.\*|Gholak\.\*|Gholak\.GholakId, PersonId|GholakTypeId, GholakTypeName))",
+    {"Eshterak|GholakPerson",
+     R"(UPDATE (GholakPerson|Eshterak) SET StreetRadif = Route\.Place FROM \(SELECT \w+, ROW_NUMBER\(\) OVER .*\) )"
+     R"(Route WHERE Route\.(\w+) = \1\.\2)",
+     "renumbering the routes"},
+    {"Eshterak|EshterakGhabz",
+     R"(SELECT EshterakGhabz\.\*, GhabzTypeName, MonthTypeName, .* WHERE {conditions on BETWEEN|Eshterak\.Hazf|)"
+     R"(EshterakGhabz\.(Cmnt|EshterakGhabzStateId|GhabzTypeId|MonthTypeId|PardakhtTypeId|Radif|Year)} )"
+     R"(ORDER BY Radif, EshterakGhabzId)",
+     "the subscription receipts' lists"},
+    {"Gholak|GholakGhabz|GholakPerson|Person",
+     R"(SELECT (\* FROM \(SELECT )?(GholakPerson\.\*, |Gholak\.\*, |Gholak\.GholakId, PersonId |GholakTypeId, GholakTypeName, ))"
+     R"(.* (GROUP BY GholakTypeId, .*|ORDER BY (\(StreetName\) COLLATE Persian NULLS FIRST, StreetRadif NULLS FIRST, )"
+     R"(Gholak\.GholakId|GholakNo, Gholak\.GholakId|GholakPerson\.PersonId, GholakPersonId|)"
+     R"((HazfDate|SabtDate) DESC NULLS LAST, GholakPersonId DESC)))",
      "the box and placement lists and reports"},
-    {"", R"(^SELECT (GholakGhabz\.\*|GholakGhabz\.Year, GholakTakhliehTypeId|GholakTakhliehTypeId, ))",
+    {"Gholak|GholakGhabz|GholakPerson",
+     R"(SELECT (GholakGhabz\.\*|GholakGhabz\.Year, GholakTakhliehTypeId|GholakTakhliehTypeId), .*)"
+     R"( (GROUP BY (GholakGhabz\.Year|GholakTakhliehTypeId), .*|ORDER BY (\? NULLS FIRST|Radif, GholakGhabzId)))",
      "the box receipts' lists and reports"},
-    {"", R"(^SELECT GholakRequest\.\*, )", "the box requests' list"},
-    {"", R"(^SELECT G\.\*, GholakGroupStateName, )", "the counting batches' list"},
-    {"", R"(FROM vw_AllGhabz G .*WHERE \(+G\.VosoolDate IS NOT NULL\))",
+    {"GholakRequest",
+     R"(SELECT GholakRequest\.\*, .* WHERE {conditions on GholakRequest\.SabtDate} ORDER BY GholakRequestId)",
+     "the box requests' list"},
+    {"GholakGroup",
+     R"(SELECT G\.\*, GholakGroupStateName, .* WHERE \(\? = \?\) ORDER BY Date DESC NULLS LAST, GholakGroupId DESC)",
+     "the counting batches' list"},
+    {"Eshterak|Person",
+     R"(SELECT (G\.AccTypeId|UserId, VosoolUser), .* FROM vw_AllGhabz G .*WHERE \(\(G\.VosoolDate IS NOT NULL\) )"
+     R"(AND {conditions on G\.(Date|VosoolDate)}\)( AND VosoolUser IS NOT NULL GROUP BY UserId, VosoolUser, .*| ORDER BY G\.VosoolDate, .*))",
      "the shift report and its vouchers join the receipts of their days to every subscription and donor"},
-    {"", R"(^SELECT Cash\.\*, BranchName, )", "the one-off receipts' lists"},
-    {"", R"(^SELECT Totals\.\*, Name, Family, )", "the orderers' list, with the totals of each"},
-    {"", R"(^SELECT (OrderGhabz\.\*|ProductOrder\.\*|CeremonyDate, CeremonyTime, ))",
+    {"Cash|Person",
+     R"(SELECT Cash\.\*, BranchName, .* WHERE {conditions on Cash\.(Amount|Babat|CashStateId|EbtalDate|Ehdakonandeh|)"
+     R"(GirandehId|HesabId|PardakhtCmnt|PardakhtTypeId|PersonId|Peyk|Price|PrintDate|UserId|VosoolDate|VosoolUserId)|)"
+     R"(SELECT|PersonId|FROM|PersonTag|WHERE|TagId} ORDER BY Cash\.CashId( DESC)?)",
+     "the one-off receipts' lists"},
+    {"OrderGhabz|Person|ZebhGhabz",
+     R"(SELECT Totals\.\*, Name, Family, .* FROM \(SELECT PersonId, COUNT\(\*\) AS \w+, .* FROM (OrderGhabz|ZebhGhabz) )"
+     R"(Receipt WHERE \? = \? GROUP BY PersonId\) Totals LEFT JOIN Person ON Person\.PersonId = Totals\.PersonId )"
+     R"(ORDER BY Totals\.PersonId)",
+     "the orderers' list, with the totals of each"},
+    {"Ceremony|OrderGhabz|Person|ProductOrder|CeremonyOwner",
+     R"(SELECT (CeremonyDate, CeremonyTime, .* FROM \(SELECT )?(OrderGhabz|ProductOrder)\.\*, .* WHERE )"
+     R"({conditions on Ceremony\.(CeremonyTypeId|PlaceId)|CeremonyOwnerName|PersonName|PlaceName|ProductName|)"
+     R"(ProductPrice|ProductTypeName|Person\.(Family|Name)|Product\.ProductTypeId|)"
+     R"(OrderGhabz\.(Amount|Cmnt|EbtalDate|NahveSefareshId|OrderGhabzStateId|PardakhtCmnt|PardakhtTypeId|Peyk|)"
+     R"(PrintDate|PrintNo|UserId|VosoolDate|VosoolUserId)|ProductOrder\.(MamorId|ProductId|ProductOrderStateId|)"
+     R"(ProductPrice)}( ORDER BY (OrderGhabzId( DESC)?|ProductOrderId)|\) \w+ GROUP BY CeremonyDate, .*))",
      "the order receipts' and orders' lists and reports"},
-    {"", R"(^SELECT Ceremony\.\*, )", "the ceremonies' list"},
-    {"CeremonyOwner", R"(^SELECT \* FROM CeremonyOwner WHERE 1 = 1 ORDER BY )", "the ceremony owners' list"},
-    {"", R"(^SELECT (ZebhGhabz\.\*|ZebhEshterak\.\*|ZebhGhabz\.Year, |Receipt\.\*, ZebhGhabzStateName))",
+    {"Ceremony",
+     R"(SELECT OrderGhabz\.\*, \(SELECT PersonName FROM ProductOrder WHERE .* FROM OrderGhabz LEFT JOIN .* )"
+     R"(WHERE OrderGhabzId IN \((\?, )*\?\) ORDER BY OrderGhabzId\) OrderGhabz LEFT JOIN Ceremony ON Ceremony\.CeremonyId = )"
+     R"(\(SELECT ProductOrder\.CeremonyId FROM ProductOrder .* ORDER BY OrderGhabz\.OrderGhabzId)",
+     "the chosen order receipts' prints find each one's ceremony by a subquery, for which every ceremony is read"},
+    {"Ceremony|CeremonyOwner",
+     R"(SELECT Ceremony\.\*, .* WHERE {conditions on Ceremony\.(CeremonyTypeId|PlaceId)|CeremonyDate|)"
+     R"(CeremonyOwnerName|CeremonyTime|PlaceName} ORDER BY CeremonyId( DESC)?)",
+     "the ceremonies' list"},
+    {"Person|ZebhEshterak|ZebhGhabz|ZebhOrder",
+     R"(SELECT (ZebhGhabz\.\*|ZebhEshterak\.\*|Receipt\.\*, ZebhGhabzStateName), .* WHERE {conditions on )"
+     R"(ZebhGhabz\.(Amount|Cmnt|Date|EbtalDate|GhabzTypeId|MonthTypeId|PardakhtCmnt|PardakhtTypeId|PersonId|Peyk|)"
+     R"(PrintDate|StreetId|UserId|VosoolDate|VosoolUserId|Year|ZebhGhabzNo|ZebhGhabzStateId)|)"
+     R"(ZebhEshterak\.(AnimalTypeId|Cmnt|EshterakState|GhabzTypeId|HazfDate|HazfTypeId|InsertDate|MamorHazfId|)"
+     R"(MamorSabtId|PersonId|ReActiveDate|ZebhBabatId)|ZebhOrder\.(AnimalTypeId|ZebhBabatId|ZebhOrderId)|)"
+     R"(Person\.(Family|Name)|Street\.(MamorTahvilId|StreetId)|EshterakState|IsComplete|IsLive|NULLIF|ZebhDate|)"
+     R"(ZebhEshterakId|ZebhFory|ZebhInPlace|ZebhNumber|ZebhPrice|ZebhTime|EXISTS|SELECT|FROM|ZebhGhabz|WHERE|PersonId|)"
+     R"(PersonGroup|GroupId|PersonTag|TagId} )"
+     R"(ORDER BY (Receipt\.ZebhGhabzId|ZebhEshterak\.StreetId, ZebhEshterakId|ZebhEshterak\.ZebhEshterakId DESC|)"
+     R"(ZebhEshterakId|ZebhGhabz\.(StreetId, ZebhGhabz\.ZebhGhabzId|ZebhGhabzId|ZebhGhabzNo, ZebhGhabz\.ZebhGhabzId)|)"
+     R"(ZebhOrder\.ZebhOrderId))",
      "the sacrifice lists and reports"},
-    {"ZebhEshterak", R"(^(SELECT 1 FROM|UPDATE) ZebhEshterak .*WHERE \(+ZebhBabatId = \? AND AnimalTypeId = \?)",
+    {"ZebhEshterak",
+     R"((SELECT \? FROM|UPDATE) ZebhEshterak .*WHERE \(+ZebhBabatId = \? AND AnimalTypeId = \?\) AND )"
+     R"(\(EshterakState = \?\)\)+( AND \(ZebhPrice [<>] \?\)\) LIMIT \?)?)",
      "a new price of a purpose and an animal reaches their running subscriptions"},
-    {"", R"(^SELECT (Arzyaby|Remark)\.\*, )", "the evaluations' and the remarks' lists"},
-    {"", R"(^SELECT Variz\.\*, )", "an agent's deposits of a year"},
-    {"", R"(^SELECT YadAvariId, AccTypeName, )", "the reminders' list"},
+    {"Arzyaby|Takhalof|Tashvigh",
+     R"(SELECT (Arzyaby|Remark)\.\*, .* WHERE {conditions on Remark\.(Date|MamorId|TakhalofTypeId|TashvighTypeId|)"
+     R"(Type)} ORDER BY (Arzyaby\.Date DESC, Arzyaby\.RefId DESC, ArzyabyId|Remark\.Date DESC, )"
+     R"((Takhalof|Tashvigh)Id) DESC)",
+     "the evaluations' and the remarks' lists"},
+    {"YadAvari",
+     R"(SELECT YadAvariId, AccTypeName, .* WHERE {conditions on YadAvari\.(AccTypeId|UserId|YadAvariTypeId)} )"
+     R"(ORDER BY YadAvariId)",
+     "the reminders' list"},
 };
 
 namespace {
@@ -115,6 +224,7 @@ namespace {
 struct Watch {
     std::function<bool()> isTheProgramAsking;
     std::function<void(const Fault&)> report;
+    Watch* outer; ///< The guard that this one stands in for while it lives.
     QSet<QString> judged;
 };
 Watch* watch = nullptr;
@@ -270,33 +380,34 @@ std::vector<Fault> postgresFaults(Connection& connection, const Sql& statement)
     return faults;
 }
 
-bool isListed(const Fault& fault)
+/// An entry's statement as an expression of the whole shape, each "{conditions on COLUMNS}" written out.
+QString wholePattern(const QString& statement)
 {
-    static const auto patterns = [] {
-        std::vector<QRegularExpression> compiled;
-        for (const WholeRead& read : wholeReads)
-            compiled.emplace_back(QString::fromUtf8(read.statement));
-        return compiled;
-    }();
-    const QString statement = fault.statement.simplified();
-    for (int entry = 0; entry < std::ssize(wholeReads); ++entry) {
-        const QString table = QString::fromUtf8(wholeReads[entry].table);
-        if ((table.isEmpty() || fault.table.compare(table, Qt::CaseInsensitive) == 0) &&
-            patterns[entry].match(statement).hasMatch())
-            return true;
-    }
-    return false;
+    // The words, signs and values that conditions are made of: any other name is a column that is not listed.
+    static const QString word =
+        R"([() ,]|\?|\|\||[=<>]+|(?:AND|OR|NOT|IS|NULL|IN|LIKE|ESCAPE|BETWEEN|CAST|AS|TEXT|REPLACE|)"
+        R"(COALESCE|TRIM|LOWER|SUBSTR|INSTR)\b)";
+    static const QRegularExpression conditions(R"(\{conditions on ([^}]+)\})");
+    QString pattern = statement;
+    for (auto match = conditions.match(pattern); match.hasMatch(); match = conditions.match(pattern))
+        pattern.replace(match.capturedStart(), match.capturedLength(),
+                        QString("(?:%1|(?:%2)(?!\\w))+").arg(word, match.captured(1)));
+    return QRegularExpression::anchoredPattern(pattern);
 }
 
-void judge(Connection& connection, const Sql& statement)
+/// Whether the guard is done with `statement`: it is judged once in the process, the first time that the program
+/// runs it, even if a test ran it first on the same connection.
+bool judge(Connection& connection, const Sql& statement)
 {
     if (!isPlanned(statement.text()))
-        return;
+        return true;
     QString key = statement.text();
     for (const Value& value : statement.values())
         key += QChar(int(value.kind()));
-    if (watch->judged.contains(key) || !watch->isTheProgramAsking())
-        return;
+    if (watch->judged.contains(key))
+        return true;
+    if (!watch->isTheProgramAsking())
+        return false;
     watch->judged.insert(key);
     try {
         for (const Fault& fault : faultsOf(connection, statement))
@@ -304,18 +415,40 @@ void judge(Connection& connection, const Sql& statement)
     } catch (const DatabaseError& error) {
         watch->report({"", statement.text(), QString::fromStdString(error.what())});
     }
+    return true;
 }
 
 } // namespace
+
+QString shapeOf(const QString& statement)
+{
+    static const QRegularExpression written(R"('(?:[^']|'')*'|(?<![\w.])\d+(?:\.\d+)?(?!\w))");
+    return statement.simplified().replace(written, "?");
+}
+
+bool isListed(const Fault& fault)
+{
+    static const auto patterns = [] {
+        std::vector<std::pair<QRegularExpression, QRegularExpression>> compiled;
+        for (const WholeRead& read : wholeReads)
+            compiled.emplace_back(QRegularExpression::anchoredPattern(QString::fromUtf8(read.tables)),
+                                  QRegularExpression(wholePattern(QString::fromUtf8(read.statement))));
+        return compiled;
+    }();
+    const QString shape = shapeOf(fault.statement);
+    return std::ranges::any_of(patterns, [&](const auto& entry) {
+        return entry.first.match(schemaName(fault.table)).hasMatch() && entry.second.match(shape).hasMatch();
+    });
+}
 
 QString Fault::message() const
 {
     if (table.isEmpty())
         return QString("The statement\n    %1\ncould not be planned: %2").arg(statement.simplified(), plan);
     return QString("The statement\n    %1\nreads the growing table %2 with no index to serve it:\n%3\n"
-                   "Give %2 an index that serves it (database/), or, if it must read the table whole, add it with "
-                   "its reason to db::plans::wholeReads (common/db/PlanGuard.cpp).")
-        .arg(statement.simplified(), table, plan);
+                   "Give %2 an index that serves it (database/), or, if it must read the table whole, add a "
+                   "pattern of its shape\n    %4\nwith its reason to db::plans::wholeReads (common/db/PlanGuard.cpp).")
+        .arg(statement.simplified(), table, plan, shapeOf(statement));
 }
 
 std::vector<Fault> faultsOf(Connection& connection, const Sql& statement)
@@ -331,14 +464,15 @@ std::vector<Fault> faultsOf(Connection& connection, const Sql& statement)
 
 Guard::Guard(std::function<bool()> isTheProgramAsking, std::function<void(const Fault&)> report)
 {
-    watch = new Watch{std::move(isTheProgramAsking), std::move(report), {}};
-    Connection::afterFirstRun = judge;
+    watch = new Watch{std::move(isTheProgramAsking), std::move(report), watch, {}};
+    Connection::judgeRun = judge;
 }
 
 Guard::~Guard()
 {
-    Connection::afterFirstRun = nullptr;
-    delete std::exchange(watch, nullptr);
+    delete std::exchange(watch, watch->outer);
+    if (!watch)
+        Connection::judgeRun = nullptr;
 }
 
 } // namespace db::plans

@@ -52,7 +52,7 @@ public:
     QString translate(const Sql& statement) const override
     {
         static const QRegularExpression token(
-            R"((?s)--[^\n]*|/\*.*?\*/|'[^']*'|"[^"]*"|\?|(?<![\w)\]])\[([^\W\d]\w*)\]|COLLATE Persian\b)");
+            R"((?s)--[^\n]*|/\*.*?\*/|'[^']*'|"[^"]*"|\?|(?<![\w)\]])\[([^\W\d]\w*)\]|COLLATE Persian\b|\bINSTR\()");
         const QStringView text = statement.text();
         auto value = statement.values().begin();
         QString translated;
@@ -67,6 +67,8 @@ public:
                 translated += '"' + match.captured(1).toLower() + '"';
             else if (first == 'C')
                 translated += R"(COLLATE "fa-x-icu")";
+            else if (first == 'I')
+                translated += "STRPOS(";
             else
                 translated += match.capturedView();
         }

@@ -31,6 +31,10 @@ Sql like(const QString& expression, const QString& before, QString text, const Q
     }
     if (hasLatinLetter)
         column = "LOWER(" + column + ")";
+    const bool folds =
+        text.contains(u'\u06CC') || text.contains(u'\u064A') || text.contains(u'\u06A9') || text.contains(u'\u0643');
+    if (before == "%" && after == "%" && !hasLatinLetter && !folds)
+        return Sql("INSTR(" + column + ", ?) > 0", text); // its place is found quicker than a pattern is matched
 
     const auto matches = [&](const QString& subject, const QString& pattern) {
         return Sql(subject + " LIKE ? ESCAPE '!'", before + pattern + after);

@@ -177,6 +177,8 @@ TEST_F(Evaluation, ScoresAreWeightedAndHalvesGoToTheEvenHundredth)
                             {"NazmTypeId", 44},
                             {"RezayatTypeId", 71}});
     }
+    // Another agent, of a smaller number, listed first.
+    db::insertNumbered("Arzyaby", "ArzyabyId", {{"MamorId", 1}, {"Date", "1399/12/29"}, {"ChangeAmount", 500}});
     user.open("ArzyabyMamorForm");
     user.type("EndDateEdit", "1400/01/01");
     GridDriver agents(user);
@@ -186,10 +188,12 @@ TEST_F(Evaluation, ScoresAreWeightedAndHalvesGoToTheEvenHundredth)
         user.trigger("aFilter");
         return agents.column("NomrehKol").join(' ');
     };
-    EXPECT_EQ(totalWith(-4), "0.00");
-    EXPECT_EQ(totalWith(2), "11.77");
-    EXPECT_EQ(totalWith(1), "10.12");
-    EXPECT_THAT(agents.lines().value(0).toStdString(), testing::EndsWith("|8,000|8|15.60|10.00|20.00|0.00|5.00|10.12"));
+    EXPECT_EQ(totalWith(-4), "0.00 0.00");
+    EXPECT_EQ(totalWith(2), "0.00 11.77");
+    EXPECT_EQ(totalWith(1), "0.00 10.12");
+    EXPECT_EQ(agents.column("MamorFamily"),
+              rows("SELECT MamorFamily FROM Mamor WHERE MamorId IN (1, 2) ORDER BY MamorId"));
+    EXPECT_THAT(agents.lines().value(1).toStdString(), testing::EndsWith("|8,000|8|15.60|10.00|20.00|0.00|5.00|10.12"));
     user.trigger("aPrint");
     reports.takeOne().expectTexts({"15.6", "10.12"});
 }

@@ -53,4 +53,60 @@ TEST_F(PlanGuard, TellsWhatToDoAndLeavesTheTransactionAlone)
     EXPECT_EQ(db::count("Branch", equals("BranchId", 7)), 1);
 }
 
+TEST_F(PlanGuard, ListsAWholeReadByItsWholeShapeAndTheColumnsThatItsFiltersTest)
+{
+    EXPECT_EQ(db::plans::shapeOf("SELECT  'a''b', x1\n FROM t WHERE n = 12 AND m >= 1.5"),
+              "SELECT ?, x1 FROM t WHERE n = ? AND m >= ?");
+    const QString reminders = "SELECT YadAvariId, AccTypeName, Date FROM YadAvari LEFT JOIN AccType USING (AccTypeId) ";
+    const struct {
+        QString table;
+        QString statement;
+        bool listed;
+    } cases[] = {
+        {"Log", "DELETE FROM Log", true},
+        {"Log", "DELETE FROM Log WHERE Work = ?", false},
+        // A value written in the text counts as one that is bound.
+        {"Cash", "UPDATE [Cash] SET [Selected] = ? WHERE Selected <> 0", true},
+        {"Cash", "UPDATE [Cash] SET [Selected] = ? WHERE Selected <> 'x'", true},
+        {"Cash", "UPDATE [Cash] SET [Selected] = ? WHERE Selected <> 0 AND Amount > 0", false},
+        // A list's filters may test only the columns that its entry names, however they are joined.
+        {"YadAvari", reminders + "WHERE 1 = 1 ORDER BY YadAvariId", true},
+        {"YadAvari",
+         reminders + "WHERE ((YadAvari.UserId = ?) AND NOT (YadAvari.AccTypeId IN (1, 2))) ORDER BY YadAvariId", true},
+        {"YadAvari", reminders + "WHERE (YadAvari.UserId = ?) AND (YadAvari.Date = ?) ORDER BY YadAvariId", false},
+        {"YadAvari", reminders + "WHERE (YadAvari.UserId = ?) ORDER BY Date", false},
+        {"SMSSend", reminders + "WHERE (YadAvari.UserId = ?) ORDER BY YadAvariId", false},
+    };
+    for (const auto& [table, statement, listed] : cases)
+        EXPECT_EQ(db::plans::isListed({table, statement, {}}), listed) << statement.toStdString();
+}
+
+TEST_F(PlanGuard, JudgesAStatementOnceTheFirstTimeThatTheProgramRunsItWhoeverRanItBefore)
+{
+    enum Asker { Test, Program };
+    const struct {
+        std::vector<Asker> runs;
+        int judged;
+    } cases[] = {
+        {{Test}, 0},
+        {{Program, Program}, 1},
+        // From the connection's prepared statements, the second time.
+        {{Test, Program}, 1},
+        {{Test, Test, Program, Test, Program}, 1},
+    };
+    int number = 0;
+    for (const auto& [runs, judged] : cases) {
+        // A text of its own for each case, as each is judged only once in the process.
+        const Sql statement(QString("SELECT SMSId FROM SMSSend WHERE Message = ? AND %1 = %1").arg(++number), "x");
+        Asker asking = Test;
+        int faults = 0;
+        const db::plans::Guard guard([&] { return asking == Program; }, [&](const db::plans::Fault&) { ++faults; });
+        for (const Asker asker : runs) {
+            asking = asker;
+            db::query(statement);
+        }
+        EXPECT_EQ(faults, judged) << number;
+    }
+}
+
 } // namespace

@@ -60,8 +60,9 @@ TEST_F(Statements, ConditionsComposeWithTheirValues)
 TEST_F(Statements, ContainsIgnoresCaseAndLetterFormsButNotWildcards)
 {
     addNamed({"كريمي", "کریمی", "Ali", "50%", "5_0!", "500", "بري"});
-    const std::vector<std::pair<QString, int>> cases = {{"كري", 2}, {"کری", 2}, {"aLI", 1}, {"0%", 1},
-                                                        {"_", 1},   {"!", 1},   {"", 7}};
+    // A text with nothing to fold is found by its place.
+    const std::vector<std::pair<QString, int>> cases = {{"كري", 2}, {"کری", 2}, {"aLI", 1}, {"0%", 1}, {"_", 1},
+                                                        {"!", 1},   {"", 7},    {"50", 2},  {"ب", 1}};
     for (const auto& [text, matches] : cases)
         EXPECT_EQ(db::count("Thing", contains("Name", text)), matches) << text.toStdString();
     EXPECT_EQ(db::count("Thing", contains("ThingId", "3")), 1);

@@ -3,6 +3,7 @@
 #include "db/ProgramSettings.h"
 #include "demo/Demo.h"
 #include "donors/screens/entry/PersonEdit.h"
+#include "donors/screens/entry/SameDonor.h"
 #include "support/ui/GridDriver.h"
 #include "support/ui/UiTest.h"
 
@@ -113,6 +114,43 @@ TEST_F(PersonEntry, ChoosingADuplicateEditsThatDonor)
     EXPECT_EQ(form.result->PersonEditResultId, demo::duplicateDonor);
     EXPECT_EQ(db::count("Person"), donors);
     EXPECT_EQ(db::find("Person", "PersonId", demo::duplicateDonor).text("Job"), "بنا");
+}
+
+TEST_F(PersonEntry, TheDuplicateListFindsAPartOfTheTextInItsColumnsInTheOrderOfKeys)
+{
+    // Entered out of the order of their keys, in both forms of yeh and kaf.
+    const struct {
+        Id key;
+        const char* name;
+        const char* family;
+        const char* column;
+        const char* number;
+    } entered[] = {
+        {305, "علی", "کاظمی", "Mobile", "09121112233"},
+        {102, "علي", "كاظمي", "Mobile2", "00989121112233"},
+        {201, "رضا", "کاظمی", "Tell", "9121112"},
+        {150, "علی", "ناظمی", "Fax", "02191211120"},
+    };
+    for (const auto& [key, name, family, column, number] : entered)
+        db::insert("Person", {{"PersonId", key}, {"Name", name}, {"Family", family}, {column, number}});
+    using donors::Likeness;
+    const struct {
+        Likeness likeness;
+        QString text;
+        QString name;
+        QStringList listed;
+    } cases[] = {
+        {Likeness::Mobile, "912111", {}, {"102", "305"}},
+        {Likeness::Phone, "912111", {}, {"150", "201"}},
+        {Likeness::Mobile, "0935", {}, {}},
+        {Likeness::Name, "کاظمی", "علی", {"102", "305"}},
+        {Likeness::Name, "ظمی", {}, {"102", "150", "201", "305"}},
+    };
+    for (const auto& [likeness, text, name, listed] : cases) {
+        Form& list = user.open<TSameDonorForm>({likeness, text, name});
+        EXPECT_EQ(GridDriver(user).column("PersonId"), listed) << text.toStdString();
+        list.dismiss();
+    }
 }
 
 TEST_F(PersonEntry, AnEditLogsItsChangesAndLeavesTheRestToOthers)

@@ -369,6 +369,17 @@ TEST_F(SmsTest, BirthdayFiltersCountAnUnsetFlagAsNoAndIgnoreDeletedSubscriptions
     EXPECT_EQ(greeted("1403/12/30", {{"Eshterak", TakesPart::No}, {"Gholak", TakesPart::No}}), Ids{301});
 }
 
+TEST_F(SmsTest, TheDonorsBornOnADayOfAnyYearAreGreetedInTheOrderOfTheirKeys)
+{
+    db::execute("UPDATE Person SET BirthDate = CASE PersonId WHEN 101 THEN '1390/12/30' WHEN 201 THEN '1370/11/30' "
+                "WHEN 301 THEN '1340/12/30' END");
+    // Entered last, with the smallest key.
+    db::insert("Person", {{"PersonId", 50}, {"BirthDate", "1380/12/30"}});
+    db::insert("Person", {{"PersonId", 60}, {"BirthDate", ""}});
+    EXPECT_EQ(db::query(birthdayDonors("1403/12/30", {})).numbers("PersonId"), std::vector<Id>({50, 101, 301}));
+    EXPECT_EQ(db::query(birthdayDonors("1403/11/30", {})).numbers("PersonId"), std::vector<Id>{201});
+}
+
 TEST_F(SmsTest, ASingleGreetingNeedsItsSwitchTextLineAndDay)
 {
     addLine();

@@ -157,11 +157,13 @@ db::Table scores(const Sql& where)
         points << QString("SUM(%1.Sort) AS Sum%1").arg(scored.topic);
         answers << QString("LEFT JOIN ArzyabyOption %1 ON %1.OptionId = %1TypeId").arg(scored.topic);
     }
-    db::Table agents = db::query(Sql(R"(SELECT Arzyaby.MamorId, MamorName, MamorFamily, COUNT(*) AS SumNumber,
-                                               CAST(SUM(ChangeAmount) AS BIGINT) AS SumChangeArzesh, ?
-                                        FROM Arzyaby LEFT JOIN Mamor ON Mamor.MamorId = Arzyaby.MamorId ?
-                                        WHERE Arzyaby.MamorId IS NOT NULL AND ?
-                                        GROUP BY Arzyaby.MamorId, MamorName, MamorFamily ORDER BY Arzyaby.MamorId)",
+    // Summed in the order of the agents' index, and named after: the names would make the engine sort every survey.
+    db::Table agents = db::query(Sql(R"(SELECT Scores.*, MamorName, MamorFamily
+                                        FROM (SELECT Arzyaby.MamorId, COUNT(*) AS SumNumber,
+                                                     CAST(SUM(ChangeAmount) AS BIGINT) AS SumChangeArzesh, ?
+                                              FROM Arzyaby ? WHERE Arzyaby.MamorId IS NOT NULL AND ?
+                                              GROUP BY Arzyaby.MamorId) Scores
+                                        LEFT JOIN Mamor ON Mamor.MamorId = Scores.MamorId ORDER BY Scores.MamorId)",
                                      Sql(points.join(", ")), Sql(answers.join(' ')), where));
     for (const Scored& scored : scoredTopics()) {
         agents = agents.withColumn("Nomreh" + scored.topic,

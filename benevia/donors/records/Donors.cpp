@@ -55,9 +55,13 @@ Sql byFamily(const Sql& where)
 
 Sql alike(Likeness likeness, const QString& text, const QString& firstName)
 {
-    if (likeness == Likeness::Name)
-        return allOf({contains("Family", text), firstName.isEmpty() ? Sql() : contains("Name", firstName)});
-    return anyContains(likeness == Likeness::Phone ? phoneColumns : mobileColumns, text);
+    const Sql condition =
+        likeness == Likeness::Name
+            ? allOf({contains("Family", text), firstName.isEmpty() ? Sql() : contains("Name", firstName)})
+            : anyContains(likeness == Likeness::Phone ? phoneColumns : mobileColumns, text);
+    // No index finds a part of a text, but one that holds the compared columns and the key is read in the place of
+    // every donor's whole row.
+    return Sql("PersonId IN (SELECT PersonId FROM Person WHERE ?)", condition);
 }
 
 Id insert(const db::Columns& columns)

@@ -27,7 +27,8 @@ Sql byFamily(const Sql& where);
 
 /// What two donors may have in common.
 enum class Likeness { Name, Phone, Mobile };
-/// A condition on `Person`. `text` is the family or the number.
+/// A condition on `Person`: the family and name, the phones or the mobiles contain `text` and `firstName`. `text` is
+/// the family or the number.
 Sql alike(Likeness likeness, const QString& text, const QString& firstName = {});
 
 /// Inserts a donor with the stamps and, unless `Title` is given, the usual salutation, and raises "PersonNew".
