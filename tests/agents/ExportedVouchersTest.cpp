@@ -13,11 +13,14 @@ db::Row receipt(int line, Id number)
 
 TEST_F(ExportedVouchers, APackageHasBeenGivenOnlyTheReceiptOfThatLineAndNumber)
 {
-    exportedVouchers::remember(VoucherPackage::Parsian, receipt(1, 5), 77);
-    EXPECT_TRUE(exportedVouchers::has(VoucherPackage::Parsian, receipt(1, 5)));
-    EXPECT_FALSE(exportedVouchers::has(VoucherPackage::Parsian, receipt(4, 5)));
-    EXPECT_FALSE(exportedVouchers::has(VoucherPackage::Parsian, receipt(1, 6)));
-    EXPECT_FALSE(exportedVouchers::has(VoucherPackage::Noavaran, receipt(1, 5)));
+    using enum exportedVouchers::Stand;
+    const db::Row given = receipt(1, 5);
+    ASSERT_TRUE(exportedVouchers::markGoing(VoucherPackage::Parsian, given, {}, "77"));
+    EXPECT_EQ(exportedVouchers::markGiven(VoucherPackage::Parsian, "77", &given), 1);
+    EXPECT_EQ(exportedVouchers::markOf(VoucherPackage::Parsian, given).stand, Given);
+    EXPECT_EQ(exportedVouchers::markOf(VoucherPackage::Parsian, receipt(4, 5)).stand, Fresh);
+    EXPECT_EQ(exportedVouchers::markOf(VoucherPackage::Parsian, receipt(1, 6)).stand, Fresh);
+    EXPECT_EQ(exportedVouchers::markOf(VoucherPackage::Noavaran, given).stand, Fresh);
     EXPECT_EQ(rows("SELECT Package, AccTypeId, GhabzID, VosoolDate, Document FROM VoucherExport"),
               QStringList{"2|1|5|1405/10/03|77"});
 }
