@@ -5,13 +5,17 @@
 #include "receipts/screens/periodic/PrintChecks.h"
 #include "report/windows/Output.h"
 #include "subscriptions/records/GhabzQueries.h"
+#include "ui/Overlays.h"
 
 namespace {
 
 std::optional<report::Report> countedPaper(const Sql& where, ghabz::PaperShows shows)
 {
     report::Report paper = report::Report::file(ReceiptTemplate);
-    const std::optional<db::Table> receipts = ghabz::countPrints(where, shows);
+    const std::optional<db::Table> receipts = [&] {
+        const ui::PaintingThrough painting;
+        return ghabz::countPrints(where, shows);
+    }();
     if (!receipts)
         return {};
     if (receipts->isEmpty()) {
