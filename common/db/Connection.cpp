@@ -17,6 +17,8 @@ namespace {
 
 constexpr int cachedStatements = 500;
 constexpr std::chrono::milliseconds betweenProgress(100);
+/// For `whileWaiting`, which tells nothing on the screen: often enough that a statement never stops the painting long.
+constexpr std::chrono::milliseconds betweenPaints(50);
 
 /// Never destroyed at exit: by then Qt has unloaded the drivers.
 std::unique_ptr<Connection>& programConnection = *new std::unique_ptr<Connection>;
@@ -159,7 +161,7 @@ auto Connection::borrowed(const Work& work, const ReadProgress& given, const std
     // The engine may work for seconds towards its first row, so another thread borrows the connection.
     auto worker = std::async(std::launch::async, work);
     const QScopedValueRollback<std::function<void()>> meanwhile(awaitReader_, [&] { worker.wait(); });
-    while (worker.wait_for(betweenProgress) == std::future_status::timeout)
+    while (worker.wait_for(given ? betweenProgress : betweenPaints) == std::future_status::timeout)
         progress(arrived);
     return worker.get();
 }

@@ -121,6 +121,7 @@ ui::PaintingThrough::PaintingThrough()
 ui::PaintingThrough::~PaintingThrough()
 {
     connection.whileWaiting = before;
+    keepPainting();
 }
 
 void TLib::ShowPleaseWait()
