@@ -38,6 +38,21 @@ QVariant toVariant(const Value& value)
     return {};
 }
 
+/// Whether `bound` is `value` as `toVariant` binds it; never for a real or bytes, whose comparison is not exact.
+bool holds(const QVariant& bound, const Value& value)
+{
+    switch (value.kind()) {
+    case Value::Kind::Null:
+        return !bound.isValid();
+    case Value::Kind::Integer:
+        return bound.typeId() == QMetaType::LongLong && bound.toLongLong() == value.number();
+    case Value::Kind::Text:
+        return bound.typeId() == QMetaType::QString && bound.toString() == value.text();
+    default:
+        return false;
+    }
+}
+
 /// PostgreSQL's exact numbers (sums, averages) arrive as text in a column that Qt calls real.
 Value toValue(const QVariant& cell, bool isRealColumn)
 {
@@ -269,8 +284,13 @@ QSqlQuery& Connection::bound(const Sql& statement)
 
 void Connection::bind(QSqlQuery& query, const Sql& statement) const
 {
-    for (int index = 0; const Value& value : statement.values())
-        query.bindValue(index++, toVariant(value));
+    // A run repeats a statement with mostly the same values, and binding one costs more than comparing it.
+    const QVariantList before = query.boundValues();
+    for (int index = 0; const Value& value : statement.values()) {
+        if (index >= before.size() || !holds(before[index], value))
+            query.bindValue(index, toVariant(value));
+        ++index;
+    }
 }
 
 void Connection::fail(DatabaseError::Kind kind, const QString& detail) const
