@@ -129,7 +129,7 @@ TEST_F(SubscriptionReceipt, AReceiptOfARunOrABatchAsksLittle)
     const auto stopCounting = qScopeGuard([] { db::connection().beforeStatement = nullptr; });
 
     // Besides the begin and the commit: the row, inserted from the subscription with its donor, the next serial and
-    // the period's latest receipt, which brings back whether the event is on.
+    // the period's latest receipt, which brings back whether the event is on. A server is sent the begin with it.
     ASSERT_TRUE(issue());
     EXPECT_EQ(*statements, 1);
     const TEshterakGhabz receipt(first);
