@@ -219,9 +219,6 @@ void Connection::sendPendingBegin()
 
 Connection::Answered Connection::runWithBegin(const Sql& statement)
 {
-    awaitReader_();
-    if (beforeStatement)
-        beforeStatement(statement);
     const QString key = cacheKey(statement);
     QString name = named_.value(key);
     justPrepared_ = name.isEmpty();
@@ -257,6 +254,7 @@ Connection::Answered Connection::runWithBegin(const Sql& statement)
 
 Table Connection::query(const Sql& statement, const ReadProgress& progress)
 {
+    announce(statement);
     if (beginIsPending())
         return runWithBegin(statement).rows;
     QSqlQuery& query = bound(statement);
@@ -285,6 +283,7 @@ Table Connection::query(const Sql& statement, const ReadProgress& progress)
 
 qint64 Connection::execute(const Sql& statement)
 {
+    announce(statement);
     if (beginIsPending())
         return runWithBegin(statement).changed;
     QSqlQuery& query = bound(statement);
@@ -369,11 +368,16 @@ QSqlQuery& Connection::prepared(const Sql& statement)
     return ready;
 }
 
-QSqlQuery& Connection::bound(const Sql& statement)
+void Connection::announce(const Sql& statement)
 {
     awaitReader_();
+    // It may run statements of its own, which then begin the transaction.
     if (beforeStatement)
         beforeStatement(statement);
+}
+
+QSqlQuery& Connection::bound(const Sql& statement)
+{
     QSqlQuery& query = prepared(statement);
     bind(query, statement);
     return query;

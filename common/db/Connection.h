@@ -68,6 +68,8 @@ private:
     /// Whether a transaction has begun only here, and the engine not yet been told.
     bool beginIsPending() const { return !pendingBegin_.isEmpty(); }
     void sendPendingBegin();
+    /// Tells the observer of the statement about to run, once no other thread uses the connection.
+    void announce(const Sql& statement);
     Answered runWithBegin(const Sql& statement);
     QSqlDatabase database() const;
     QSqlQuery newQuery(const QString& statement);
