@@ -84,7 +84,8 @@ CREATE TABLE EshterakGhabz (
     CreateInfo           TEXT,
     EditInfo             TEXT
 );
-CREATE INDEX EshterakGhabz_Period ON EshterakGhabz (EshterakId, Year, MonthTypeId);
+-- Also the latest receipt of a period, read from its end.
+CREATE INDEX EshterakGhabz_Period ON EshterakGhabz (EshterakId, Year, MonthTypeId, EshterakGhabzId);
 CREATE INDEX EshterakGhabz_Radif ON EshterakGhabz (Year, Radif);
 CREATE INDEX EshterakGhabz_Mamor ON EshterakGhabz (MamorId, Year);
 CREATE INDEX EshterakGhabz_Date ON EshterakGhabz (Date);

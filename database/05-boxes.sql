@@ -98,7 +98,8 @@ CREATE TABLE GholakGhabz (
     CreateInfo           TEXT,
     EditInfo             TEXT
 );
-CREATE INDEX GholakGhabz_Period ON GholakGhabz (GholakId, Year, MonthTypeId);
+-- Also the latest receipt of a period, read from its end.
+CREATE INDEX GholakGhabz_Period ON GholakGhabz (GholakId, Year, MonthTypeId, GholakGhabzId);
 CREATE INDEX GholakGhabz_Person ON GholakGhabz (PersonId);
 CREATE INDEX GholakGhabz_Radif ON GholakGhabz (Year, Radif);
 CREATE INDEX GholakGhabz_Mamor ON GholakGhabz (MamorId, Year);

@@ -5,6 +5,7 @@
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -38,6 +39,21 @@ QVariant toVariant(const Value& value)
         return value.bytes();
     }
     return {};
+}
+
+/// Whether `bound` is `value` as `toVariant` binds it; never for a real or bytes, whose comparison is not exact.
+bool holds(const QVariant& bound, const Value& value)
+{
+    switch (value.kind()) {
+    case Value::Kind::Null:
+        return !bound.isValid();
+    case Value::Kind::Integer:
+        return bound.typeId() == QMetaType::LongLong && bound.toLongLong() == value.number();
+    case Value::Kind::Text:
+        return bound.typeId() == QMetaType::QString && bound.toString() == value.text();
+    default:
+        return false;
+    }
 }
 
 /// PostgreSQL's exact numbers (sums, averages) arrive as text in a column that Qt calls real.
@@ -107,6 +123,27 @@ Answer answerOf(QSqlQuery& query, std::atomic<int>* arrived = nullptr)
     return {table, query.lastError()};
 }
 
+/// The statements of a text that the program wrote, joined by "; ".
+int statementsIn(const QString& joined)
+{
+    return int(joined.count("; ")) + 1;
+}
+
+/// The answer of the last of `statements` sent together, or the error of the first that failed, which ends the
+/// others. The driver reads them all at once.
+std::tuple<Table, qint64, QSqlError> lastAnswerOf(QSqlQuery& query, int statements)
+{
+    Answer answer;
+    for (int result = 0; result < statements; ++result) {
+        if (result > 0 && !query.nextResult())
+            return {Table(), 0, query.lastError()};
+        answer = answerOf(query);
+        if (answer.error.isValid())
+            break;
+    }
+    return {answer.rows, query.numRowsAffected(), answer.error};
+}
+
 } // namespace
 
 Connection::Connection(std::unique_ptr<Engine> engine)
@@ -127,7 +164,19 @@ Connection::~Connection()
     QSqlDatabase::removeDatabase(name_);
 }
 
+QSqlDatabase Connection::handle()
+{
+    if (beginIsPending())
+        sendPendingBegin();
+    return database();
+}
+
 QSqlDatabase Connection::handle() const
+{
+    return database();
+}
+
+QSqlDatabase Connection::database() const
 {
     awaitReader_();
     return QSqlDatabase::database(name_, false);
@@ -138,17 +187,19 @@ void Connection::close()
     awaitReader_();
     prepared_.clear();
     unjudged_.clear();
-    handle().close();
+    named_.clear();
+    pendingBegin_.clear();
+    database().close();
 }
 
 void Connection::reconnect()
 {
     close();
-    QSqlDatabase database = handle();
-    engine_->address(database);
-    if (!database.open())
-        fail(DatabaseError::Kind::ConnectionLost, database.lastError().text());
-    for (const QString& statement : engine_->welcome(database))
+    QSqlDatabase opened = database();
+    engine_->address(opened);
+    if (!opened.open())
+        fail(DatabaseError::Kind::ConnectionLost, opened.lastError().text());
+    for (const QString& statement : engine_->welcome(opened))
         run(statement);
 }
 
@@ -166,8 +217,62 @@ auto Connection::borrowed(const Work& work, const ReadProgress& given, const std
     return worker.get();
 }
 
+void Connection::beginWriting()
+{
+    const QStringList begin = engine_->beginWriting();
+    if (engine_->beginsWithFirstStatement()) {
+        pendingBegin_ = begin.join("; ");
+        return;
+    }
+    for (const QString& statement : begin)
+        run(statement);
+}
+
+void Connection::sendPendingBegin()
+{
+    run(std::exchange(pendingBegin_, {}));
+}
+
+Connection::Answered Connection::runWithBegin(const Sql& statement)
+{
+    const QString key = cacheKey(statement);
+    QString name = named_.value(key);
+    justPrepared_ = name.isEmpty();
+    if (justPrepared_) {
+        name = "begun_" + QString::number(named_.size() + 1);
+        QSqlQuery preparing = newQuery(statement.text());
+        if (!preparing.exec(engine_->preparing(name, statement)))
+            fail(preparing.lastError(), statement.text());
+        named_.insert(key, name);
+    }
+    // Written as the driver writes the values of the statements that it prepares.
+    QStringList values;
+    const QSqlDriver& driver = *database().driver();
+    for (const Value& value : statement.values()) {
+        const QVariant variant = toVariant(value);
+        QSqlField field({}, variant.metaType());
+        if (!value.isNull())
+            field.setValue(variant);
+        values << driver.formatValue(field);
+    }
+
+    QSqlQuery query = newQuery(statement.text());
+    const QString begin = std::exchange(pendingBegin_, {});
+    if (!query.exec(begin + "; " + engine_->executing(name, values)))
+        fail(query.lastError(), statement.text());
+    const auto [rows, changed, error] = lastAnswerOf(query, statementsIn(begin) + 1);
+    if (error.isValid())
+        fail(error, statement.text());
+    const Answered answered{rows, changed};
+    ran(statement);
+    return answered;
+}
+
 Table Connection::query(const Sql& statement, const ReadProgress& progress)
 {
+    announce(statement);
+    if (beginIsPending())
+        return runWithBegin(statement).rows;
     QSqlQuery& query = bound(statement);
     std::atomic<int> arrived = 0;
     const Answer answer = borrowed(
@@ -184,6 +289,9 @@ Table Connection::query(const Sql& statement, const ReadProgress& progress)
 
 qint64 Connection::execute(const Sql& statement)
 {
+    announce(statement);
+    if (beginIsPending())
+        return runWithBegin(statement).changed;
     QSqlQuery& query = bound(statement);
     const std::atomic<int> arrived = 0;
     const auto [changed, error] = borrowed(
@@ -202,16 +310,19 @@ qint64 Connection::execute(const Sql& statement)
 Table Connection::run(const QString& statement)
 {
     QSqlQuery query = newQuery(statement);
-    if (!query.exec(engine_->translate(Sql(statement))))
+    const QString begin = std::exchange(pendingBegin_, {});
+    if (!query.exec((begin.isEmpty() ? QString() : begin + "; ") + engine_->translate(Sql(statement))))
         fail(query.lastError(), statement);
-    const Answer answer = answerOf(query);
-    if (answer.error.isValid())
-        fail(answer.error, statement);
-    return answer.rows;
+    const auto [rows, changed, error] = lastAnswerOf(query, begin.isEmpty() ? 1 : statementsIn(begin) + 1);
+    if (error.isValid())
+        fail(error, statement);
+    return rows;
 }
 
 Table Connection::queryAside(const Sql& statement)
 {
+    if (beginIsPending())
+        sendPendingBegin();
     // A failure here must not spoil the transaction or reach the observers, and it names no value.
     QSqlQuery query = newQuery(statement.text());
     query.setForwardOnly(true);
@@ -247,9 +358,9 @@ void Connection::ran(const Sql& statement)
 
 QSqlQuery Connection::newQuery(const QString& statement)
 {
-    if (!handle().isOpen())
+    if (!database().isOpen())
         fail(DatabaseError::Kind::ConnectionLost, "The connection is closed: " + statement);
-    return QSqlQuery(handle());
+    return QSqlQuery(database());
 }
 
 QSqlQuery& Connection::prepared(const Sql& statement)
@@ -269,11 +380,16 @@ QSqlQuery& Connection::prepared(const Sql& statement)
     return ready;
 }
 
-QSqlQuery& Connection::bound(const Sql& statement)
+void Connection::announce(const Sql& statement)
 {
     awaitReader_();
+    // It may run statements of its own, which then begin the transaction.
     if (beforeStatement)
         beforeStatement(statement);
+}
+
+QSqlQuery& Connection::bound(const Sql& statement)
+{
     QSqlQuery& query = prepared(statement);
     bind(query, statement);
     return query;
@@ -281,8 +397,13 @@ QSqlQuery& Connection::bound(const Sql& statement)
 
 void Connection::bind(QSqlQuery& query, const Sql& statement) const
 {
-    for (int index = 0; const Value& value : statement.values())
-        query.bindValue(index++, toVariant(value));
+    // A run repeats a statement with mostly the same values, and binding one costs more than comparing it.
+    const QVariantList before = query.boundValues();
+    for (int index = 0; const Value& value : statement.values()) {
+        if (index >= before.size() || !holds(before[index], value))
+            query.bindValue(index, toVariant(value));
+        ++index;
+    }
 }
 
 void Connection::fail(DatabaseError::Kind kind, const QString& detail) const

@@ -35,7 +35,9 @@ public:
 
     const Engine& engine() const { return *engine_; }
     bool inTransaction() const { return innermost_ != nullptr; }
-    /// For what only Qt's own handle can do.
+    /// For what only Qt's own handle can do. A transaction whose beginning waits for its first statement is begun
+    /// first, except on a const connection, which may only look at the driver.
+    QSqlDatabase handle();
     QSqlDatabase handle() const;
 
     /// Observers, for the tests: of each statement about to run, and of each outermost commit about to be asked
@@ -62,6 +64,21 @@ private:
     /// Runs `work` on a second thread, telling `progress` or else `whileWaiting`, when either is set.
     template <typename Work>
     auto borrowed(const Work& work, const ReadProgress& progress, const std::atomic<int>& arrived);
+    /// What an executed query answered.
+    struct Answered {
+        Table rows;
+        qint64 changed;
+    };
+
+    /// Begins writing now, or with the next statement where the engine sends both together.
+    void beginWriting();
+    /// Whether a transaction has begun only here, and the engine not yet been told.
+    bool beginIsPending() const { return !pendingBegin_.isEmpty(); }
+    void sendPendingBegin();
+    /// Tells the observer of the statement about to run, once no other thread uses the connection.
+    void announce(const Sql& statement);
+    Answered runWithBegin(const Sql& statement);
+    QSqlDatabase database() const;
     QSqlQuery newQuery(const QString& statement);
     QSqlQuery& prepared(const Sql& statement);
     QSqlQuery& bound(const Sql& statement);
@@ -77,6 +94,8 @@ private:
     bool justPrepared_ = false;                 ///< The last statement was not among the prepared ones.
     QSet<QString> unjudged_;                    ///< Prepared statements that `judgeRun` must be told of again.
     std::function<void()> awaitReader_ = [] {}; ///< Returns once no other thread is using the connection.
+    QString pendingBegin_;                      ///< What begins the open transaction, sent with its first statement.
+    QHash<QString, QString> named_;             ///< The names that statements sent with a begin are prepared under.
 };
 
 /// The program's one connection. Throws `ConnectionLost` while there is none.

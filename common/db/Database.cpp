@@ -126,14 +126,19 @@ void insert(const QString& table, const Columns& columns)
 
 Table insertSelected(const QString& table, const Expressions& columns, const Sql& source, const Sql& returning)
 {
+    return query(insertSelecting(table, columns, source, returning));
+}
+
+Sql insertSelecting(const QString& table, const Expressions& columns, const Sql& source, const Sql& returning)
+{
     QStringList names;
     std::vector<Sql> expressions;
     for (const auto& [name, expression] : columns) {
         names << quoted(name);
         expressions.push_back(expression);
     }
-    return query(Sql("INSERT INTO " + quoted(table) + " (" + names.join(", ") + ") SELECT ? ? RETURNING ?",
-                     joined(expressions, ", "), source, returning));
+    return Sql("INSERT INTO " + quoted(table) + " (" + names.join(", ") + ") SELECT ? ? RETURNING ?",
+               joined(expressions, ", "), source, returning);
 }
 
 Expressions asExpressions(const Columns& columns)

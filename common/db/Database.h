@@ -35,6 +35,8 @@ void insert(const QString& table, const Columns& columns);
 /// Inserts a row for each row that `source` finds (from its FROM on), each column given by its expression, and
 /// gives back the `returning` columns of those inserted: one statement where a read and an insert would be two.
 Table insertSelected(const QString& table, const Expressions& columns, const Sql& source, const Sql& returning);
+/// Its statement, to build once and run for many rows (`Sql::withFirstValues`).
+Sql insertSelecting(const QString& table, const Expressions& columns, const Sql& source, const Sql& returning);
 /// The columns, each given its value.
 Expressions asExpressions(const Columns& columns);
 

@@ -25,6 +25,12 @@ public:
 
     /// The statements that begin a transaction and wait until no other writer is in one.
     virtual QStringList beginWriting() const = 0;
+    /// Whether they are sent with the transaction's first statement, which is then run by the name that it is
+    /// prepared under (`preparing`, `executing`): one round trip for both, where each costs one.
+    virtual bool beginsWithFirstStatement() const { return false; }
+    virtual QString preparing(const QString& /*name*/, const Sql& /*statement*/) const { return {}; }
+    /// `values` as `driver` writes them.
+    virtual QString executing(const QString& /*name*/, const QStringList& /*values*/) const { return {}; }
     /// The shared dialect in this engine's own.
     virtual QString translate(const Sql& statement) const { return statement.text(); }
     virtual DatabaseError::Kind classify(const QSqlError& error) const = 0;

@@ -46,8 +46,31 @@ public:
                     .arg(writerPatienceSeconds - 5)};
     }
 
-    /// One round trip: a run or a batch makes one transaction for each receipt.
+    /// One round trip, with the first statement: a run or a batch makes one transaction for each receipt.
     QStringList beginWriting() const override { return {"BEGIN; SELECT pg_advisory_xact_lock(1)"}; }
+    bool beginsWithFirstStatement() const override { return true; }
+
+    QString preparing(const QString& name, const Sql& statement) const override
+    {
+        static const QRegularExpression token(R"((?s)--[^\n]*|/\*.*?\*/|'[^']*'|"[^"]*"|\?)");
+        const QString text = translate(statement);
+        QString numbered = "PREPARE " + name + " AS ";
+        qsizetype done = 0;
+        int placeholder = 0;
+        for (const auto& match : token.globalMatch(text)) {
+            if (match.capturedView() != u"?")
+                continue;
+            numbered += QStringView(text).sliced(done, match.capturedStart() - done);
+            numbered += '$' + QString::number(++placeholder);
+            done = match.capturedEnd();
+        }
+        return numbered.append(QStringView(text).sliced(done));
+    }
+
+    QString executing(const QString& name, const QStringList& values) const override
+    {
+        return "EXECUTE " + name + (values.isEmpty() ? QString() : " (" + values.join(", ") + ')');
+    }
 
     QString translate(const Sql& statement) const override
     {

@@ -62,6 +62,15 @@ Sql Sql::bound(Value value)
     return placeholder;
 }
 
+Sql Sql::withFirstValues(std::initializer_list<Value> first) const
+{
+    if (first.size() > values_.size())
+        throw std::logic_error("Too many values for: " + text_.toStdString());
+    Sql statement = *this;
+    std::ranges::copy(first, statement.values_.begin());
+    return statement;
+}
+
 void Sql::fill(const QString& pattern, std::initializer_list<Sql> arguments)
 {
     text_.reserve(pattern.size());

@@ -32,6 +32,10 @@ public:
     const std::vector<Value>& values() const { return values_; }
     bool isEmpty() const { return text_.isEmpty(); }
 
+    /// The same text with `first` in the place of its first values: a statement built once, and run for many rows
+    /// with what changes from one to the next at its start.
+    Sql withFirstValues(std::initializer_list<Value> first) const;
+
     /// Appends `more` after a blank.
     Sql& operator+=(const Sql& more);
     friend Sql operator+(Sql first, const Sql& second) { return first += second; }

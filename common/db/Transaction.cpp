@@ -22,8 +22,10 @@ Transaction::Transaction() : Transaction(db::connection()) {}
 Transaction::Transaction(db::Connection& connection) : connection_(connection), outer_(connection.innermost_)
 {
     try {
-        for (const QString& statement : outer_ ? QStringList{"SAVEPOINT nested"} : connection_.engine().beginWriting())
-            connection_.run(statement);
+        if (outer_)
+            connection_.run("SAVEPOINT nested");
+        else
+            connection_.beginWriting();
     } catch (const DatabaseError&) {
         if (!outer_)
             rollBack(); // it may have begun, and then not have got its turn
@@ -48,6 +50,8 @@ void Transaction::rollBack()
         if (outer_) {
             connection_.run("ROLLBACK TO SAVEPOINT nested");
             connection_.run("RELEASE SAVEPOINT nested");
+        } else if (!std::exchange(connection_.pendingBegin_, {}).isEmpty()) {
+            // The engine was never told of it.
         } else {
             connection_.run("ROLLBACK");
         }
@@ -64,7 +68,9 @@ void Transaction::commit()
         throw DatabaseError(DatabaseError::Kind::Other, "A transaction went on after one of its statements failed");
     if (!outer_ && connection_.beforeCommit)
         connection_.beforeCommit();
-    connection_.run(outer_ ? "RELEASE SAVEPOINT nested" : "COMMIT");
+    // One in which nothing was run was never begun where the engine sends its begin with the first statement.
+    if (outer_ || std::exchange(connection_.pendingBegin_, {}).isEmpty())
+        connection_.run(outer_ ? "RELEASE SAVEPOINT nested" : "COMMIT");
     end();
     for (auto& task : std::exchange(tasks_, {})) {
         if (outer_)

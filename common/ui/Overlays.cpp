@@ -10,6 +10,7 @@
 namespace {
 
 constexpr int progressSteps = 1000;
+constexpr int betweenShowings = 40; // milliseconds
 
 /// Lies inside the window, so that it needs no compositor and follows every move.
 class Veil : public QWidget {
@@ -49,10 +50,25 @@ void TDimmerForm::Display(QWidget* window)
         veil = new Veil(window);
 }
 
-TPleasewaitForm::TPleasewaitForm(const QString& text) : label(ui::newLabel(text)), bar(new QProgressBar)
+ui::ProgressBar::ProgressBar(QWidget* parent) : QProgressBar(parent)
 {
-    bar->setRange(0, progressSteps);
-    bar->setTextVisible(false);
+    setRange(0, progressSteps);
+    setTextVisible(false);
+}
+
+bool ui::ProgressBar::moveTo(qint64 done, qint64 total)
+{
+    const int step = total > 0 ? int(std::clamp(done, qint64(0), total) * progressSteps / total) : 0;
+    const bool atEnd = step == 0 || step == progressSteps;
+    if (step == value() || (!atEnd && lastShown_.isValid() && !lastShown_.hasExpired(betweenShowings)))
+        return false;
+    setValue(step);
+    lastShown_.start();
+    return true;
+}
+
+TPleasewaitForm::TPleasewaitForm(const QString& text) : label(ui::newLabel(text)), bar(new ui::ProgressBar)
+{
     bar->hide();
     const ui::Column texts{ui::Text("لطفا تا پایان عملیات منتظر بمانید", ui::TextRole::Heading), label, bar};
     card = ui::Group("", ui::Row{ui::Icon("chronometer", 32), ui::Grow(texts)}).widget();
@@ -94,7 +110,7 @@ void TPleasewaitForm::setProgress(qint64 done, qint64 total)
         bar->show();
         setText(label->text());
     }
-    bar->setValue(total > 0 ? int(done * progressSteps / total) : 0);
+    bar->moveTo(done, total);
     ui::keepPainting();
 }
 

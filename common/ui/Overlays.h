@@ -1,14 +1,31 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPointer>
-#include <QWidget>
+#include <QProgressBar>
 #include <functional>
 
 namespace db {
 class Connection;
 }
 class QLabel;
-class QProgressBar;
+
+namespace ui {
+
+/// A bar of progress that work may move at every row. It shows the new place at once only at either end, or when it
+/// last showed one some tens of milliseconds ago: a showing costs more than a row of a run may.
+class ProgressBar : public QProgressBar {
+public:
+    explicit ProgressBar(QWidget* parent = nullptr);
+
+    /// Whether it shows `done` of `total` now; it keeps the place it last showed otherwise.
+    bool moveTo(qint64 done, qint64 total);
+
+private:
+    QElapsedTimer lastShown_;
+};
+
+} // namespace ui
 
 /// Darkens a window for as long as it lives, while `DimmerEnabled` is on.
 class TDimmerForm {
@@ -39,7 +56,7 @@ public:
 private:
     QPointer<QWidget> card;
     QLabel* label;
-    QProgressBar* bar;
+    ui::ProgressBar* bar;
 };
 
 namespace ui {

@@ -134,6 +134,32 @@ TEST_F(Transactions, TheNextKeyIsReadFromTheBranchsOwnIndex)
     EXPECT_EQ(db::queryValue(next).number(), 2000001);
 }
 
+TEST_F(Transactions, OnAServerTheWritersTurnIsTakenWithTheFirstStatementAndNeverByATransactionThatRunsNone)
+{
+    if (!TestDatabase::onPostgres())
+        GTEST_SKIP() << "SQLite takes the turn as the transaction begins, and has no round trips to spare";
+    db::Connection other(database.address());
+    const auto othersMayWrite = [&] {
+        return other.query(Sql("SELECT pg_try_advisory_xact_lock(1) AS Free"))[0].flag("Free");
+    };
+    {
+        Transaction empty;
+        EXPECT_TRUE(othersMayWrite());
+        empty.commit();
+    }
+    {
+        Transaction undone;
+        add(1);
+        EXPECT_FALSE(othersMayWrite());
+    }
+    Transaction writing;
+    add(2);
+    EXPECT_FALSE(othersMayWrite());
+    writing.commit();
+    EXPECT_TRUE(othersMayWrite());
+    EXPECT_EQ(stored(), QStringList{"2"});
+}
+
 TEST_F(Transactions, EightProcessesNeverTakeTheSameKey)
 {
     inProcesses(8, [](int) {

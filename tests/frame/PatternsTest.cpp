@@ -1,9 +1,12 @@
 #include "support/ui/GridDriver.h"
 #include "support/ui/UiTest.h"
+#include "ui/Overlays.h"
 #include "ui/patterns/FolderForm.h"
 #include "ui/patterns/ListForm.h"
 #include "ui/patterns/Pickers.h"
 #include "ui/patterns/TreeEditor.h"
+
+#include <QTest>
 
 namespace {
 
@@ -140,3 +143,21 @@ TEST_F(PatternsTest, AFolderStepsThroughItsTableAndActsOnlyOnAShownRecord)
 }
 
 } // namespace
+
+TEST_F(PatternsTest, AProgressBarMovedAtEveryRowShowsItsEndsAndAPlaceOnlyEveryFewTensOfMilliseconds)
+{
+    ui::ProgressBar bar;
+    QElapsedTimer clock;
+    clock.start();
+    int showings = 0;
+    for (int done = 0; done <= 5000; ++done)
+        showings += bar.moveTo(done, 5000);
+    EXPECT_LE(showings, 2 + clock.elapsed() / 40);
+    EXPECT_EQ(bar.value(), bar.maximum());
+
+    EXPECT_TRUE(bar.moveTo(0, 5000));
+    EXPECT_EQ(bar.value(), bar.minimum());
+    QTest::qWait(50);
+    EXPECT_TRUE(bar.moveTo(2500, 5000));
+    EXPECT_EQ(bar.value(), (bar.minimum() + bar.maximum()) / 2);
+}

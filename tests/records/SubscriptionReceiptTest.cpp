@@ -129,7 +129,7 @@ TEST_F(SubscriptionReceipt, AReceiptOfARunOrABatchAsksLittle)
     const auto stopCounting = qScopeGuard([] { db::connection().beforeStatement = nullptr; });
 
     // Besides the begin and the commit: the row, inserted from the subscription with its donor, the next serial and
-    // the period's latest receipt, which brings back whether the event is on.
+    // the period's latest receipt, which brings back whether the event is on. A server is sent the begin with it.
     ASSERT_TRUE(issue());
     EXPECT_EQ(*statements, 1);
     const TEshterakGhabz receipt(first);
@@ -164,6 +164,28 @@ TEST_F(SubscriptionReceipt, ReissuingNeverTakesTheNextSubscriptionsNumber)
     EXPECT_EQ(issue(), Outcome::Refused);
     EXPECT_TRUE(prompts.take().value(0).startsWith("اشکال در ساخت قبض اشتراک 502\n"));
     EXPECT_TRUE(issue(addSubscription(503, donor)));
+}
+
+TEST_F(SubscriptionReceipt, APeriodsLatestReceiptIsThatOfItsOwnYear)
+{
+    db::execute("UPDATE SMSAuto SET Active = 0");
+    const auto issueIn = [](int year) { return TEshterakGhabz::InsertGhabz("1403/01/02", 1, year, 502, 0, agent); };
+    const auto farvardin = [](int year) { return *TEshterakGhabz::numbers.first(502, year, 1); };
+    for (Id number = farvardin(1402); number < farvardin(1402) + 10; ++number) {
+        ASSERT_TRUE(issueIn(1402));
+        ASSERT_TRUE(TEshterakGhabz(number).EbtalGhabz());
+    }
+    ASSERT_TRUE(issueIn(1404));
+    prompts.take();
+
+    // Neither the cancelled tenth of the year before nor the standing receipt of the year after counts.
+    ASSERT_TRUE(issueIn(1403));
+    ASSERT_TRUE(TEshterakGhabz(farvardin(1403)).EbtalGhabz());
+    ASSERT_TRUE(issueIn(1403));
+    EXPECT_EQ(issueIn(1404), Outcome::Refused);
+    EXPECT_EQ(rows("SELECT EshterakGhabzId, Year, Del FROM EshterakGhabz WHERE Year > 1402 ORDER BY 1"),
+              QStringList({"14030100005020|1403|1", "14030100005021|1403|0", "14040100005020|1404|0"}));
+    EXPECT_THAT(prompts.take(), testing::IsEmpty());
 }
 
 TEST_F(SubscriptionReceipt, MiscellaneousReceiptsComeInNineBlocksOfTen)

@@ -42,16 +42,16 @@ db::Expressions copiedFrom(const QString& table, std::span<const Copied> copied)
     return columns;
 }
 
-/// What a new receipt is given, whichever way it is made.
-db::Columns givenColumns(const QString& date, int year, int period, Id text, Id agent)
+/// What a new receipt is given, whichever way it is made, but its payment identifier and stamp.
+db::Columns termColumns(const QString& date, int year, int period, Id text, Id agent)
 {
-    return {{"Date", date},
-            {"Year", year},
-            {"MonthTypeId", period},
-            {"MatnId", text},
-            {"MamorId", agent},
-            {"ShenasehPardakht", newPaymentIdentifier()},
-            {"CreateInfo", TLib::UserInfo()}};
+    return {{"Date", date}, {"Year", year}, {"MonthTypeId", period}, {"MatnId", text}, {"MamorId", agent}};
+}
+
+/// A new payment identifier and the stamp of who made it when.
+db::Columns stampColumns()
+{
+    return {{"ShenasehPardakht", newPaymentIdentifier()}, {"CreateInfo", TLib::UserInfo()}};
 }
 
 } // namespace
@@ -79,7 +79,7 @@ db::Row holderOfNewReceipt(const ReceiptNumbers& numbers, const QString& holderT
         latestColumns = Sql(QString(", Latest.%1 AS LatestId, Latest.Del AS LatestDel,"
                                     " Latest.StreetId AS LatestStreetId, Latest.MamorId AS LatestMamorId")
                                 .arg(numbers.table.keyColumn()));
-        latestReceipt = numbers.latestJoined(holder, year, *period);
+        latestReceipt = numbers.latestJoined(Sql::bound(holder), year, *period);
     }
     return db::queryRow(Sql("SELECT " + holderTable + ".*, Person.Name, Person.Family, ? AS NextRadif ? FROM " +
                                 holderTable + " LEFT JOIN Person ON Person.PersonId = " + holderTable +
@@ -87,21 +87,35 @@ db::Row holderOfNewReceipt(const ReceiptNumbers& numbers, const QString& holderT
                             numbers.nextSerialExpression(year), latestColumns, latestReceipt, holder));
 }
 
-db::Row ReceiptOfPeriod::insert(const ReceiptNumbers& numbers, const Sql& returning) const
+ReceiptsOfPeriod::ReceiptsOfPeriod(const ReceiptNumbers& numbers, Terms terms, const db::Expressions& more,
+                                   const Sql& returning)
+    : numbers_(numbers), terms_(std::move(terms))
 {
-    const auto next = numbers.nextInPeriod(holder, year, period);
-    if (!next)
-        return {};
+    // What changes from one receipt to the next comes first, so that `insert` puts it in the place of these.
+    const Sql given("WITH Given (Holder, FirstNumber, PaymentId, Stamp) AS (SELECT ?, ?, ?, ?)", Id(0), Id(0), Id(0),
+                    QString());
+    const auto& [holderTable, date, year, period, text, agent] = terms_;
     const QString owner = holderTable + "." + numbers.ownerColumn;
-    const db::Expressions columns = db::Expressions{{numbers.table.keyColumn(), next->number},
-                                                    {numbers.ownerColumn, Sql(owner)},
-                                                    {"Radif", numbers.nextSerialExpression(year)}} +
-                                    db::asExpressions(givenColumns(date, year, period, text, agent)) +
-                                    copiedFrom(holderTable, fromHolder) + copiedFrom("Person", fromDonor) + more;
-    const Sql source("FROM " + holderTable + " LEFT JOIN Person ON Person.PersonId = " + holderTable +
-                         ".PersonId ? WHERE " + owner + " = ? AND ?",
-                     numbers.latestJoined(holder, year, period), holder, next->allowed);
-    return db::insertSelected(numbers.table.name, columns, source, returning)[0];
+    const ReceiptNumbers::NextInPeriod next = numbers.nextInPeriod(Sql("Given.FirstNumber"));
+    const db::Expressions columns =
+        db::Expressions{{numbers.table.keyColumn(), next.number},
+                        {numbers.ownerColumn, Sql(owner)},
+                        {"Radif", numbers.nextSerialExpression(year)}} +
+        db::asExpressions(termColumns(date, year, period, text, agent)) +
+        db::Expressions{{"ShenasehPardakht", Sql("Given.PaymentId")}, {"CreateInfo", Sql("Given.Stamp")}} +
+        copiedFrom(holderTable, fromHolder) + copiedFrom("Person", fromDonor) + more;
+    const Sql source("FROM Given JOIN " + holderTable + " ON " + owner + " = Given.Holder LEFT JOIN Person" +
+                         " ON Person.PersonId = " + holderTable + ".PersonId ? WHERE ?",
+                     numbers.latestJoined(Sql("Given.Holder"), year, period), next.allowed);
+    statement_ = Sql("? ?", given, db::insertSelecting(numbers.table.name, columns, source, returning));
+}
+
+db::Row ReceiptsOfPeriod::insert(Id holder) const
+{
+    const std::optional<Id> firstNumber = numbers_.first(holder, terms_.year, terms_.period);
+    if (!firstNumber)
+        return {};
+    return db::query(statement_.withFirstValues({holder, *firstNumber, newPaymentIdentifier(), TLib::UserInfo()}))[0];
 }
 
 db::Columns NewReceipt::columns(const ReceiptNumbers& numbers, const db::Row& holder) const
@@ -112,7 +126,7 @@ db::Columns NewReceipt::columns(const ReceiptNumbers& numbers, const db::Row& ho
                        {numbers.ownerColumn, holder[QString(numbers.ownerColumn)]},
                        {"Radif", broughtAll ? holder["NextRadif"] : numbers.nextSerial(year)},
                        {"Babat", babat}} +
-           givenColumns(date, year, period, text, agent) + copiedFrom(holder, fromHolder) +
+           termColumns(date, year, period, text, agent) + stampColumns() + copiedFrom(holder, fromHolder) +
            copiedFrom(donor, fromDonor);
 }
 

@@ -14,22 +14,37 @@ Outcome issueReceipt(const QString& complaint, const std::function<bool()>& issu
 db::Row holderOfNewReceipt(const ReceiptNumbers& numbers, const QString& holderTable, Id holder, int year,
                            std::optional<int> period = {});
 
-/// A receipt of a period for a holder (a subscription), made by one statement from the holder and its donor as they
-/// are now, for a run that makes one transaction for each receipt.
-struct ReceiptOfPeriod {
-    QString holderTable; ///< One with `PersonId`, `StreetId`, `StreetRadif`, `Address`, `Mobile` and `Phone`.
-    Id holder;
-    QString date;
-    int year;
-    int period;
-    Id text; ///< `MatnId`
-    Id agent;
-    db::Expressions more; ///< The line's own columns, which may read the holder's.
+/// Receipts of one period for holders (subscriptions), each made by one statement from its holder and the holder's
+/// donor as they are now, for a run that makes one transaction for each receipt. The statement is built once: from
+/// one receipt to the next only the holder, its first number, its payment identifier and the stamp change.
+class ReceiptsOfPeriod {
+public:
+    struct Terms {
+        QString holderTable; ///< One with `PersonId`, `StreetId`, `StreetRadif`, `Address`, `Mobile` and `Phone`.
+        QString date;
+        int year;
+        int period;
+        Id text; ///< `MatnId`
+        Id agent;
 
-    /// Inserts it under the period's first number, or the one after its latest receipt if that was cancelled, and
-    /// gives back its `returning` columns. The missing row when there is no such holder, a receipt of the period
-    /// stands, the tenth has been cancelled, or a part of the number is too wide: `holderOfNewReceipt` tells which.
-    db::Row insert(const ReceiptNumbers& numbers, const Sql& returning) const;
+        bool operator==(const Terms&) const = default;
+    };
+
+    /// `more` are the line's own columns, which may read the holder's; `returning` what `insert` gives back.
+    ReceiptsOfPeriod(const ReceiptNumbers& numbers, Terms terms, const db::Expressions& more, const Sql& returning);
+
+    const Terms& terms() const { return terms_; }
+
+    /// Inserts the holder's under the period's first number, or the one after its latest receipt if that was
+    /// cancelled, and gives back its `returning` columns. The missing row when there is no such holder, a receipt of
+    /// the period stands, the tenth has been cancelled, or a part of the number is too wide: `holderOfNewReceipt`
+    /// tells which.
+    db::Row insert(Id holder) const;
+
+private:
+    ReceiptNumbers numbers_;
+    Terms terms_;
+    Sql statement_;
 };
 
 struct NewReceipt {

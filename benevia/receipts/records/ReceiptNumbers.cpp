@@ -9,10 +9,16 @@ namespace {
 constexpr int issuesPerPeriod = 10;
 constexpr int miscellaneousBlocks = 9;
 
-/// The sum keeps PostgreSQL off the index of the year, which it takes for empty until its statistics catch up.
+/// Served whole by the index of the owner's periods, which ends with the key: PostgreSQL takes it even in a year that
+/// it has no statistics of yet, and the period's latest receipt is the first that it reads from the end.
+Sql ofPeriod(const char* ownerColumn, const Sql& owner, int year, int period)
+{
+    return Sql(QString("%1 = ? AND Year = ? AND MonthTypeId = ?").arg(ownerColumn), owner, year, period);
+}
+
 Sql ofPeriod(const char* ownerColumn, Id owner, int year, int period)
 {
-    return allOf({equals(ownerColumn, owner), Sql("Year + 0 = ? AND MonthTypeId = ?", year, period)});
+    return ofPeriod(ownerColumn, Sql::bound(owner), year, period);
 }
 
 } // namespace
@@ -28,14 +34,14 @@ db::Row ReceiptNumbers::latest(Id owner, int year, int period) const
     return db::queryRow(Sql(select, ofPeriod(ownerColumn, owner, year, period)));
 }
 
-Sql ReceiptNumbers::latestKeyExpression(Id owner, int year, int period) const
+Sql ReceiptNumbers::latestKeyExpression(const Sql& owner, int year, int period) const
 {
     const QString select =
         QString("SELECT %2 FROM %1 WHERE ? ORDER BY %2 DESC LIMIT 1").arg(table.name, table.keyColumn());
     return Sql(select, ofPeriod(ownerColumn, owner, year, period));
 }
 
-Sql ReceiptNumbers::latestJoined(Id owner, int year, int period) const
+Sql ReceiptNumbers::latestJoined(const Sql& owner, int year, int period) const
 {
     return Sql(QString("LEFT JOIN %1 Latest ON Latest.%2 = (?)").arg(table.name, table.keyColumn()),
                latestKeyExpression(owner, year, period));
@@ -61,14 +67,11 @@ std::optional<Id> ReceiptNumbers::first(Id owner, int year, int period) const
     return digits.toLongLong() * issuesPerPeriod;
 }
 
-std::optional<ReceiptNumbers::NextInPeriod> ReceiptNumbers::nextInPeriod(Id owner, int year, int period) const
+ReceiptNumbers::NextInPeriod ReceiptNumbers::nextInPeriod(const Sql& firstNumber) const
 {
-    const std::optional<Id> firstNumber = first(owner, year, period);
-    if (!firstNumber)
-        return std::nullopt;
     const QString latest = "Latest." + table.keyColumn();
     return NextInPeriod{
-        Sql(QString("COALESCE(%1 + 1, ?)").arg(latest), *firstNumber),
+        Sql(QString("COALESCE(%1 + 1, ?)").arg(latest), firstNumber),
         Sql(QString("(%1 IS NULL OR (Latest.Del <> 0 AND (%1 + 1) % %2 <> 0))").arg(latest).arg(issuesPerPeriod))};
 }
 

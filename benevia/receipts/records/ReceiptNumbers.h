@@ -14,10 +14,10 @@ struct ReceiptNumbers {
 
     /// The newest receipt of a period, or the missing row.
     db::Row latest(Id owner, int year, int period) const;
-    /// Its key, as an expression to read with something else.
-    Sql latestKeyExpression(Id owner, int year, int period) const;
+    /// Its key, as an expression to read with something else; `owner` may name a column of that.
+    Sql latestKeyExpression(const Sql& owner, int year, int period) const;
     /// It joined as `Latest` to what a statement reads, none if there is none.
-    Sql latestJoined(Id owner, int year, int period) const;
+    Sql latestJoined(const Sql& owner, int year, int period) const;
     /// Whether the owner in `ownerExpression` has a receipt of the period that is not cancelled, which keeps a run
     /// from issuing it another.
     Sql hasStanding(const QString& ownerExpression, int year, int period) const;
@@ -31,8 +31,8 @@ struct ReceiptNumbers {
         Sql number;
         Sql allowed;
     };
-    /// Nothing when a part of the first number is too wide.
-    std::optional<NextInPeriod> nextInPeriod(Id owner, int year, int period) const;
+    /// `firstNumber` is the period's `first`.
+    NextInPeriod nextInPeriod(const Sql& firstNumber) const;
     /// The number after a cancelled one. Throws a `Refusal` after the tenth: the next belongs to another owner.
     static Id reissued(Id cancelled);
     /// Whether a receipt of the schedule has been issued again since it was cancelled. The later one then stands for

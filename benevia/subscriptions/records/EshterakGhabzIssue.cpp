@@ -37,6 +37,16 @@ db::Expressions ownColumns(int period, int year)
                            {"Babat", periodTextOfType("Eshterak.GhabzTypeId", period, year)}};
 }
 
+/// The receipts of the period last issued: a run issues thousands of one period, each by the same statement.
+const ReceiptsOfPeriod& receiptsOf(const ReceiptsOfPeriod::Terms& terms)
+{
+    static std::optional<ReceiptsOfPeriod> last;
+    if (!last || last->terms() != terms)
+        last.emplace(TEshterakGhabz::numbers, terms, ownColumns(terms.period, terms.year),
+                     Sql("EshterakGhabzId, ?", smsEventSwitch("EshterakNewGhabz")));
+    return *last;
+}
+
 /// A receipt that exists is passed over in silence, unless it is now in the wrong hands. `subscription` brings its
 /// latest receipt along.
 void reportIfMisplaced(const db::Row& subscription, Id agent)
@@ -67,9 +77,8 @@ Outcome TEshterakGhabz::InsertGhabz(const QString& GDate, int GMonthTypeId, int 
 {
     return issueReceipt("اشکال در ساخت قبض اشتراک " + QString::number(GEshterakId), [&] {
         // One statement for a receipt of a run, which makes a transaction for each.
-        const ReceiptOfPeriod receipt{"Eshterak",   GEshterakId, GDate,    GYear,
-                                      GMonthTypeId, GMatnId,     GMamorId, ownColumns(GMonthTypeId, GYear)};
-        const db::Row made = receipt.insert(numbers, Sql("EshterakGhabzId, ?", smsEventSwitch("EshterakNewGhabz")));
+        const db::Row made =
+            receiptsOf({"Eshterak", GDate, GYear, GMonthTypeId, GMatnId, GMamorId}).insert(GEshterakId);
         if (!made) {
             explainUnissued(GEshterakId, GYear, GMonthTypeId, GMamorId);
             return false;

@@ -27,7 +27,7 @@ QString tally(const QString& unit, const Batch::Counts& counts)
 } // namespace
 
 Batches::Batches(Form* form, Grid& grid)
-    : form_(form), grid_(grid), bar(new QProgressBar), figures(ui::newLabel({}, ui::TextRole::Caption)),
+    : form_(form), grid_(grid), bar(new ui::ProgressBar), figures(ui::newLabel({}, ui::TextRole::Caption)),
       progress_(ui::Row{figures, bar}.widget())
 {
     bar->setObjectName("Progress2");
@@ -131,9 +131,8 @@ Batch::Counts Batches::walk(const Batch& batch, const Batch::Step& step)
 
 void Batches::showProgress(int done, int total)
 {
-    bar->setRange(0, std::max(total, 1));
-    bar->setValue(done);
     bar->show();
-    figures->setText(QString("%1 از %2 (%3٪)").arg(done).arg(total).arg(qint64(done) * 100 / std::max(total, 1)));
+    if (bar->moveTo(done, total) || done == 0 || done == total)
+        figures->setText(QString("%1 از %2 (%3٪)").arg(done).arg(total).arg(qint64(done) * 100 / std::max(total, 1)));
     ui::keepPainting();
 }

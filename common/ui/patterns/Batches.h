@@ -4,7 +4,9 @@
 #include "ui/Form.h"
 #include "ui/grid/Grid.h"
 
-class QProgressBar;
+namespace ui {
+class ProgressBar;
+}
 
 inline constexpr auto NoRowSelectedText = "هیچ سطری انتخاب نشده است";
 /// The `Batch::unit` of the batches that work receipt by receipt, in every line.
@@ -87,7 +89,7 @@ private:
 
     Form* form_;
     Grid& grid_;
-    QProgressBar* bar;
+    ui::ProgressBar* bar;
     QLabel* figures;
     QWidget* progress_;
 };

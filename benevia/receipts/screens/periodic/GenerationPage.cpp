@@ -5,8 +5,6 @@
 #include "report/windows/Output.h"
 #include "ui/Overlays.h"
 
-#include <QProgressBar>
-
 QString subscriberCaption(const db::Row& subscription, bool deleted)
 {
     if (!subscription)
@@ -17,11 +15,10 @@ QString subscriberCaption(const db::Row& subscription, bool deleted)
 GenerationPage::GenerationPage(const GenerationSpec& spec)
     : Form(spec.caption), made(this, {.columns = spec.columns, .key = spec.key, .name = "Made"}),
       printed(this, {.columns = spec.columns, .key = spec.key, .ticks = spec.ticksPrinted, .name = "Printed"}),
-      hint(spec.hint), progress(new QProgressBar(shelf()))
+      hint(spec.hint), progress(new ui::ProgressBar(shelf()))
 {
     progress->setObjectName("Progress");
     progress->setFixedWidth(220);
-    progress->setTextVisible(false);
     progress->hide();
 }
 
@@ -91,8 +88,7 @@ bool GenerationPage::confirmRun(int receipts, const QString& plan)
 
 void GenerationPage::issueEach(const db::Table& rows, const std::function<Outcome(const db::Row&)>& issue)
 {
-    progress->setRange(0, std::max(rows.size(), 1));
-    progress->setValue(0);
+    progress->moveTo(0, rows.size());
     progress->show();
     int issued = 0;
     for (const db::Row& row : rows) {
@@ -103,7 +99,7 @@ void GenerationPage::issueEach(const db::Table& rows, const std::function<Outcom
         const bool moreFollow = row.index() + 1 < rows.size();
         if (outcome == Outcome::Failed && moreFollow && !confirm("ساخت قبوض باقی مانده ادامه یابد؟"))
             break;
-        progress->setValue(row.index() + 1);
+        progress->moveTo(row.index() + 1, rows.size());
         ui::keepPainting();
     }
     progress->hide();

@@ -4,7 +4,9 @@
 #include "ui/Tabs.h"
 #include "ui/grid/Grid.h"
 
-class QProgressBar;
+namespace ui {
+class ProgressBar;
+}
 
 inline constexpr auto HolderDeletedText = "این مشترک حذف شده است و امکان ساخت قبض  وجود ندارد";
 inline constexpr auto IncompleteRequestText = "لطفا اطلاعات درخواستی را کامل وارد نمایید";
@@ -68,5 +70,5 @@ private:
     QString hint;
     // The form owns the tabs: as members they would delete the lists that lie in them.
     Tabs& tabs = *new Tabs(this);
-    QProgressBar* progress;
+    ui::ProgressBar* progress;
 };

@@ -119,8 +119,7 @@ void TGhabzCreateForm::createForRoute()
     // A subscription whose receipt of the period stands gets no other, so the question counts only those to make.
     const Sql unissued("NOT ?",
                        TEshterakGhabz::numbers.hasStanding("Eshterak.EshterakId", year, routePeriod.period.id()));
-    const int toIssue =
-        ghabz::subscriptionsOnRoute(route.agent.id(), routePeriod.type.id(), allOf({onStreet, unissued})).size();
+    const int toIssue = ghabz::countOnRoute(route.agent.id(), routePeriod.type.id(), allOf({onStreet, unissued}));
     if (!confirmRun(toIssue, TEshterakGhabz::NewGhabzRadif(year)))
         return;
     issueEach(subscriptions,
