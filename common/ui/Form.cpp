@@ -140,6 +140,8 @@ void Form::open()
     if (state != State::New)
         return;
     setObjectName(formName());
+    for (const Tabs* tabs : findChildren<Tabs*>())
+        tabs->placeContents();
     show();
     placeFocus();
     state = State::Opening;

@@ -42,8 +42,8 @@ int sum(const std::vector<int>& widths)
 
 } // namespace
 
-View::View(GridModel& model)
-    : painter(new CellPainter(model, this)), gutter(new Gutter(model, this)), rows(model), frozen(new QTableView(this)),
+View::View(GridModel& model, QWidget* parent)
+    : QTableView(parent), painter(new CellPainter(model, this)), gutter(new Gutter(model, this)), rows(model), frozen(new QTableView(this)),
       progress(new QLabel(this))
 {
     setVerticalHeader(gutter);

@@ -11,7 +11,7 @@ namespace grid {
 /// The rows on screen: their widths, the frozen columns and what stands there when there are none.
 class View : public QTableView {
 public:
-    explicit View(GridModel& model);
+    View(GridModel& model, QWidget* parent);
 
     /// The view itself and, lying over it, the one that holds the frozen columns.
     QList<QTableView*> panes() { return {this, frozen}; }
