@@ -140,8 +140,6 @@ void Form::open()
     if (state != State::New)
         return;
     setObjectName(formName());
-    for (const Tabs* tabs : findChildren<Tabs*>())
-        tabs->placeContents();
     show();
     placeFocus();
     state = State::Opening;
@@ -193,6 +191,16 @@ void Form::dismiss()
         return;
     hide();
     closing.run();
+}
+
+/// A form is polished before its children: its tabs' contents are put in place first, and styled there once.
+bool Form::event(QEvent* event)
+{
+    if (event->type() == QEvent::Polish) {
+        for (const Tabs* tabs : findChildren<Tabs*>())
+            tabs->placeContents();
+    }
+    return QWidget::event(event);
 }
 
 void Form::closeEvent(QCloseEvent* event)

@@ -96,6 +96,7 @@ protected:
     /// Asked by close(), accept(), Esc and the window's own button.
     virtual bool mayClose() { return true; }
 
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <future>
 
 class QLabel;
 class QProgressBar;
@@ -44,6 +45,18 @@ namespace ui {
 void keepPainting();
 /// Timers fire in keepPainting() too: one that works on the database should skip its turn while this holds.
 bool isKeepingPainted();
+
+/// Runs `work` on another thread and keeps the windows painting until it ends, then answers what it answered or
+/// throws what it threw. `work` may touch no widget and no connection, and reads only copies of what it needs, since
+/// the events served meanwhile may change the originals.
+template <class Work>
+auto offTheWindow(Work work)
+{
+    auto result = std::async(std::launch::async, std::move(work));
+    while (result.wait_for(std::chrono::milliseconds(5)) == std::future_status::timeout)
+        keepPainting();
+    return result.get();
+}
 
 } // namespace ui
 

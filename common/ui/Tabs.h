@@ -9,10 +9,10 @@ class Form;
 
 /// Tabs whose data is read only while they are in view.
 ///
-/// Their contents are laid out in their pages only as the form opens, before it is polished: until then they wait on
-/// the form's shelf. Qt polishes again every polished widget of a tree that moves to another parent, and a page in
-/// view is polished as soon as it is added; so tabs that stand deep in a form's layout would otherwise polish their
-/// first page once for each level of the layout, and cost an opening the time of several paints.
+/// Their contents are laid out in their pages only as the form is first polished, before its children are: until then
+/// they wait on the form's shelf. Qt polishes again every polished widget of a tree that moves to another parent, and a
+/// page in view is polished as soon as it is added; so tabs that stand deep in a form's layout would otherwise polish
+/// their first page once for each level of the layout, and cost an opening the time of several paints.
 class Tabs : public QTabWidget {
 public:
     struct Tab {
@@ -34,7 +34,7 @@ public:
     /// How many pages wait for their contents; none once the tabs have been polished.
     int unplacedPages() const { return int(unplaced.size()); }
 
-    /// Puts each content into its page. Form::open() calls it; so does anything that asks the tabs for their size.
+    /// Puts each content into its page. The form calls it; so does anything that asks the tabs for their size.
     void placeContents() const;
 
     QSize sizeHint() const override;

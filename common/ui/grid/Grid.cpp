@@ -42,7 +42,8 @@ GridColumns takeColumns(GridSpec& spec)
 
 Grid::Grid(QWidget* parent, GridSpec given)
     : QWidget(parent), spec(std::move(given)), model(new GridModel(takeColumns(spec), this)),
-      view(new grid::View(*model, newFrame(this))), footer(new grid::Footer(*model, *view, view->parentWidget()))
+      view(new grid::View(*model, newFrame(this), spec.frozen)),
+      footer(new grid::Footer(*model, *view, view->parentWidget()))
 {
     setObjectName(spec.name);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -51,7 +52,7 @@ Grid::Grid(QWidget* parent, GridSpec given)
     view->gutter->showsNumbers = spec.rowNumbers;
     view->gutter->setVisible(spec.ticks || spec.rowNumbers);
     view->painter->rowColours = spec.colours;
-    view->freeze(footer->frozenColumns = spec.frozen);
+    footer->frozenColumns = spec.frozen;
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins({});
