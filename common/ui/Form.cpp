@@ -31,6 +31,15 @@ Form::Form(const QString& caption) : shelf_(new QWidget(this)), info_(new InfoLa
     shelf_->hide();
 }
 
+/// After the members of every screen are gone, so that a widget that is one of them has left its parked parent.
+Form::~Form()
+{
+    for (QWidget* widget : parked_) {
+        if (widget && !widget->parentWidget())
+            delete widget;
+    }
+}
+
 Form* Form::of(QWidget* widget)
 {
     for (; widget; widget = widget->isWindow() ? nullptr : widget->parentWidget()) {

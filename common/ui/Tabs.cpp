@@ -10,11 +10,11 @@
 
 namespace {
 
-/// Keeps a widget that is not laid out yet where the form can find it.
-void shelve(QWidget* widget, QWidget* shelf)
+/// A widget that stands in no parent yet waits outside the form, so that it does not move with it.
+void park(QWidget* widget, Form& form)
 {
     if (widget && !widget->parentWidget())
-        widget->setParent(shelf);
+        form.park(widget);
 }
 
 } // namespace
@@ -37,8 +37,8 @@ Tabs& Tabs::add(const std::vector<Tab>& tabs)
     static const QRegularExpression leadingKey("^F\\d+");
     for (const Tab& tab : tabs) {
         auto* page = new QWidget;
-        shelve(tab.content.label, form->shelf());
-        shelve(tab.content.body, form->shelf());
+        park(tab.content.label, *form);
+        park(tab.content.body, *form);
         unplaced.push_back({page, tab.content});
         loaders.emplace_back();
         if (tab.load)

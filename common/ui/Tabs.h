@@ -10,9 +10,10 @@ class Form;
 /// Tabs whose data is read only while they are in view.
 ///
 /// Their contents are laid out in their pages only as the form is first polished, before its children are: until then
-/// they wait on the form's shelf. Qt polishes again every polished widget of a tree that moves to another parent, and a
-/// page in view is polished as soon as it is added; so tabs that stand deep in a form's layout would otherwise polish
-/// their first page once for each level of the layout, and cost an opening the time of several paints.
+/// a content that has no parent waits outside the form (`Form::park`), and one that has waits where it is. Qt polishes
+/// again every polished widget of a tree that moves to another parent, and a page in view is polished as soon as it is
+/// added; so tabs that stand deep in a form's layout would otherwise polish their first page once for each level of the
+/// layout, and cost an opening the time of several paints.
 class Tabs : public QTabWidget {
 public:
     struct Tab {
