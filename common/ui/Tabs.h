@@ -32,9 +32,6 @@ public:
     /// Runs after the user or the code has turned to another tab.
     void onChange(ui::Handler handler) { changed.add(std::move(handler)); }
 
-    /// How many pages wait for their contents; none once the tabs have been polished.
-    int unplacedPages() const { return int(unplaced.size()); }
-
     /// Puts each content into its page. The form calls it; so does anything that asks the tabs for their size.
     void placeContents() const;
 
