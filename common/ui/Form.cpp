@@ -31,6 +31,15 @@ Form::Form(const QString& caption) : shelf_(new QWidget(this)), info_(new InfoLa
     shelf_->hide();
 }
 
+/// After the members of every screen are gone, so that a widget that is one of them has left its parked parent.
+Form::~Form()
+{
+    for (QWidget* widget : parked_) {
+        if (widget && !widget->parentWidget())
+            delete widget;
+    }
+}
+
 Form* Form::of(QWidget* widget)
 {
     for (; widget; widget = widget->isWindow() ? nullptr : widget->parentWidget()) {
@@ -191,6 +200,16 @@ void Form::dismiss()
         return;
     hide();
     closing.run();
+}
+
+/// A form is polished before its children: its tabs' contents are put in place first, and styled there once.
+bool Form::event(QEvent* event)
+{
+    if (event->type() == QEvent::Polish) {
+        for (const Tabs* tabs : findChildren<Tabs*>())
+            tabs->placeContents();
+    }
+    return QWidget::event(event);
 }
 
 void Form::closeEvent(QCloseEvent* event)

@@ -5,6 +5,7 @@
 #include "ui/InfoLabel.h"
 #include "ui/Layout.h"
 
+#include <QPointer>
 #include <QWidget>
 
 /// A screen, which can be shown as the main window's page or as a dialog.
@@ -14,6 +15,7 @@
 class Form : public QWidget {
 public:
     explicit Form(const QString& caption);
+    ~Form() override;
 
     /// The form that a widget lies in, or null.
     static Form* of(QWidget* widget);
@@ -59,6 +61,8 @@ public:
     InfoLabel& info();
     /// The hidden parent of widgets that are not laid out yet.
     QWidget* shelf() const { return shelf_; }
+    /// Keeps a widget that has no parent until it is laid out, and deletes it with the form if it never is.
+    void park(QWidget* widget) { parked_.append(widget); }
 
     /// Shows the form and starts its work. TLib::Show and TLib::ShowDialog call it; so does a program for its window.
     void open();
@@ -96,6 +100,7 @@ protected:
     /// Asked by close(), accept(), Esc and the window's own button.
     virtual bool mayClose() { return true; }
 
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -105,6 +110,7 @@ private:
     void placeInfoLabel();
 
     QWidget* shelf_;
+    QList<QPointer<QWidget>> parked_;
     InfoLabel* info_;
     QWidget* firstFocus = nullptr;
     QSize dialogSize;

@@ -112,9 +112,11 @@ QWidget* Item::widget() const
     return label || action ? newLine({*this}, Action::Look::Push) : body;
 }
 
-Column::Column(const Items& items)
+Column::Column(const Items& items) : Column(new QWidget, items) {}
+
+Column::Column(QWidget* given, const Items& items)
 {
-    body = new QWidget;
+    body = given;
     auto* column = newLayout<QVBoxLayout>(body);
     column->setAlignment(Qt::AlignTop);
     for (const Item& item : items) {

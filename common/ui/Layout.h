@@ -45,6 +45,9 @@ using Items = std::vector<Item>;
 struct Column : Item {
     Column(std::initializer_list<Item> items) : Column(Items(items)) {}
     explicit Column(const Items& items);
+    /// Lays the items out in `body`, which has no layout yet, so that a widget that already stands in its place
+    /// need not be moved into it once more.
+    Column(QWidget* body, const Items& items);
 };
 
 /// Side by side. The label of the first item serves as the label of the row.

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <functional>
+#include <future>
 
 namespace db {
 class Connection;
@@ -78,6 +79,18 @@ private:
     db::Connection& connection;
     std::function<void(int rows)> before;
 };
+
+/// Runs `work` on another thread and keeps the windows painting until it ends, then answers what it answered or
+/// throws what it threw. `work` may touch no widget and no connection, and reads only copies of what it needs, since
+/// the events served meanwhile may change the originals.
+template <class Work>
+auto offTheWindow(Work work)
+{
+    auto result = std::async(std::launch::async, std::move(work));
+    while (result.wait_for(std::chrono::milliseconds(5)) == std::future_status::timeout)
+        keepPainting();
+    return result.get();
+}
 
 } // namespace ui
 

@@ -8,6 +8,17 @@
 #include <QShowEvent>
 #include <QTabBar>
 
+namespace {
+
+/// A widget that stands in no parent yet waits outside the form, so that it does not move with it.
+void park(QWidget* widget, Form& form)
+{
+    if (widget && !widget->parentWidget())
+        form.park(widget);
+}
+
+} // namespace
+
 Tabs::Tabs(Form* form, const QString& name) : QTabWidget(form->shelf()), form(form)
 {
     setObjectName(name);
@@ -25,8 +36,10 @@ Tabs& Tabs::add(const std::vector<Tab>& tabs)
 {
     static const QRegularExpression leadingKey("^F\\d+");
     for (const Tab& tab : tabs) {
-        QWidget* const page = ui::Column{tab.content}.widget();
-        page->layout()->setContentsMargins(0, theme::gap, 0, 0);
+        auto* page = new QWidget;
+        park(tab.content.label, *form);
+        park(tab.content.body, *form);
+        unplaced.push_back({page, tab.content});
         loaders.emplace_back();
         if (tab.load)
             loaders.back().add(tab.load);
@@ -41,7 +54,17 @@ Tabs& Tabs::add(const std::vector<Tab>& tabs)
             .enabledWhen([this, index] { return isTabEnabled(index) && isTabVisible(index); })
             .shownBy(this);
     }
+    if (polished)
+        placeContents();
     return *this;
+}
+
+void Tabs::placeContents() const
+{
+    for (const Unplaced& tab : std::exchange(unplaced, {})) {
+        ui::Column(tab.page, {tab.content});
+        tab.page->layout()->setContentsMargins(0, theme::gap, 0, 0);
+    }
 }
 
 void Tabs::reload()
@@ -50,8 +73,30 @@ void Tabs::reload()
         loaders[currentIndex()].run();
 }
 
+QSize Tabs::sizeHint() const
+{
+    placeContents();
+    return QTabWidget::sizeHint();
+}
+
+QSize Tabs::minimumSizeHint() const
+{
+    placeContents();
+    return QTabWidget::minimumSizeHint();
+}
+
+bool Tabs::event(QEvent* event)
+{
+    if (event->type() == QEvent::Polish) {
+        polished = true;
+        placeContents();
+    }
+    return QTabWidget::event(event);
+}
+
 void Tabs::showEvent(QShowEvent* event)
 {
+    placeContents();
     QTabWidget::showEvent(event);
     // Tabs inside a tab come into view without turning.
     if (!event->spontaneous() && form->isOpen())

@@ -6,7 +6,10 @@
 #include "ui/Overlays.h"
 #include "ui/Security.h"
 
+#include <QDeadlineTimer>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 
 namespace {
 
@@ -24,6 +27,33 @@ TEST_F(FormTest, EnterFollowsTheLayoutAndEndsOnTheMainButton)
     EXPECT_EQ(stops.join(' '),
               "PersonId Year Name Password Mobile BranchId Sex Peyk Amount Weight Date Time Cmnt aSave");
     EXPECT_EQ(form.result, 7);
+}
+
+TEST_F(FormTest, ATabsContentIsStyledOnlyInItsPlaceAsTheFormOpens)
+{
+    // Qt styles again each styled widget that moves, and a page in view is styled as soon as it is added.
+    auto made = std::make_unique<TSampleForm>(TSampleForm::Input{});
+    TSampleForm& form = *made;
+    QWidget* const name = form.name.editor();
+    EXPECT_FALSE(name->testAttribute(Qt::WA_WState_Polished));
+    user.open(std::move(made));
+    EXPECT_TRUE(name->testAttribute(Qt::WA_WState_Polished));
+    EXPECT_TRUE(form.tabs.widget(0)->isAncestorOf(name));
+    EXPECT_TRUE(name->isVisible());
+}
+
+TEST_F(FormTest, WorkOffTheWindowLetsItsEventsBeServed)
+{
+    std::atomic<bool> served = false;
+    QTimer::singleShot(0, [&] { served = true; });
+    const QThread* const worker = ui::offTheWindow([&] {
+        for (QDeadlineTimer patience(10'000); !served && !patience.hasExpired();)
+            QThread::msleep(1);
+        return QThread::currentThread();
+    });
+    EXPECT_TRUE(served);
+    EXPECT_NE(worker, QThread::currentThread());
+    EXPECT_THROW(ui::offTheWindow([]() -> int { throw std::runtime_error("lost"); }), std::runtime_error);
 }
 
 TEST_F(FormTest, AKeyGoesToTheActionInScopeAndInSight)

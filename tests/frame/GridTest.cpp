@@ -55,6 +55,13 @@ TEST_F(GridTest, TitlesSortInPersianOrderAndKeepTheCurrentRow)
     EXPECT_EQ(list.column("Id"), QStringList({"4", "3", "1", "2"}));
 }
 
+TEST_F(GridTest, OnlyAGridThatFreezesColumnsHasAPaneForThem)
+{
+    const Grid plain(form.shelf(), {.columns = {col::text("Name", "نام")}});
+    EXPECT_EQ(plain.findChildren<QTableView*>().size(), 1);
+    EXPECT_EQ(form.grid.findChildren<QTableView*>().size(), 2);
+}
+
 TEST_F(GridTest, TicksRememberTheirTurnAndPrintsGetComputedColumns)
 {
     list.tick({4, 1, 3, 1});

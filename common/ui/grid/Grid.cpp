@@ -23,6 +23,14 @@ QStringList identitiesOf(const db::Table& rows, const QString& key)
     return identities;
 }
 
+/// Made before the view that it holds, so that the view's many parts are styled once, in their place.
+QFrame* newFrame(QWidget* grid)
+{
+    auto* frame = new QFrame(grid);
+    frame->setProperty("role", "grid");
+    return frame;
+}
+
 GridColumns takeColumns(GridSpec& spec)
 {
     for (GridColumn& column : spec.columns)
@@ -34,7 +42,8 @@ GridColumns takeColumns(GridSpec& spec)
 
 Grid::Grid(QWidget* parent, GridSpec given)
     : QWidget(parent), spec(std::move(given)), model(new GridModel(takeColumns(spec), this)),
-      view(new grid::View(*model)), footer(new grid::Footer(*model, *view))
+      view(new grid::View(*model, newFrame(this), spec.frozen)),
+      footer(new grid::Footer(*model, *view, view->parentWidget()))
 {
     setObjectName(spec.name);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -43,12 +52,12 @@ Grid::Grid(QWidget* parent, GridSpec given)
     view->gutter->showsNumbers = spec.rowNumbers;
     view->gutter->setVisible(spec.ticks || spec.rowNumbers);
     view->painter->rowColours = spec.colours;
-    view->freeze(footer->frozenColumns = spec.frozen);
+    footer->frozenColumns = spec.frozen;
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins({});
     column->setSpacing(theme::tight);
-    column->addWidget(newFrame(), 1);
+    column->addWidget(layOutFrame(), 1);
     column->addWidget(newSearchPanel());
 
     for (QWidget* part : {static_cast<QWidget*>(view), view->gutter->viewport()})
@@ -74,9 +83,10 @@ Grid::~Grid()
 }
 
 /// The view, its footer and, below both, the bar that scrolls them sideways.
-QWidget* Grid::newFrame()
+QWidget* Grid::layOutFrame()
 {
-    auto* bar = new QScrollBar(Qt::Horizontal);
+    QWidget* const frame = view->parentWidget();
+    auto* bar = new QScrollBar(Qt::Horizontal, frame);
     QScrollBar* const inner = view->horizontalScrollBar();
     connect(inner, &QScrollBar::rangeChanged, bar, [=](int least, int most) {
         bar->setRange(least, most);
@@ -88,8 +98,6 @@ QWidget* Grid::newFrame()
     connect(inner, &QScrollBar::valueChanged, footer, qOverload<>(&QWidget::update));
     connect(view->horizontalHeader(), &QHeaderView::sectionResized, footer, qOverload<>(&QWidget::update));
 
-    auto* frame = new QFrame;
-    frame->setProperty("role", "grid");
     auto* column = new QVBoxLayout(frame);
     column->setContentsMargins({});
     column->setSpacing(0);

@@ -119,7 +119,7 @@ protected:
 
 private:
     QWidget* newSearchPanel();
-    QWidget* newFrame();
+    QWidget* layOutFrame();
     db::Table read(const Sql& statement);
     void take(const db::Table& rows, GridModel::Sort sort);
     void rowsWereChanged();

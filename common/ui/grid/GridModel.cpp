@@ -2,6 +2,7 @@
 
 #include "core/ErrorLog.h"
 #include "core/Text.h"
+#include "ui/Overlays.h"
 #include "ui/grid/SortRanks.h"
 
 #include <algorithm>
@@ -25,6 +26,7 @@ void GridModel::setTable(const db::Table& table, Sort sort)
 
     beginResetModel();
     table_ = table;
+    ++tableTurn;
     sources = std::move(places);
     sorted.resize(table.size());
     std::iota(sorted.begin(), sorted.end(), 0);
@@ -48,14 +50,30 @@ void GridModel::setColumns(GridColumns columns)
 void GridModel::sortBy(Sort sort)
 {
     const QString& other = columns_[sort.column].sortColumn;
-    const std::vector<int> ranks = sortRanks(
-        table_.size(), [&](int index) { return other.isEmpty() ? valueOf(index, sort.column) : table_[index][other]; });
+    const int stored = other.isEmpty() ? sources[sort.column] : table_.columnIndex(other);
     const int direction = sort.order == Qt::AscendingOrder ? 1 : -1;
-    const auto rank = [&](int index) { return direction * ranks[index]; };
+    const auto ordered = [direction](std::vector<int> order, const std::vector<int>& ranks) {
+        std::ranges::stable_sort(order, {}, [&](int index) { return direction * ranks[index]; });
+        return order;
+    };
+
+    std::vector<int> order;
+    if (stored >= 0) {
+        // The receipts of a year take longer than a paint to sort, so they are sorted beside the window, from copies.
+        const int turn = tableTurn;
+        order =
+            ui::offTheWindow([=, rows = table_, order = sorted] { return ordered(order, sortRanks(rows, stored)); });
+        if (turn != tableTurn)
+            return; // the events served meanwhile brought other rows, sorted already
+    } else {
+        order = ordered(sorted, sortRanks(table_.size(), [&](int index) {
+                            return other.isEmpty() ? valueOf(index, sort.column) : table_[index][other];
+                        }));
+    }
 
     beginResetModel();
     sort_ = sort;
-    std::ranges::stable_sort(sorted, {}, rank);
+    sorted = std::move(order);
     narrowRows();
     endResetModel();
 }

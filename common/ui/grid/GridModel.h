@@ -52,6 +52,7 @@ private:
 
     GridColumns columns_;
     db::Table table_;
+    int tableTurn = 0;        ///< Counts the tables taken, so that a sort can tell whether its rows are still shown.
     std::vector<int> sources; ///< For each column, where the table holds it; -1 when it is computed.
     Sort sort_;
     TextMatch match_;

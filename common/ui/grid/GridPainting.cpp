@@ -94,7 +94,8 @@ void Gutter::paintSection(QPainter* painter, const QRect& rect, int line) const
     }
 }
 
-Footer::Footer(const GridModel& model, const QTableView& view) : model(model), view(view)
+Footer::Footer(const GridModel& model, const QTableView& view, QWidget* parent)
+    : QWidget(parent), model(model), view(view)
 {
     QFont bold = font();
     bold.setBold(true);

@@ -55,7 +55,7 @@ private:
 /// The line of counts and sums, each under its column.
 class Footer : public QWidget {
 public:
-    Footer(const GridModel& model, const QTableView& view);
+    Footer(const GridModel& model, const QTableView& view, QWidget* parent);
 
     void recalculate();
     QString text(int column) const { return texts.value(column); }

@@ -42,25 +42,29 @@ int sum(const std::vector<int>& widths)
 
 } // namespace
 
-View::View(GridModel& model)
-    : painter(new CellPainter(model, this)), gutter(new Gutter(model, this)), rows(model), frozen(new QTableView(this)),
-      progress(new QLabel(this))
+/// Only a grid that freezes columns has the pane for them: each pane is some twenty widgets, which its page styles.
+View::View(GridModel& model, QWidget* parent, int frozenColumns)
+    : QTableView(parent), painter(new CellPainter(model, this)), gutter(new Gutter(model, this)), rows(model),
+      frozen(frozenColumns > 0 ? new QTableView(this) : nullptr), progress(new QLabel(this)),
+      frozenColumns(frozenColumns)
 {
     setVerticalHeader(gutter);
     for (QTableView* pane : panes())
         setUp(*pane);
 
-    frozen->setSelectionModel(selectionModel());
-    frozen->setFocusProxy(this);
-    frozen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    frozen->setAutoScroll(false);
-    frozen->verticalHeader()->hide();
-    frozen->hide();
+    if (frozen) {
+        frozen->setSelectionModel(selectionModel());
+        frozen->setFocusProxy(this);
+        frozen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        frozen->setAutoScroll(false);
+        frozen->verticalHeader()->hide();
+        frozen->raise();
+        connect(verticalScrollBar(), &QScrollBar::valueChanged, frozen->verticalScrollBar(), &QScrollBar::setValue);
+        connect(frozen->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(), &QScrollBar::setValue);
+    }
     progress->setProperty("role", "toast");
     progress->hide();
 
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, frozen->verticalScrollBar(), &QScrollBar::setValue);
-    connect(frozen->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(), &QScrollBar::setValue);
     for (QTableView* pane : panes()) {
         connect(pane->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int width) {
             widthsAreUsers |= !spreading && QGuiApplication::mouseButtons() != Qt::NoButton;
@@ -95,14 +99,6 @@ void View::setHeaderLines(int lines)
     const int height = lineHeight + headerPadding + (lines - 1) * fontMetrics().lineSpacing();
     for (QTableView* pane : panes())
         pane->horizontalHeader()->setFixedHeight(height);
-}
-
-void View::freeze(int columns)
-{
-    frozenColumns = columns;
-    frozen->setVisible(columns > 0);
-    frozen->raise();
-    updateGeometries();
 }
 
 void View::setPlaceholder(const QString& text)
@@ -244,8 +240,9 @@ void View::showSorting()
 
 void View::repaintRows()
 {
-    for (QWidget* part : {viewport(), frozen->viewport(), gutter->viewport()})
-        part->update();
+    for (QTableView* pane : panes())
+        pane->viewport()->update();
+    gutter->viewport()->update();
 }
 
 void View::updateGeometries()
@@ -256,7 +253,8 @@ void View::updateGeometries()
         width += columnWidth(column);
     const QRect room = viewport()->geometry();
     width = std::min(width, room.width());
-    frozen->setGeometry(room.right() + 1 - width, 0, width, rows.rowCount() > 0 ? room.bottom() + 1 : room.top());
+    if (frozen)
+        frozen->setGeometry(room.right() + 1 - width, 0, width, rows.rowCount() > 0 ? room.bottom() + 1 : room.top());
 }
 
 void View::setCurrentLine(int line)

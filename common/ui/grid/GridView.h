@@ -11,11 +11,10 @@ namespace grid {
 /// The rows on screen: their widths, the frozen columns and what stands there when there are none.
 class View : public QTableView {
 public:
-    explicit View(GridModel& model);
+    View(GridModel& model, QWidget* parent, int frozenColumns);
 
     /// The view itself and, lying over it, the one that holds the frozen columns.
-    QList<QTableView*> panes() { return {this, frozen}; }
-    void freeze(int columns);
+    QList<QTableView*> panes() { return frozen ? QList<QTableView*>{this, frozen} : QList<QTableView*>{this}; }
     void setPlaceholder(const QString& text);
     /// Paints the text over the rows at once, while a long read holds up the events. An empty text removes it.
     void showProgress(const QString& text);
@@ -52,7 +51,7 @@ private:
     GridModel& rows;
     QTableView* const frozen;
     QLabel* const progress;
-    int frozenColumns = 0;
+    const int frozenColumns;
     QString placeholder;
     std::vector<int> naturalWidths;
     /// The same with each caption on two lines, for when the columns do not fit side by side.

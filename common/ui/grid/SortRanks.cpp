@@ -16,26 +16,27 @@ Number numberOf(const Value& value)
     return {whole, value.kind() == Value::Kind::Real ? value.real() - double(whole) : 0};
 }
 
-} // namespace
-
-std::vector<int> sortRanks(int count, const std::function<Value(int)>& valueAt)
+/// `textAt` is asked only for a text, `valueAt` only for a number; the views that `textAt` answers must last.
+template <class KindAt, class TextAt, class ValueAt>
+std::vector<int> ranksOf(int count, KindAt kindAt, TextAt textAt, ValueAt valueAt)
 {
     std::vector<std::pair<Number, int>> numbers;
     std::vector<std::pair<int, int>> textOfIndex;
     std::vector<std::pair<QCollatorSortKey, int>> keys;
-    QHash<QString, int> texts;
+    QHash<QStringView, int> texts;
 
     for (int index = 0; index < count; ++index) {
-        const Value value = valueAt(index);
-        if (value.kind() == Value::Kind::Text) {
-            auto known = texts.find(value.text());
+        const Value::Kind kind = kindAt(index);
+        if (kind == Value::Kind::Text) {
+            const QStringView text = textAt(index);
+            auto known = texts.find(text);
             if (known == texts.end()) {
-                known = texts.insert(value.text(), int(keys.size()));
-                keys.emplace_back(db::persianCollator().sortKey(known.key()), *known);
+                known = texts.insert(text, int(keys.size()));
+                keys.emplace_back(db::persianCollator().sortKey(text.toString()), *known);
             }
             textOfIndex.emplace_back(index, *known);
-        } else if (!value.isNull()) {
-            numbers.emplace_back(numberOf(value), index);
+        } else if (kind != Value::Kind::Null) {
+            numbers.emplace_back(numberOf(valueAt(index)), index);
         }
     }
 
@@ -55,4 +56,28 @@ std::vector<int> sortRanks(int count, const std::function<Value(int)>& valueAt)
     for (const auto& [index, text] : textOfIndex)
         ranks[index] = rankOfText[text];
     return ranks;
+}
+
+} // namespace
+
+std::vector<int> sortRanks(int count, const std::function<Value(int index)>& valueAt)
+{
+    std::vector<Value> values;
+    values.reserve(count);
+    std::vector<QString> texts(count);
+    for (int index = 0; index < count; ++index) {
+        values.push_back(valueAt(index));
+        if (values.back().kind() == Value::Kind::Text)
+            texts[index] = values.back().text();
+    }
+    return ranksOf(
+        count, [&](int index) { return values[index].kind(); }, [&](int index) { return QStringView(texts[index]); },
+        [&](int index) { return values[index]; });
+}
+
+std::vector<int> sortRanks(const db::Table& rows, int column)
+{
+    return ranksOf(
+        rows.size(), [&](int index) { return rows.kind(index, column); },
+        [&](int index) { return rows.textView(index, column); }, [&](int index) { return rows.value(index, column); });
 }
