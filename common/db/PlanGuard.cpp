@@ -16,7 +16,7 @@ namespace db::plans {
 
 const QStringList growingTables = {
     // Donors and what each of them has.
-    "Person", "PersonTag", "PersonGroup", "PersonProperty", "YadAvari", "LogCall", "vo_Volunteer",
+    "Person", "PersonNumberPart", "PersonTag", "PersonGroup", "PersonProperty", "YadAvari", "LogCall", "vo_Volunteer",
     "vo_VolunteerActivity", "vo_VolunteerSkill", "vo_VolunteerProjeh", "vo_VolunteerPic",
     // Subscriptions, boxes and their placements, requests and changes.
     "Eshterak", "EshterakChange", "ZebhEshterak", "Gholak", "GholakPerson", "GholakRequest", "GholakRequestChange",
@@ -58,8 +58,13 @@ const std::vector<WholeRead> wholeReads = {
     // list names are those of its screen, on columns that no index serves.
     {"Person",
      R"(SELECT (\*|\?) FROM Person WHERE (PersonId <> \? AND )?PersonId IN \(SELECT PersonId FROM Person WHERE )"
-     R"({conditions on Name|Family|Mobile|Mobile2|Tell|HomeTell|OfficeTell|Fax}\)( ORDER BY \+PersonId| LIMIT \?))",
-     "the duplicate list looks for a part of a name or a number, in an index of those columns"},
+     R"({conditions on Name|Family}\)( ORDER BY \+PersonId| LIMIT \?))",
+     "the duplicate list looks for a part of a name in an index of the names (a number, by its endings)"},
+    {"Person",
+     R"(SELECT (\*|\?) FROM Person WHERE (PersonId <> \? AND )?PersonId IN \(SELECT PersonId FROM Person WHERE \(+)"
+     R"((LOWER|REPLACE)\({conditions on Mobile|Mobile2|Tell|HomeTell|OfficeTell|Fax}\)( ORDER BY \+PersonId| LIMIT \?))",
+     "the duplicate list looks for a number with a Latin letter, yeh or kaf, which its endings do not fold, in the "
+     "index of the numbers"},
     {"Person",
      R"(SELECT \* FROM Person WHERE {conditions on Name|Family|Mobile|Mobile2|Tell|HomeTell|OfficeTell|Fax|Address|)"
      R"(HomeAddr|OfficeAddr|Accept|Cash|Gholak|PersonId} )"
