@@ -200,15 +200,7 @@ INSERT INTO Setting (SettingId, SettingName, SettingValue, PartName) VALUES
 GO
 -- only: sqlite
 CREATE TRIGGER Person_NumbersAdded AFTER INSERT ON Person BEGIN
-    INSERT INTO PersonNumberPart (Kind, Part, PersonId)
-    WITH RECURSIVE Numbers (Kind, Number) AS (
-        SELECT 1, NEW.Tell UNION ALL SELECT 1, NEW.HomeTell UNION ALL SELECT 1, NEW.OfficeTell
-        UNION ALL SELECT 1, NEW.Fax UNION ALL SELECT 2, NEW.Mobile UNION ALL SELECT 2, NEW.Mobile2),
-    Endings (Kind, Part) AS (
-        SELECT Kind, CAST(Number AS TEXT) FROM Numbers WHERE CAST(Number AS TEXT) <> ''
-        UNION ALL
-        SELECT Kind, SUBSTR(Part, 2) FROM Endings WHERE LENGTH(Part) > 1)
-    SELECT Kind, Part, NEW.PersonId FROM Endings;
+    UPDATE Person SET Tell = Tell WHERE PersonId = NEW.PersonId; -- its endings are written as for a change
 END;
 GO
 -- only: sqlite
