@@ -97,13 +97,15 @@ const std::vector<WholeRead> wholeReads = {
      "marking every donor of the operations page"},
     {"Cash", R"(UPDATE \[Cash\] SET \[Selected\] = \? WHERE Selected <> \?)", "clearing the marks of a list"},
     {R"(Person|vo_Volunteer\w*)",
-     R"(SELECT (VolunteerId, |DISTINCT )Person\.PersonId, Name, Family, FatherName, .* FROM vo_Volunteer JOIN .* )"
+     R"(SELECT (VolunteerId, Person|DISTINCT vo_Volunteer)\.PersonId, Name, Family, FatherName, .* FROM vo_Volunteer )"
+     R"(JOIN .* )"
      R"(WHERE {conditions on (Person\.)?(PersonId|Name|Family|FatherName|Mobile|Tell|Address|HomeTell|HomeAddr|)"
      R"(OfficeTell|OfficeAddr|NationalCode|IdCertNo|Job|InsertDate|Sex)|Active|ActivityId|SkillId|)"
      R"(vo_Volunteer\.(Comment|CoverTypeId|CultureTypeId|FamilyTypeId|FinancialTypeId|SocialTypeId)|)"
      R"(vo_VolunteerProjeh\.(ActivityId|ProjehId|QualityTypeId)|vo_VolunteerActivity|vo_VolunteerSkill|PersonId|)"
-     R"(SELECT|FROM|WHERE} ORDER BY Person\.PersonId)",
-     "the volunteers' list and search"},
+     R"(SELECT|FROM|WHERE} ORDER BY vo_Volunteer\.PersonId)",
+     "the volunteers' list and search read every volunteer and each one's donor (by his key, in the order of the "
+     "volunteers; PostgreSQL, which knows no sizes in a test, may merge the two by the donors' index)"},
     {"GholakRequest|Person",
      R"(SELECT Person\.PersonId, COALESCE\(Name, \?\) \|\| \? \|\| COALESCE\(Family, \?\) AS FullName, .* )"
      R"(ORDER BY Person\.PersonId, Taken\.StreetId NULLS FIRST)",
