@@ -26,6 +26,7 @@ CREATE TABLE Eshterak (
 );
 CREATE INDEX Eshterak_Person ON Eshterak (PersonId);
 CREATE INDEX Eshterak_Street ON Eshterak (StreetId, StreetRadif);
+CREATE INDEX Eshterak_StreetSums ON Eshterak (StreetId, Hazf, Amount); -- the street register counts from here
 
 -- A change of amount or period type, for which an agent is credited.
 CREATE TABLE EshterakChange (
