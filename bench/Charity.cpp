@@ -77,8 +77,13 @@ void copyOnPostgres(int donors, const QString& copy)
         server().run("CREATE DATABASE " + copy);
         generate(db::postgres(TestDatabase::server(), copy), donors,
                  "SET session_replication_role = replica; SET synchronous_commit = off; SET work_mem = '512MB'");
-        // What the server does by itself over the years.
-        db::Connection(db::postgres(TestDatabase::server(), copy)).run("VACUUM ANALYZE");
+        {
+            db::Connection generated(db::postgres(TestDatabase::server(), copy));
+            // The haste fires no trigger, so the endings of the donors' numbers are written as for a change.
+            generated.run("UPDATE Person SET Tell = Tell");
+            // What the server does by itself over the years.
+            generated.run("VACUUM ANALYZE");
+        }
         server().run("ALTER DATABASE " + copy + " RENAME TO " + original);
     }
     server().run("CREATE DATABASE " + copy + " TEMPLATE " + original + " STRATEGY FILE_COPY");

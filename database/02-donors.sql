@@ -63,6 +63,16 @@ CREATE INDEX Person_Mobiles ON Person (Mobile, Mobile2, PersonId);
 CREATE INDEX Person_Phones ON Person (Tell, HomeTell, OfficeTell, Fax, PersonId);
 CREATE INDEX Person_BirthDay ON Person ((SUBSTR(BirthDate, 6, 5))); -- the birthday greetings look for a day
 
+-- Every ending of each of a donor's numbers (the number from each of its places on), kept by the triggers at the end
+-- of this file. A number holds a part where one of its endings begins with it, and those are found by the index.
+CREATE TABLE PersonNumberPart (
+    Kind     SMALLINT NOT NULL, -- 1 a telephone or the fax, 2 a mobile
+    Part     TEXT NOT NULL,
+    PersonId BIGINT NOT NULL
+);
+CREATE INDEX PersonNumberPart_Part ON PersonNumberPart (Kind, Part, PersonId);
+CREATE INDEX PersonNumberPart_Person ON PersonNumberPart (PersonId);
+
 CREATE TABLE Tag (
     TagId   BIGINT NOT NULL PRIMARY KEY,
     TagName TEXT
@@ -186,3 +196,49 @@ INSERT INTO Setting (SettingId, SettingName, SettingValue, PartName) VALUES
     (13, 'DonorAddressRequire', '0', 'Person'),
     (14, 'DonorTitleRequire', '0', 'Person'),
     (15, 'DonorShenasehRequire', '0', 'Person');
+
+GO
+-- only: sqlite
+CREATE TRIGGER Person_NumbersAdded AFTER INSERT ON Person BEGIN
+    UPDATE Person SET Tell = Tell WHERE PersonId = NEW.PersonId; -- its endings are written as for a change
+END;
+GO
+-- only: sqlite
+CREATE TRIGGER Person_NumbersChanged AFTER UPDATE OF PersonId, Tell, HomeTell, OfficeTell, Fax, Mobile, Mobile2
+ON Person BEGIN
+    DELETE FROM PersonNumberPart WHERE PersonId = OLD.PersonId;
+    INSERT INTO PersonNumberPart (Kind, Part, PersonId)
+    WITH RECURSIVE Numbers (Kind, Number) AS (
+        SELECT 1, NEW.Tell UNION ALL SELECT 1, NEW.HomeTell UNION ALL SELECT 1, NEW.OfficeTell
+        UNION ALL SELECT 1, NEW.Fax UNION ALL SELECT 2, NEW.Mobile UNION ALL SELECT 2, NEW.Mobile2),
+    Endings (Kind, Part) AS (
+        SELECT Kind, CAST(Number AS TEXT) FROM Numbers WHERE CAST(Number AS TEXT) <> ''
+        UNION ALL
+        SELECT Kind, SUBSTR(Part, 2) FROM Endings WHERE LENGTH(Part) > 1)
+    SELECT Kind, Part, NEW.PersonId FROM Endings;
+END;
+GO
+-- only: sqlite
+CREATE TRIGGER Person_NumbersRemoved AFTER DELETE ON Person BEGIN
+    DELETE FROM PersonNumberPart WHERE PersonId = OLD.PersonId;
+END;
+GO
+-- only: postgresql
+CREATE FUNCTION PersonNumberParts() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+    IF TG_OP <> 'INSERT' THEN
+        DELETE FROM PersonNumberPart WHERE PersonId = OLD.PersonId;
+    END IF;
+    IF TG_OP <> 'DELETE' THEN
+        INSERT INTO PersonNumberPart (Kind, Part, PersonId)
+        SELECT Kind, SUBSTR(Number, Place), NEW.PersonId
+        FROM (VALUES (1, NEW.Tell), (1, NEW.HomeTell), (1, NEW.OfficeTell), (1, NEW.Fax), (2, NEW.Mobile),
+                     (2, NEW.Mobile2)) AS Numbers (Kind, Number),
+             generate_series(1, LENGTH(Number)) AS Place;
+    END IF;
+    RETURN NULL;
+END $$;
+GO
+-- only: postgresql
+CREATE TRIGGER Person_Numbers AFTER INSERT OR DELETE OR UPDATE OF PersonId, Tell, HomeTell, OfficeTell, Fax, Mobile,
+    Mobile2 ON Person FOR EACH ROW EXECUTE FUNCTION PersonNumberParts();

@@ -26,6 +26,9 @@ CREATE TABLE Eshterak (
 );
 CREATE INDEX Eshterak_Person ON Eshterak (PersonId);
 CREATE INDEX Eshterak_Street ON Eshterak (StreetId, StreetRadif);
+CREATE INDEX Eshterak_StreetSums ON Eshterak (StreetId, Hazf, Amount); -- the street register counts from here
+-- the few that are paused, whose list opens by itself; the condition is written as subscriptions::isPaused writes it
+CREATE INDEX Eshterak_Paused ON Eshterak (EshterakId) WHERE Hazf = 1 AND ReActiveDate <> '';
 
 -- A change of amount or period type, for which an agent is credited.
 CREATE TABLE EshterakChange (

@@ -36,6 +36,9 @@ CREATE INDEX Arzyaby_Person ON Arzyaby (PersonId);
 CREATE INDEX Arzyaby_Eshterak ON Arzyaby (RefId);
 CREATE INDEX Arzyaby_Mamor ON Arzyaby (MamorId, Date);
 CREATE INDEX Arzyaby_Date ON Arzyaby (Date);
+-- the agents' scores count the surveys of each agent and each set of answers from here, without the table
+CREATE INDEX Arzyaby_Scores ON Arzyaby (MamorId, BarkhordTypeId, EtelaresaniTypeId, NazmTypeId, ArastegiTypeId,
+                                        RezayatTypeId, Date, ChangeAmount);
 
 CREATE TABLE TashvighType (
     TashvighTypeId   BIGINT NOT NULL PRIMARY KEY,

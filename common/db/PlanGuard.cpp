@@ -16,7 +16,7 @@ namespace db::plans {
 
 const QStringList growingTables = {
     // Donors and what each of them has.
-    "Person", "PersonTag", "PersonGroup", "PersonProperty", "YadAvari", "LogCall", "vo_Volunteer",
+    "Person", "PersonNumberPart", "PersonTag", "PersonGroup", "PersonProperty", "YadAvari", "LogCall", "vo_Volunteer",
     "vo_VolunteerActivity", "vo_VolunteerSkill", "vo_VolunteerProjeh", "vo_VolunteerPic",
     // Subscriptions, boxes and their placements, requests and changes.
     "Eshterak", "EshterakChange", "ZebhEshterak", "Gholak", "GholakPerson", "GholakRequest", "GholakRequestChange",
@@ -58,8 +58,13 @@ const std::vector<WholeRead> wholeReads = {
     // list names are those of its screen, on columns that no index serves.
     {"Person",
      R"(SELECT (\*|\?) FROM Person WHERE (PersonId <> \? AND )?PersonId IN \(SELECT PersonId FROM Person WHERE )"
-     R"({conditions on Name|Family|Mobile|Mobile2|Tell|HomeTell|OfficeTell|Fax}\)( ORDER BY \+PersonId| LIMIT \?))",
-     "the duplicate list looks for a part of a name or a number, in an index of those columns"},
+     R"({conditions on Name|Family}\)( ORDER BY \+PersonId| LIMIT \?))",
+     "the duplicate list looks for a part of a name in an index of the names (a number, by its endings)"},
+    {"Person",
+     R"(SELECT (\*|\?) FROM Person WHERE (PersonId <> \? AND )?PersonId IN \(SELECT PersonId FROM Person WHERE \(+)"
+     R"((LOWER|REPLACE)\({conditions on Mobile|Mobile2|Tell|HomeTell|OfficeTell|Fax}\)( ORDER BY \+PersonId| LIMIT \?))",
+     "the duplicate list looks for a number with a Latin letter, yeh or kaf, which its endings do not fold, in the "
+     "index of the numbers"},
     {"Person",
      R"(SELECT \* FROM Person WHERE {conditions on Name|Family|Mobile|Mobile2|Tell|HomeTell|OfficeTell|Fax|Address|)"
      R"(HomeAddr|OfficeAddr|Accept|Cash|Gholak|PersonId} )"
@@ -92,13 +97,15 @@ const std::vector<WholeRead> wholeReads = {
      "marking every donor of the operations page"},
     {"Cash", R"(UPDATE \[Cash\] SET \[Selected\] = \? WHERE Selected <> \?)", "clearing the marks of a list"},
     {R"(Person|vo_Volunteer\w*)",
-     R"(SELECT (VolunteerId, |DISTINCT )Person\.PersonId, Name, Family, FatherName, .* FROM vo_Volunteer JOIN .* )"
+     R"(SELECT (VolunteerId, Person|DISTINCT vo_Volunteer)\.PersonId, Name, Family, FatherName, .* FROM vo_Volunteer )"
+     R"(JOIN .* )"
      R"(WHERE {conditions on (Person\.)?(PersonId|Name|Family|FatherName|Mobile|Tell|Address|HomeTell|HomeAddr|)"
      R"(OfficeTell|OfficeAddr|NationalCode|IdCertNo|Job|InsertDate|Sex)|Active|ActivityId|SkillId|)"
      R"(vo_Volunteer\.(Comment|CoverTypeId|CultureTypeId|FamilyTypeId|FinancialTypeId|SocialTypeId)|)"
      R"(vo_VolunteerProjeh\.(ActivityId|ProjehId|QualityTypeId)|vo_VolunteerActivity|vo_VolunteerSkill|PersonId|)"
-     R"(SELECT|FROM|WHERE} ORDER BY Person\.PersonId)",
-     "the volunteers' list and search"},
+     R"(SELECT|FROM|WHERE} ORDER BY vo_Volunteer\.PersonId)",
+     "the volunteers' list and search read every volunteer and each one's donor (by his key, in the order of the "
+     "volunteers; PostgreSQL, which knows no sizes in a test, may merge the two by the donors' index)"},
     {"GholakRequest|Person",
      R"(SELECT Person\.PersonId, COALESCE\(Name, \?\) \|\| \? \|\| COALESCE\(Family, \?\) AS FullName, .* )"
      R"(ORDER BY Person\.PersonId, Taken\.StreetId NULLS FIRST)",

@@ -17,6 +17,11 @@ Sql combined(const std::vector<Sql>& conditions, const QString& connective, cons
     return enclosed.size() == 1 ? enclosed.front() : Sql("(?)", joined(enclosed, connective));
 }
 
+bool hasYehOrKaf(const QString& text)
+{
+    return text.contains(u'\u06CC') || text.contains(u'\u064A') || text.contains(u'\u06A9') || text.contains(u'\u0643');
+}
+
 /// Folds the column only as far as `text` needs, since that work is done for every row.
 Sql like(const QString& expression, const QString& before, QString text, const QString& after)
 {
@@ -31,9 +36,7 @@ Sql like(const QString& expression, const QString& before, QString text, const Q
     }
     if (hasLatinLetter)
         column = "LOWER(" + column + ")";
-    const bool folds =
-        text.contains(u'\u06CC') || text.contains(u'\u064A') || text.contains(u'\u06A9') || text.contains(u'\u0643');
-    if (before == "%" && after == "%" && !hasLatinLetter && !folds)
+    if (before == "%" && after == "%" && !hasLatinLetter && !hasYehOrKaf(text))
         return Sql("INSTR(" + column + ", ?) > 0", text); // its place is found quicker than a pattern is matched
 
     const auto matches = [&](const QString& subject, const QString& pattern) {
@@ -145,6 +148,12 @@ Sql listOf(const std::vector<Value>& values)
         list.text_ += u", ?";
     list.values_ = values;
     return list;
+}
+
+bool isContainedAsItStands(const QString& text)
+{
+    return !text.isEmpty() && !hasYehOrKaf(text) &&
+           std::ranges::none_of(text, [](QChar letter) { return letter.unicode() < 128 && letter.isLetter(); });
 }
 
 Sql contains(const QString& expression, const QString& text)

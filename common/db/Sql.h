@@ -80,6 +80,8 @@ Sql listOf(const std::vector<T>& values)
 
 /// The text or number `expression` holds `text`, whatever the case of Latin letters and the form of yeh and kaf.
 Sql contains(const QString& expression, const QString& text);
+/// Whether `contains` looks for `text` just as it stands: it is not empty, and has no Latin letter and no yeh or kaf.
+bool isContainedAsItStands(const QString& text);
 Sql startsWith(const QString& expression, const QString& text);
 Sql endsWith(const QString& expression, const QString& text);
 

@@ -15,12 +15,13 @@ class DonorMerge : public UiTest {
 protected:
     DonorMerge() { demo::fill(); }
 
-    /// How many rows each table that names donors has of this one.
+    /// How many rows each table that names donors has of this one. The endings of his numbers are his row's own.
     static QMap<QString, qint64> holdingsOf(Id donor)
     {
         QMap<QString, qint64> counts;
         for (const QString& table : db::tableNames(db::connection())) {
-            if (db::query(Sql("SELECT * FROM " + table + " LIMIT 0")).columnIndex("PersonId") >= 0)
+            if (table.compare("PersonNumberPart", Qt::CaseInsensitive) != 0 &&
+                db::query(Sql("SELECT * FROM " + table + " LIMIT 0")).columnIndex("PersonId") >= 0)
                 counts[table.toLower()] = db::count(table, equals("PersonId", donor));
         }
         return counts;

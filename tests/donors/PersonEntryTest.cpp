@@ -126,31 +126,48 @@ TEST_F(PersonEntry, TheDuplicateListFindsAPartOfTheTextInItsColumnsInTheOrderOfK
         const char* column;
         const char* number;
     } entered[] = {
-        {305, "علی", "کاظمی", "Mobile", "09121112233"},
-        {102, "علي", "كاظمي", "Mobile2", "00989121112233"},
-        {201, "رضا", "کاظمی", "Tell", "9121112"},
-        {150, "علی", "ناظمی", "Fax", "02191211120"},
+        {305, "علی", "کاظمی", "Mobile", "09121112233"},  {102, "علي", "كاظمي", "Mobile2", "00989121112233"},
+        {201, "رضا", "کاظمی", "Tell", "9121112"},        {150, "علی", "ناظمی", "Fax", "02191211120"},
+        {400, "مریم", "نادری", "Mobile", "09350001111"},
     };
     for (const auto& [key, name, family, column, number] : entered)
         db::insert("Person", {{"PersonId", key}, {"Name", name}, {"Family", family}, {column, number}});
+    db::update("Person", {{"Mobile2", "0935000111x"}, {"HomeTell", "021-9121112"}}, equals("PersonId", 400));
     using donors::Likeness;
-    const struct {
+    struct Case {
         Likeness likeness;
         QString text;
         QString name;
         QStringList listed;
-    } cases[] = {
+    };
+    const auto expectListed = [&](const std::vector<Case>& cases) {
+        for (const auto& [likeness, text, name, listed] : cases) {
+            Form& list = user.open<TSameDonorForm>({likeness, text, name});
+            EXPECT_EQ(GridDriver(user).column("PersonId"), listed) << text.toStdString();
+            list.dismiss();
+        }
+    };
+    expectListed({
         {Likeness::Mobile, "912111", {}, {"102", "305"}},
-        {Likeness::Phone, "912111", {}, {"150", "201"}},
-        {Likeness::Mobile, "0935", {}, {}},
+        {Likeness::Phone, "912111", {}, {"150", "201", "400"}},
+        {Likeness::Mobile, "09121112233", {}, {"305"}},
+        {Likeness::Mobile, "2233", {}, {"102", "305"}},
+        {Likeness::Mobile, "0935000111", {}, {"400"}}, // in both of his mobiles, and listed once
+        {Likeness::Mobile, "111X", {}, {"400"}},
+        {Likeness::Phone, "-91", {}, {"400"}},
+        {Likeness::Mobile, "0936", {}, {}},
         {Likeness::Name, "کاظمی", "علی", {"102", "305"}},
         {Likeness::Name, "ظمی", {}, {"102", "150", "201", "305"}},
-    };
-    for (const auto& [likeness, text, name, listed] : cases) {
-        Form& list = user.open<TSameDonorForm>({likeness, text, name});
-        EXPECT_EQ(GridDriver(user).column("PersonId"), listed) << text.toStdString();
-        list.dismiss();
-    }
+    });
+
+    // A number that changes is found by what it holds now, and a donor who leaves is found no more.
+    db::update("Person", {{"Mobile", "09190001122"}, {"Tell", "9121112"}}, equals("PersonId", 305));
+    db::remove("Person", equals("PersonId", 150));
+    expectListed({
+        {Likeness::Mobile, "912111", {}, {"102"}},
+        {Likeness::Mobile, "0919000", {}, {"305"}},
+        {Likeness::Phone, "912111", {}, {"201", "305", "400"}},
+    });
 }
 
 TEST_F(PersonEntry, AnEditLogsItsChangesAndLeavesTheRestToOthers)

@@ -152,19 +152,26 @@ Outcome remove(Id survey)
 
 db::Table scores(const Sql& where)
 {
-    QStringList points, answers;
+    QStringList answered, points, answers;
     for (const Scored& scored : scoredTopics()) {
-        points << QString("SUM(%1.Sort) AS Sum%1").arg(scored.topic);
+        answered << scored.topic + "TypeId";
+        points << QString("CAST(SUM(Surveys * %1.Sort) AS BIGINT) AS Sum%1").arg(scored.topic);
         answers << QString("LEFT JOIN ArzyabyOption %1 ON %1.OptionId = %1TypeId").arg(scored.topic);
     }
-    // Summed in the order of the agents' index, and named after: the names would make the engine sort every survey.
-    db::Table agents = db::query(Sql(R"(SELECT Scores.*, MamorName, MamorFamily
-                                        FROM (SELECT Arzyaby.MamorId, COUNT(*) AS SumNumber,
-                                                     CAST(SUM(ChangeAmount) AS BIGINT) AS SumChangeArzesh, ?
-                                              FROM Arzyaby ? WHERE Arzyaby.MamorId IS NOT NULL AND ?
-                                              GROUP BY Arzyaby.MamorId) Scores
-                                        LEFT JOIN Mamor ON Mamor.MamorId = Scores.MamorId ORDER BY Scores.MamorId)",
-                                     Sql(points.join(", ")), Sql(answers.join(' ')), where));
+    // The surveys are first counted for each agent and each set of answers, from an index that holds them (so the
+    // table is not read, and the options are looked up once for each set, not for each survey), then summed for each
+    // agent in the order of the agents' keys, and named after.
+    db::Table agents = db::query(Sql(R"(SELECT Scores.MamorId, CAST(SUM(Surveys) AS BIGINT) AS SumNumber,
+                                               CAST(SUM(Changes) AS BIGINT) AS SumChangeArzesh, ?,
+                                               MamorName, MamorFamily
+                                        FROM (SELECT Arzyaby.MamorId, ?, COUNT(*) AS Surveys,
+                                                     SUM(ChangeAmount) AS Changes
+                                              FROM Arzyaby WHERE Arzyaby.MamorId IS NOT NULL AND ?
+                                              GROUP BY Arzyaby.MamorId, ?) Scores
+                                        ? LEFT JOIN Mamor ON Mamor.MamorId = Scores.MamorId
+                                        GROUP BY Scores.MamorId, MamorName, MamorFamily ORDER BY Scores.MamorId)",
+                                     Sql(points.join(", ")), Sql(answered.join(", ")), where, Sql(answered.join(", ")),
+                                     Sql(answers.join(' '))));
     for (const Scored& scored : scoredTopics()) {
         agents = agents.withColumn("Nomreh" + scored.topic,
                                    [&](const db::Row& agent) { return score(agent, scored.topic) / 100.0; });

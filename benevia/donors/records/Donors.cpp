@@ -55,11 +55,17 @@ Sql byFamily(const Sql& where)
 
 Sql alike(Likeness likeness, const QString& text, const QString& firstName)
 {
+    if (likeness != Likeness::Name && isContainedAsItStands(text)) {
+        // A number holds the text where one of its endings begins with it (`PersonNumberPart`). The database orders
+        // texts by their bytes, so those endings lie between the text and the text followed by the last character.
+        return Sql("PersonId IN (SELECT PersonId FROM PersonNumberPart WHERE Kind = ? AND Part >= ? AND Part < ?)",
+                   likeness == Likeness::Phone ? 1 : 2, text, text + QString::fromUcs4(U"\U0010FFFF"));
+    }
     const Sql condition =
         likeness == Likeness::Name
             ? allOf({contains("Family", text), firstName.isEmpty() ? Sql() : contains("Name", firstName)})
             : anyContains(likeness == Likeness::Phone ? phoneColumns : mobileColumns, text);
-    // No index finds a part of a text, but one that holds the compared columns and the key is read in the place of
+    // No index finds a part of a name, but one that holds the compared columns and the key is read in the place of
     // every donor's whole row.
     return Sql("PersonId IN (SELECT PersonId FROM Person WHERE ?)", condition);
 }

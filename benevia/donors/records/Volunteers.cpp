@@ -88,16 +88,18 @@ Id proposedNumber()
     return db::proposedKey("vo_Volunteer", "VolunteerId");
 }
 
+// In the order of the volunteers' keys, so that the engine reads the few volunteers and finds each donor by his key,
+// where the order of the donors' keys would have it read every donor.
 Sql list(const Sql& where)
 {
     return Sql("SELECT VolunteerId, Person.PersonId, Name, Family, FatherName, IdCertNo, Tell, Mobile, NationalCode,"
-               " Active, Address FROM ? WHERE ? ORDER BY Person.PersonId",
+               " Active, Address FROM ? WHERE ? ORDER BY vo_Volunteer.PersonId",
                withDonor(), where);
 }
 
 Sql assessed(const Sql& where)
 {
-    return Sql("SELECT DISTINCT Person.PersonId, Name, Family, FatherName, BirthDate, FamilyTypeName,"
+    return Sql("SELECT DISTINCT vo_Volunteer.PersonId, Name, Family, FatherName, BirthDate, FamilyTypeName,"
                " CulturalTypeName, CoverTypeName, FinancialTypeName, SocialTypeName, vo_Volunteer.Comment, Tell,"
                " Mobile, Address, HomeTell, HomeAddr, Job, OfficeTell, OfficeAddr, InsertDate, Sex, Active FROM ?"
                " LEFT JOIN vo_FamilyType ON vo_FamilyType.FamilyTypeId = vo_Volunteer.FamilyTypeId"
@@ -106,7 +108,7 @@ Sql assessed(const Sql& where)
                " LEFT JOIN vo_FinancialType ON vo_FinancialType.FinancialTypeId = vo_Volunteer.FinancialTypeId"
                " LEFT JOIN vo_SocialType ON vo_SocialType.SocialTypeId = vo_Volunteer.SocialTypeId"
                " LEFT JOIN vo_VolunteerProjeh ON vo_VolunteerProjeh.PersonId = vo_Volunteer.PersonId"
-               " WHERE ? ORDER BY Person.PersonId",
+               " WHERE ? ORDER BY vo_Volunteer.PersonId",
                withDonor(), where);
 }
 

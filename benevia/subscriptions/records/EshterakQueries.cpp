@@ -33,6 +33,7 @@ Sql totalsByType(const Sql& where)
 
 Sql isPaused()
 {
+    // As the index Eshterak_Paused is written, so that the engines find the few in it.
     return "Eshterak.Hazf = 1 AND Eshterak.ReActiveDate <> ''";
 }
 
