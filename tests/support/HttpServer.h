@@ -4,8 +4,8 @@
 #include <QTcpServer>
 
 #include <deque>
-#include <memory>
 #include <functional>
+#include <memory>
 #include <vector>
 
 /// A web server on a free local port that records requests and plays answers. It runs on the test's own thread, so
