@@ -32,6 +32,16 @@ const QStringList growingTables = {
     // What the accounting packages have been given.
     "VoucherExport"};
 
+const QHash<QString, QStringList> kinds = {{"SMSSend", {"ObjectName", "PartName"}},
+                                           {"Log", {"TableIdName"}},
+                                           {"LogData", {"TableName"}},
+                                           {"LogCall", {"TableName"}},
+                                           {"YadAvari", {"AccTypeId"}},
+                                           {"PersonAcc", {"AccTypeId"}},
+                                           {"MamorAcc", {"AccTypeId"}},
+                                           {"Etebary", {"AccTypeId"}},
+                                           {"VoucherExport", {"Package", "AccTypeId"}}};
+
 const std::vector<WholeRead> wholeReads = {
     // Rare work of the administrator.
     {R"(\w+)",
@@ -256,6 +266,25 @@ QHash<QString, QString> tablesByAlias(const QString& statement)
     return tables;
 }
 
+/// Whether the condition of an index read, as a plan writes it, tests only columns of `kinds`.
+bool testsOnlyKinds(const QString& table, const QString& condition)
+{
+    const QStringList ofTable = kinds.value(table);
+    // Names, less the values, the tables that qualify them, the casts and the words between them.
+    static const QRegularExpression name(R"('(?:[^']|'')*'|::\w+|\b[A-Za-z_]\w*\b(?!\.))");
+    static const QStringList words{"AND", "OR", "NOT", "IN", "IS", "NULL", "ANY", "ARRAY", "varying"};
+    bool tested = false;
+    for (const auto& match : name.globalMatch(condition)) {
+        const QString word = match.captured();
+        if (word.startsWith('\'') || word.startsWith(':') || words.contains(word, Qt::CaseInsensitive))
+            continue;
+        if (!ofTable.contains(word, Qt::CaseInsensitive))
+            return false;
+        tested = true;
+    }
+    return tested;
+}
+
 bool isPlanned(const QString& statement)
 {
     static const QRegularExpression planned(R"((?i)^\s*\(*\s*(SELECT|WITH|INSERT|UPDATE|DELETE|REPLACE|VALUES)\b)");
@@ -279,11 +308,14 @@ std::vector<Fault> sqliteFaults(Connection& connection, const Sql& statement)
         const QString detail = row.text("detail");
         steps << detail;
         const auto match = step.match(detail);
-        if (!match.hasMatch() || (match.captured(1) == "SEARCH" && !match.captured(3).contains("AUTOMATIC")) ||
-            (isLargestKey && match.captured(3).contains("INDEX")))
+        if (!match.hasMatch() || (isLargestKey && match.captured(3).contains("INDEX")))
             continue;
         const QString table =
             schemaName(isGrowing(match.captured(2)) ? match.captured(2) : aliases.value(match.captured(2).toLower()));
+        const QString how = match.captured(3); // such as " USING INDEX i (a=? AND b>?)"
+        const QString condition = how.endsWith(')') ? how.section('(', -1).chopped(1) : QString();
+        if (match.captured(1) == "SEARCH" && !how.contains("AUTOMATIC") && !testsOnlyKinds(table, condition))
+            continue;
         if (!table.isEmpty() && !read.contains(table))
             read << table;
     }
@@ -300,7 +332,9 @@ void postgresFaultsOf(const QJsonObject& node, bool limited, QStringList& read)
     const QString table = node["Relation Name"].toString();
     const bool wholeIndex = (type == "Index Scan" || type == "Index Only Scan") && !node.contains("Index Cond") &&
                             (!limited || node.contains("Filter"));
-    if ((type == "Seq Scan" || wholeIndex) && isGrowing(table) && !read.contains(schemaName(table)))
+    const QString condition = node[type == "Bitmap Heap Scan" ? "Recheck Cond" : "Index Cond"].toString();
+    const bool byKinds = testsOnlyKinds(schemaName(table), condition);
+    if ((type == "Seq Scan" || wholeIndex || byKinds) && isGrowing(table) && !read.contains(schemaName(table)))
         read << schemaName(table);
     for (const QJsonValue child : node["Plans"].toArray())
         postgresFaultsOf(child.toObject(), type == "Limit", read);

@@ -31,6 +31,11 @@ TEST_F(PlanGuard, NamesEachGrowingTableThatNoIndexServesHoweverSmall)
          {"logdata"}},
         // A whole index read for its order is no better than reading the table.
         {"SELECT * FROM Person ORDER BY Family, Name", {"person"}},
+        // Nor is one by the kind of a row alone, which the rows of every year share.
+        {Sql("SELECT * FROM SMSSend WHERE ObjectName = ? AND Message = ?", "Person", "x"), {"smssend"}},
+        {Sql("SELECT * FROM SMSSend WHERE ObjectId = ? AND ObjectName = ?", 101, "Person"), {}},
+        {Sql("SELECT * FROM VoucherExport WHERE Package = ? AND GhabzID + 0 = ?", 1, 101), {"voucherexport"}},
+        {Sql("SELECT * FROM VoucherExport WHERE Package = ? AND AccTypeId = ? AND GhabzID = ?", 1, 2, 101), {}},
     };
     for (const auto& [statement, readWhole] : cases)
         EXPECT_EQ(tablesReadWhole(statement), readWhole) << statement.text().toStdString();
