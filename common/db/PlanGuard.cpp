@@ -325,6 +325,20 @@ std::vector<Fault> sqliteFaults(Connection& connection, const Sql& statement)
     return faults;
 }
 
+/// Whether a bitmap holds a whole index: one read with no condition, unless a bitmap that it is combined with
+/// narrows it.
+bool isWholeBitmap(const QJsonObject& node)
+{
+    const QString type = node["Node Type"].toString();
+    const QJsonArray children = node["Plans"].toArray();
+    const auto whole = [](const QJsonValue& child) { return isWholeBitmap(child.toObject()); };
+    if (type == "Bitmap Index Scan")
+        return !node.contains("Index Cond");
+    if (type == "BitmapAnd")
+        return std::all_of(children.begin(), children.end(), whole);
+    return std::any_of(children.begin(), children.end(), whole);
+}
+
 /// An index read in its order with no condition stops at once under a limit, unless it filters its rows.
 void postgresFaultsOf(const QJsonObject& node, bool limited, QStringList& read)
 {
@@ -332,9 +346,11 @@ void postgresFaultsOf(const QJsonObject& node, bool limited, QStringList& read)
     const QString table = node["Relation Name"].toString();
     const bool wholeIndex = (type == "Index Scan" || type == "Index Only Scan") && !node.contains("Index Cond") &&
                             (!limited || node.contains("Filter"));
+    const bool wholeBitmap = type == "Bitmap Heap Scan" && isWholeBitmap(node["Plans"].toArray().first().toObject());
     const QString condition = node[type == "Bitmap Heap Scan" ? "Recheck Cond" : "Index Cond"].toString();
     const bool byKinds = testsOnlyKinds(schemaName(table), condition);
-    if ((type == "Seq Scan" || wholeIndex || byKinds) && isGrowing(table) && !read.contains(schemaName(table)))
+    if ((type == "Seq Scan" || wholeIndex || wholeBitmap || byKinds) && isGrowing(table) &&
+        !read.contains(schemaName(table)))
         read << schemaName(table);
     for (const QJsonValue child : node["Plans"].toArray())
         postgresFaultsOf(child.toObject(), type == "Limit", read);

@@ -31,6 +31,10 @@ TEST_F(PlanGuard, NamesEachGrowingTableThatNoIndexServesHoweverSmall)
          {"logdata"}},
         // A whole index read for its order is no better than reading the table.
         {"SELECT * FROM Person ORDER BY Family, Name", {"person"}},
+        {Sql("SELECT (SELECT COUNT(*) FROM GholakGroupDetails D WHERE D.GholakGroupId + 0 = G.GholakGroupId) "
+             "FROM GholakGroup G WHERE GholakGroupId = ?",
+             2),
+         {"gholakgroupdetails"}},
         // Nor is one by the kind of a row alone, which the rows of every year share.
         {Sql("SELECT * FROM SMSSend WHERE ObjectName = ? AND Message = ?", "Person", "x"), {"smssend"}},
         {Sql("SELECT * FROM SMSSend WHERE ObjectId = ? AND ObjectName = ?", 101, "Person"), {}},
