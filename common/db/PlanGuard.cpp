@@ -346,7 +346,9 @@ void postgresFaultsOf(const QJsonObject& node, bool limited, QStringList& read)
     const QString table = node["Relation Name"].toString();
     const bool wholeIndex = (type == "Index Scan" || type == "Index Only Scan") && !node.contains("Index Cond") &&
                             (!limited || node.contains("Filter"));
-    const bool wholeBitmap = type == "Bitmap Heap Scan" && isWholeBitmap(node["Plans"].toArray().first().toObject());
+    // A join may hash a small table's every row from such a bitmap; a filter of its rows shows that no index served.
+    const bool wholeBitmap = type == "Bitmap Heap Scan" && node.contains("Filter") &&
+                             isWholeBitmap(node["Plans"].toArray().first().toObject());
     const QString condition = node[type == "Bitmap Heap Scan" ? "Recheck Cond" : "Index Cond"].toString();
     const bool byKinds = testsOnlyKinds(schemaName(table), condition);
     if ((type == "Seq Scan" || wholeIndex || wholeBitmap || byKinds) && isGrowing(table) &&
