@@ -339,23 +339,62 @@ bool isWholeBitmap(const QJsonObject& node)
     return std::any_of(children.begin(), children.end(), whole);
 }
 
+/// The first column of a PostgreSQL index; empty where it is an expression, which plans write in their own way.
+QString leadingColumn(Connection& connection, const QString& index)
+{
+    static QHash<QString, QString> known;
+    if (!known.contains(index)) {
+        const Table found = connection.queryAside(
+            Sql("SELECT a.attname FROM pg_index i JOIN pg_class c ON c.oid = i.indexrelid"
+                " LEFT JOIN pg_attribute a ON a.attrelid = i.indrelid AND a.attnum = i.indkey[0] WHERE c.relname = ?",
+                index));
+        known.insert(index, found.isEmpty() ? QString() : found[0].text("attname"));
+    }
+    return known.value(index);
+}
+
+/// Whether an index read tests the first column of its index: PostgreSQL also reads an index whole to test a later
+/// column of each entry.
+bool testsItsLead(Connection& connection, const QJsonObject& node)
+{
+    const QString lead = leadingColumn(connection, node["Index Name"].toString());
+    return lead.isEmpty() ||
+           node["Index Cond"].toString().contains(QRegularExpression("\\b" + QRegularExpression::escape(lead) + "\\b"));
+}
+
+/// Whether a bitmap heap scan's bitmap reads an index past its first column.
+bool readsPastTheLead(Connection& connection, const QJsonObject& node)
+{
+    for (const QJsonValue child : node["Plans"].toArray()) {
+        const QJsonObject bitmap = child.toObject();
+        if ((bitmap["Node Type"] == "Bitmap Index Scan" && bitmap.contains("Index Cond") &&
+             !testsItsLead(connection, bitmap)) ||
+            readsPastTheLead(connection, bitmap))
+            return true;
+    }
+    return false;
+}
+
 /// An index read in its order with no condition stops at once under a limit, unless it filters its rows.
-void postgresFaultsOf(const QJsonObject& node, bool limited, QStringList& read)
+void postgresFaultsOf(Connection& connection, const QJsonObject& node, bool limited, QStringList& read)
 {
     const QString type = node["Node Type"].toString();
     const QString table = node["Relation Name"].toString();
     const bool wholeIndex = (type == "Index Scan" || type == "Index Only Scan") && !node.contains("Index Cond") &&
                             (!limited || node.contains("Filter"));
+    const bool pastItsLead = (type == "Index Scan" || type == "Index Only Scan" || type == "Bitmap Index Scan") &&
+                             node.contains("Index Cond") && !testsItsLead(connection, node);
     // A join may hash a small table's every row from such a bitmap; a filter of its rows shows that no index served.
     const bool wholeBitmap = type == "Bitmap Heap Scan" && node.contains("Filter") &&
                              isWholeBitmap(node["Plans"].toArray().first().toObject());
     const QString condition = node[type == "Bitmap Heap Scan" ? "Recheck Cond" : "Index Cond"].toString();
     const bool byKinds = testsOnlyKinds(schemaName(table), condition);
-    if ((type == "Seq Scan" || wholeIndex || wholeBitmap || byKinds) && isGrowing(table) &&
-        !read.contains(schemaName(table)))
+    const bool pastTheLeads = type == "Bitmap Heap Scan" && readsPastTheLead(connection, node);
+    if ((type == "Seq Scan" || wholeIndex || wholeBitmap || byKinds || pastItsLead || pastTheLeads) &&
+        isGrowing(table) && !read.contains(schemaName(table)))
         read << schemaName(table);
     for (const QJsonValue child : node["Plans"].toArray())
-        postgresFaultsOf(child.toObject(), type == "Limit", read);
+        postgresFaultsOf(connection, child.toObject(), type == "Limit", read);
 }
 
 /// The server prepares no EXPLAIN, so the values stand in the text, as the driver writes them.
@@ -419,7 +458,7 @@ std::vector<Fault> postgresFaults(Connection& connection, const Sql& statement)
     QStringList read;
     const QJsonArray plans = QJsonDocument::fromJson(plan[0].at(0).text().toUtf8()).array();
     for (const QJsonValue each : plans)
-        postgresFaultsOf(each.toObject()["Plan"].toObject(), false, read);
+        postgresFaultsOf(connection, each.toObject()["Plan"].toObject(), false, read);
     if (read.isEmpty())
         return {};
 

@@ -35,6 +35,9 @@ TEST_F(PlanGuard, NamesEachGrowingTableThatNoIndexServesHoweverSmall)
              "FROM GholakGroup G WHERE GholakGroupId = ?",
              2),
          {"gholakgroupdetails"}},
+        // Nor one that tests a later column of each entry of an index, as PostgreSQL may.
+        {Sql("SELECT SMSId FROM SMSSend WHERE Send + 0 = ? AND Date IN (?, ?)", 0, "1403/01/01", "1403/01/02"),
+         {"smssend"}},
         // Nor is one by the kind of a row alone, which the rows of every year share.
         {Sql("SELECT * FROM SMSSend WHERE ObjectName = ? AND Message = ?", "Person", "x"), {"smssend"}},
         {Sql("SELECT * FROM SMSSend WHERE ObjectId = ? AND ObjectName = ?", 101, "Person"), {}},
@@ -85,6 +88,9 @@ TEST_F(PlanGuard, ListsAWholeReadByItsWholeShapeAndTheColumnsThatItsFiltersTest)
         {"YadAvari", reminders + "WHERE (YadAvari.UserId = ?) AND (YadAvari.Date = ?) ORDER BY YadAvariId", false},
         {"YadAvari", reminders + "WHERE (YadAvari.UserId = ?) ORDER BY Date", false},
         {"SMSSend", reminders + "WHERE (YadAvari.UserId = ?) ORDER BY YadAvariId", false},
+        // Before a code is deleted, each column that may name it is looked through, and nothing else.
+        {"SMSSend", "SELECT 1 FROM SMSSend WHERE SMSSend.SMSLine = 3 LIMIT 1", true},
+        {"SMSSend", "SELECT 1 FROM SMSSend WHERE SMSSend.SMSLine = 3 AND SMSSend.Mobile = '0912' LIMIT 1", false},
     };
     for (const auto& [table, statement, listed] : cases)
         EXPECT_EQ(db::plans::isListed({table, statement, {}}), listed) << statement.toStdString();
