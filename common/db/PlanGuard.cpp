@@ -285,6 +285,13 @@ bool testsOnlyKinds(const QString& table, const QString& condition)
     return tested;
 }
 
+/// Whether PostgreSQL reads an index by nothing but the presence of its values, as for a MIN or a MAX.
+bool testsOnlyPresence(const QString& condition)
+{
+    static const QRegularExpression comparison(R"([=<>~]|\bANY\b|\bIS NULL\b)");
+    return condition.contains("IS NOT NULL") && !condition.contains(comparison);
+}
+
 bool isPlanned(const QString& statement)
 {
     static const QRegularExpression planned(R"((?i)^\s*\(*\s*(SELECT|WITH|INSERT|UPDATE|DELETE|REPLACE|VALUES)\b)");
@@ -312,9 +319,13 @@ std::vector<Fault> sqliteFaults(Connection& connection, const Sql& statement)
             continue;
         const QString table =
             schemaName(isGrowing(match.captured(2)) ? match.captured(2) : aliases.value(match.captured(2).toLower()));
-        const QString how = match.captured(3); // such as " USING INDEX i (a=? AND b>?)"
-        const QString condition = how.endsWith(')') ? how.section('(', -1).chopped(1) : QString();
-        if (match.captured(1) == "SEARCH" && !how.contains("AUTOMATIC") && !testsOnlyKinds(table, condition))
+        const QString how = match.captured(3); // such as " USING INDEX i (a=? AND b>?) LEFT-JOIN"
+        static const QRegularExpression lastCondition(R"(\(([^()]*)\)[^()]*$)");
+        const QString condition = lastCondition.match(how).captured(1);
+        // A search by no condition walks an index for a MIN or a MAX, and tests the statement's filter on each entry.
+        static const QRegularExpression filtered(R"((?i)\bWHERE\b)");
+        const bool walks = condition.isEmpty() && statement.text().contains(filtered);
+        if (match.captured(1) == "SEARCH" && !how.contains("AUTOMATIC") && !testsOnlyKinds(table, condition) && !walks)
             continue;
         if (!table.isEmpty() && !read.contains(table))
             read << table;
@@ -380,7 +391,8 @@ void postgresFaultsOf(Connection& connection, const QJsonObject& node, bool limi
 {
     const QString type = node["Node Type"].toString();
     const QString table = node["Relation Name"].toString();
-    const bool wholeIndex = (type == "Index Scan" || type == "Index Only Scan") && !node.contains("Index Cond") &&
+    const bool wholeIndex = (type == "Index Scan" || type == "Index Only Scan") &&
+                            (!node.contains("Index Cond") || testsOnlyPresence(node["Index Cond"].toString())) &&
                             (!limited || node.contains("Filter"));
     const bool pastItsLead = (type == "Index Scan" || type == "Index Only Scan" || type == "Bitmap Index Scan") &&
                              node.contains("Index Cond") && !testsItsLead(connection, node);

@@ -35,6 +35,11 @@ TEST_F(PlanGuard, NamesEachGrowingTableThatNoIndexServesHoweverSmall)
              "FROM GholakGroup G WHERE GholakGroupId = ?",
              2),
          {"gholakgroupdetails"}},
+        // Nor a MIN or a MAX that walks an index of its own column until a row passes the filter.
+        {Sql("SELECT MAX(Date) FROM Arzyaby WHERE RefId + 0 = ?", 1), {"arzyaby"}},
+        {Sql("SELECT MAX(Date) FROM Arzyaby WHERE RefId = ?", 1), {}},
+        // SQLite builds an automatic index by reading the table whole.
+        {"SELECT BranchName, Message FROM Branch JOIN SMSSend ON SMSSend.Message = Branch.BranchName", {"smssend"}},
         // Nor one that tests a later column of each entry of an index, as PostgreSQL may.
         {Sql("SELECT SMSId FROM SMSSend WHERE Send + 0 = ? AND Date IN (?, ?)", 0, "1403/01/01", "1403/01/02"),
          {"smssend"}},
