@@ -394,14 +394,16 @@ void postgresFaultsOf(Connection& connection, const QJsonObject& node, bool limi
     const bool wholeIndex = (type == "Index Scan" || type == "Index Only Scan") &&
                             (!node.contains("Index Cond") || testsOnlyPresence(node["Index Cond"].toString())) &&
                             (!limited || node.contains("Filter"));
-    const bool pastItsLead = (type == "Index Scan" || type == "Index Only Scan" || type == "Bitmap Index Scan") &&
+    // Not the inner side of a join, where PostgreSQL may read a small table so once for all the outer rows.
+    const bool inner = node["Parent Relationship"] == "Inner";
+    const bool pastItsLead = (type == "Index Scan" || type == "Index Only Scan") && !inner &&
                              node.contains("Index Cond") && !testsItsLead(connection, node);
     // A join may hash a small table's every row from such a bitmap; a filter of its rows shows that no index served.
     const bool wholeBitmap = type == "Bitmap Heap Scan" && node.contains("Filter") &&
                              isWholeBitmap(node["Plans"].toArray().first().toObject());
     const QString condition = node[type == "Bitmap Heap Scan" ? "Recheck Cond" : "Index Cond"].toString();
     const bool byKinds = testsOnlyKinds(schemaName(table), condition);
-    const bool pastTheLeads = type == "Bitmap Heap Scan" && readsPastTheLead(connection, node);
+    const bool pastTheLeads = type == "Bitmap Heap Scan" && !inner && readsPastTheLead(connection, node);
     if ((type == "Seq Scan" || wholeIndex || wholeBitmap || byKinds || pastItsLead || pastTheLeads) &&
         isGrowing(table) && !read.contains(schemaName(table)))
         read << schemaName(table);
