@@ -17,6 +17,8 @@ namespace {
 
 constexpr int cachedStatements = 500;
 constexpr std::chrono::milliseconds betweenProgress(100);
+/// For `whileWaiting`, which tells nothing on the screen: often enough that a statement never stops the painting long.
+constexpr std::chrono::milliseconds betweenPaints(50);
 
 /// Never destroyed at exit: by then Qt has unloaded the drivers.
 std::unique_ptr<Connection>& programConnection = *new std::unique_ptr<Connection>;
@@ -150,26 +152,30 @@ void Connection::reconnect()
         run(statement);
 }
 
+template <typename Work>
+auto Connection::borrowed(const Work& work, const ReadProgress& given, const std::atomic<int>& arrived)
+{
+    const ReadProgress& progress = given ? given : whileWaiting;
+    if (!progress)
+        return work();
+    // The engine may work for seconds towards its first row, so another thread borrows the connection.
+    auto worker = std::async(std::launch::async, work);
+    const QScopedValueRollback<std::function<void()>> meanwhile(awaitReader_, [&] { worker.wait(); });
+    while (worker.wait_for(given ? betweenProgress : betweenPaints) == std::future_status::timeout)
+        progress(arrived);
+    return worker.get();
+}
+
 Table Connection::query(const Sql& statement, const ReadProgress& progress)
 {
     QSqlQuery& query = bound(statement);
     std::atomic<int> arrived = 0;
-    const auto read = [&] {
-        const auto release = qScopeGuard([&] { query.finish(); });
-        return query.exec() ? answerOf(query, &arrived) : Answer{Table(), query.lastError()};
-    };
-
-    Answer answer;
-    if (progress) {
-        // The engine may work for seconds towards its first row, so another thread borrows the connection.
-        std::future<Answer> reader = std::async(std::launch::async, read);
-        const QScopedValueRollback<std::function<void()>> meanwhile(awaitReader_, [&] { reader.wait(); });
-        while (reader.wait_for(betweenProgress) == std::future_status::timeout)
-            progress(arrived);
-        answer = reader.get();
-    } else {
-        answer = read();
-    }
+    const Answer answer = borrowed(
+        [&] {
+            const auto release = qScopeGuard([&] { query.finish(); });
+            return query.exec() ? answerOf(query, &arrived) : Answer{Table(), query.lastError()};
+        },
+        progress, arrived);
     if (answer.error.isValid())
         fail(answer.error, statement.text());
     ran(statement);
@@ -179,10 +185,16 @@ Table Connection::query(const Sql& statement, const ReadProgress& progress)
 qint64 Connection::execute(const Sql& statement)
 {
     QSqlQuery& query = bound(statement);
-    const auto release = qScopeGuard([&] { query.finish(); });
-    if (!query.exec())
-        fail(query.lastError(), statement.text());
-    const qint64 changed = query.numRowsAffected();
+    const std::atomic<int> arrived = 0;
+    const auto [changed, error] = borrowed(
+        [&] {
+            const auto release = qScopeGuard([&] { query.finish(); });
+            return query.exec() ? std::pair(qint64(query.numRowsAffected()), QSqlError())
+                                : std::pair(qint64(0), query.lastError());
+        },
+        {}, arrived);
+    if (error.isValid())
+        fail(error, statement.text());
     ran(statement);
     return changed;
 }

@@ -5,6 +5,7 @@
 
 #include <QCache>
 #include <QSet>
+#include <atomic>
 #include <functional>
 
 class QSqlQuery;
@@ -42,6 +43,9 @@ public:
     std::function<void(const Sql&)> beforeStatement;
     std::function<void()> beforeCommit;
     std::function<void(const DatabaseError&)> onError;
+    /// While set, a statement that is given no progress of its own runs on a second thread as a long read does, and
+    /// this is told instead: the windows paint through the statements of a large print (`ui::PaintingThrough`).
+    ReadProgress whileWaiting;
 
     /// Told of each statement the first time that a connection has run it without an error, for the plan guard of
     /// the tests (`db/PlanGuard.h`), and again at each later run until it answers that it is done with it (a test's
@@ -55,6 +59,9 @@ public:
 private:
     friend class ::Transaction;
 
+    /// Runs `work` on a second thread, telling `progress` or else `whileWaiting`, when either is set.
+    template <typename Work>
+    auto borrowed(const Work& work, const ReadProgress& progress, const std::atomic<int>& arrived);
     QSqlQuery newQuery(const QString& statement);
     QSqlQuery& prepared(const Sql& statement);
     QSqlQuery& bound(const Sql& statement);

@@ -112,13 +112,16 @@ qint64 remove(const QString& table, const Sql& where)
 
 void insert(const QString& table, const Columns& columns)
 {
-    QStringList names;
+    QString text = "INSERT INTO " + quoted(table) + " (";
     std::vector<Value> values;
+    values.reserve(columns.size());
     for (const auto& [name, value] : columns) {
-        names << quoted(name);
+        if (!values.empty())
+            text += u", ";
+        text += quoted(name);
         values.push_back(value);
     }
-    execute(Sql("INSERT INTO " + quoted(table) + " (" + names.join(", ") + ") VALUES (?)", listOf(values)));
+    execute(Sql(text + ") VALUES (?)", listOf(values)));
 }
 
 Table insertSelected(const QString& table, const Expressions& columns, const Sql& source, const Sql& returning)

@@ -126,9 +126,16 @@ Sql equals(const QString& column, const Value& value)
 
 Sql listOf(const std::vector<Value>& values)
 {
-    std::vector<Sql> placeholders(values.size());
-    std::ranges::transform(values, placeholders.begin(), Sql::bound);
-    return values.empty() ? "NULL" : joined(placeholders, ", ");
+    if (values.empty())
+        return "NULL";
+    // Written at once: an insert is made of one, for every row of a batch.
+    Sql list;
+    list.text_.reserve(3 * values.size());
+    list.text_ += u'?';
+    for (size_t more = 1; more < values.size(); ++more)
+        list.text_ += u", ?";
+    list.values_ = values;
+    return list;
 }
 
 Sql contains(const QString& expression, const QString& text)

@@ -37,6 +37,7 @@ public:
     friend Sql operator+(Sql first, const Sql& second) { return first += second; }
 
     friend Sql joined(const std::vector<Sql>& pieces, const QString& separator);
+    friend Sql listOf(const std::vector<Value>& values);
 
 private:
     template <class T>

@@ -79,9 +79,11 @@ void Document::paint(QPainter& painter, int page) const
         // Within the frame, a shaded row keeps its distance from the frame's line.
         const Band* enclosing = layout.enclosing(placed.band->kind);
         const double inset = enclosing ? enclosing->inset : 0;
-        if (placed.band->striped && placed.context.line % 2 == 0)
+        if (placed.band->striped && placed.context.line % 2 == 0) {
+            content->objects.finish(painter);
             painter.fillRect(onPaper({inset, 0, width - 2 * inset, placed.height()}, paper(), placed.top),
                              palette::stripe);
+        }
 
         painter.setRenderHint(QPainter::Antialiasing);
         for (const Object& object : placed.band->objects) {
@@ -92,6 +94,7 @@ void Document::paint(QPainter& painter, int page) const
                 content->objects.paint(painter, object, box, {}, report().pictureNamed(object.name));
         }
     }
+    content->objects.finish(painter);
 }
 
 QImage Document::image(int page, double dotsPerInch) const

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QSvgGenerator>
 
+#include <future>
 #include <numeric>
 
 namespace report {
@@ -21,6 +22,17 @@ QByteArray contentOf(const std::function<void(QIODevice&)>& write)
     content.open(QIODevice::WriteOnly);
     write(content);
     return content.data();
+}
+
+/// Writes the file on a second thread: the disk may take its time to keep it, and the windows paint meanwhile.
+void writeAside(const QString& path, const QByteArray& content, const Progress& progress)
+{
+    std::future<void> written =
+        std::async(std::launch::async, [&] { writeFile(path, content, FileAccess::OwnerOnly); });
+    while (written.wait_for(std::chrono::milliseconds(50)) == std::future_status::timeout)
+        if (progress)
+            progress(1, 1);
+    written.get();
 }
 
 void forEachPage(const Document& document, const Progress& progress, const std::function<void(int)>& work)
@@ -103,7 +115,7 @@ void exportPdf(const Document& document, const QString& path, const Progress& pr
         if (!paintPages(document, writer, pages, progress))
             throw Failure("فایل ساخته نشد:\n" + path);
     });
-    writeFile(path, pdf, FileAccess::OwnerOnly);
+    writeAside(path, pdf, progress);
 }
 
 void exportExcel(const Document& document, const QString& path, const Progress& progress)
@@ -145,15 +157,14 @@ void exportSvg(const Document& document, const QString& path, const Progress& pr
     });
     // Qt does not note which texts run from the right, and a viewer would put their colons at the wrong end.
     static const QRegularExpression persian(R"(>([^<>]*\p{Arabic}[^<>]*)</text>)");
-    writeFile(path, QString::fromUtf8(svg).replace(persian, ">\u202b\\1\u202c</text>").toUtf8(), FileAccess::OwnerOnly);
+    writeAside(path, QString::fromUtf8(svg).replace(persian, ">\u202b\\1\u202c</text>").toUtf8(), progress);
 }
 
 void exportText(const Document& document, const QString& path, const Progress& progress)
 {
     QStringList pages;
     forEachPage(document, progress, [&](int page) { pages << document.text(page); });
-    writeFile(path, (QChar(QChar::ByteOrderMark) + pages.join('\f').replace('\n', "\r\n")).toUtf8(),
-              FileAccess::OwnerOnly);
+    writeAside(path, (QChar(QChar::ByteOrderMark) + pages.join('\f').replace('\n', "\r\n")).toUtf8(), progress);
 }
 
 } // namespace report

@@ -1,6 +1,7 @@
 #include "ui/Overlays.h"
 
 #include "core/VRVar.h"
+#include "db/Connection.h"
 #include "ui/Screens.h"
 #include "ui/Theme.h"
 
@@ -110,6 +111,17 @@ void ui::keepPainting()
 bool ui::isKeepingPainted()
 {
     return painting;
+}
+
+ui::PaintingThrough::PaintingThrough()
+    : connection(db::connection()), before(std::exchange(connection.whileWaiting, [](int) { keepPainting(); }))
+{
+}
+
+ui::PaintingThrough::~PaintingThrough()
+{
+    connection.whileWaiting = before;
+    keepPainting();
 }
 
 void TLib::ShowPleaseWait()

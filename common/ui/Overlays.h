@@ -2,7 +2,11 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
+namespace db {
+class Connection;
+}
 class QLabel;
 class QProgressBar;
 
@@ -44,6 +48,19 @@ namespace ui {
 void keepPainting();
 /// Timers fire in keepPainting() too: one that works on the database should skip its turn while this holds.
 bool isKeepingPainted();
+
+/// While it lives, the statements of the program's connection run beside the windows, which keep painting: for work
+/// that marks or reads many rows at once, such as counting a large print.
+class PaintingThrough {
+public:
+    PaintingThrough();
+    ~PaintingThrough();
+    Q_DISABLE_COPY_MOVE(PaintingThrough)
+
+private:
+    db::Connection& connection;
+    std::function<void(int rows)> before;
+};
 
 } // namespace ui
 

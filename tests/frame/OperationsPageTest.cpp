@@ -44,6 +44,7 @@ public:
     }
 
     using OperationsPage::shownCriteria;
+    using OperationsPage::shownWhere;
     std::optional<Rials> picked = 5;
     std::vector<Id> visited;
 
@@ -138,6 +139,25 @@ TEST_F(OperationsPageTest, FiltersCountWhileTickedAndFilled)
     EXPECT_EQ(list.column("HesabId"), QStringList{"3"});
     user.type("SearchEdit", "سه");
     EXPECT_TRUE(list->isEmpty());
+}
+
+TEST_F(OperationsPageTest, ARangeOfOneValueAsksForThatValue)
+{
+    db::execute("INSERT INTO Hesab (HesabId, HesabName) VALUES (5, '1403/12/30'), (6, '1404/12/29')");
+    // The filter, its two ends, what is listed and what is asked of the column.
+    const std::tuple<QString, QString, QString, const char*, const char*> cases[] = {
+        {"Range", "2", "2", "2", "HesabId = ?"},
+        {"Range", "2", "3", "2 3", "HesabId <= ?"},
+        {"Days", "14031230", "14031230", "5", "HesabName = ?"},
+    };
+    for (const auto& [name, start, end, expected, asked] : cases) {
+        user.tick(name + "Check");
+        user.type(name + "StartEdit", start);
+        user.type(name + "EndEdit", end);
+        EXPECT_EQ(shown(), expected) << name.toStdString() << ' ' << end.toStdString();
+        EXPECT_THAT(page.shownWhere().text().toStdString(), testing::HasSubstr(asked));
+        user.tick(name + "Check", false);
+    }
 }
 
 TEST_F(OperationsPageTest, ADateThatIsNoDayRefusesTheSearch)

@@ -1,4 +1,5 @@
-#include "boxes/records/GholakGhabzClass.h"
+#include "boxes/records/BoxReceipts.h"
+#include "db/Connection.h"
 #include "records/Holders.h"
 #include "records/ReceiptChecks.h"
 
@@ -48,7 +49,10 @@ TEST_F(BoxReceipt, EveryStateAgainstEveryOperation)
     const auto postpone = calling(&TGholakGhabz::TakhliehInFuture);
     const auto annul = calling(&TGholakGhabz::Ebtal);
     const auto decline = calling(&TGholakGhabz::Cancel);
-    const auto print = calling(&TGholakGhabz::countPrint);
+    const auto print = [](Id receipt) -> Outcome {
+        const auto counted = boxReceipts::countPrints(boxReceipts::isReceipt(receipt));
+        return counted ? Outcome(!counted->isEmpty()) : Outcome(Outcome::Failed);
+    };
     expectStateTable(line,
                      {{"count", line.pay},
                       {"empty", empty},
@@ -67,6 +71,24 @@ TEST_F(BoxReceipt, EveryStateAgainstEveryOperation)
                       {6, decline, "- - - - - 2 6 6 -"},
                       {7, line.pay, "7 - - - - 2 - 7 7"}});
     EXPECT_THAT(prompts.take(), testing::IsEmpty());
+}
+
+// However many receipts a print counts: the change of them all, and the rows of the paper.
+TEST_F(BoxReceipt, APrintCountsItsReceiptsInOneStatement)
+{
+    Id last = 0;
+    for (int receipt = 0; receipt < 3; ++receipt)
+        last = line.issue();
+    ASSERT_TRUE(TGholakGhabz(last).Takhlieh());
+    const auto statements = std::make_shared<int>(0);
+    db::connection().beforeStatement = [statements](const Sql&) { ++*statements; };
+    const auto stopCounting = qScopeGuard([] { db::connection().beforeStatement = nullptr; });
+
+    const auto paper = boxReceipts::countPrints(Sql("GholakGhabz.Year = 1403"));
+    EXPECT_EQ(*statements, 2);
+    ASSERT_TRUE(paper);
+    EXPECT_EQ(paper->size(), 3);
+    EXPECT_EQ(stored("GholakGhabzStateId, PrintNo, PrintDate"), "2|1|1405/10/05\n2|1|1405/10/05\n3|1|1405/10/05");
 }
 
 TEST_F(BoxReceipt, CountingAndReturningAreAllOrNothing)

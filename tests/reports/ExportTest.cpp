@@ -131,6 +131,36 @@ TEST_F(ExportTest, ThePdfHasTheTemplatesPaper)
     }
 }
 
+/// What the pages of a PDF say to draw, as one text.
+QByteArray drawingOf(const QString& pdf)
+{
+    const QByteArray file = readFile(pdf);
+    QByteArray drawing;
+    static const QRegularExpression stream(R"(/FlateDecode[^>]*>>\s*stream\r?\n)");
+    for (const QRegularExpressionMatch& found : stream.globalMatch(QString::fromLatin1(file))) {
+        const qsizetype start = found.capturedEnd();
+        // What qUncompress expects before the compressed data: a size, which it may exceed.
+        const QByteArray packed = QByteArray("\0\0\0\1", 4) + file.mid(start, file.indexOf("endstream", start) - start);
+        drawing += qUncompress(packed);
+    }
+    return drawing;
+}
+
+TEST_F(ExportTest, ThePdfStatesTheScaleOfTextsOnceForEachRunOfThem)
+{
+    db::Table rows({"Name"});
+    for (int row = 0; row < 40; ++row)
+        rows.append({QString("ردیف %1").arg(row)});
+    const Document document(
+        reportOf(R"({"bands": [{"band": "data", "dataset": "d", "rows": ["[Name]", "[Name]"]}]})").data("d", rows));
+    exportPdf(document, programPath("texts.pdf"));
+
+    const QByteArray drawing = drawingOf(programPath("texts.pdf"));
+    // A page has its own scale and the paper's, then the texts' one.
+    EXPECT_GE(drawing.count("BT\n"), rows.size() * 2);
+    EXPECT_LE(drawing.count(" cm\n"), 3 * document.pageCount());
+}
+
 /// Processor time, which other work on the computer does not lengthen.
 double secondsOf(const std::function<void()>& work)
 {

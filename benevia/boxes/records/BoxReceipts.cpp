@@ -1,6 +1,7 @@
 #include "boxes/records/BoxReceipts.h"
 
 #include "boxes/records/PerCapita.h"
+#include "core/VRVar.h"
 #include "donors/records/Lookups.h"
 #include "receipts/records/PeriodicReceipts.h"
 
@@ -110,8 +111,11 @@ std::optional<db::Table> countPrints(const Sql& where)
     const Sql printable = allOf({where, inState({Issued, Printed, Emptied, Counted})});
     db::Table rows;
     const Outcome counted = operation([&] {
-        for (const Id receipt : db::query(Sql("SELECT GholakGhabzId ?", from(printable))).numbers("GholakGhabzId"))
-            TGholakGhabz(receipt).countPrint();
+        // One statement: a receipt at a time would take two statements for each.
+        db::execute(Sql("UPDATE GholakGhabz SET PrintNo = COALESCE(PrintNo, 0) + 1, PrintDate = ?, EditInfo = ?,"
+                        " GholakGhabzStateId = CASE WHEN GholakGhabzStateId = ? THEN ? ELSE GholakGhabzStateId END"
+                        " WHERE GholakGhabzId IN (SELECT GholakGhabzId ?)",
+                        TodaySolarDate, TLib::UserInfo(), Issued, Printed, from(printable)));
         rows = printRows(printable);
     });
     return counted ? std::optional(rows) : std::nullopt;

@@ -160,17 +160,6 @@ Outcome TGholakGhabz::Enteghal(Id NewMamorId) const
     });
 }
 
-Outcome TGholakGhabz::countPrint() const
-{
-    return table.guarded(fGhabzId, {Issued, Printed, Emptied, Counted}, [&](const db::Row& stored) {
-        db::Columns print = printedOnceMore(stored);
-        if (stored.as<State>("GholakGhabzStateId") == Issued)
-            print.emplace_back("GholakGhabzStateId", Printed);
-        table.update(fGhabzId, print);
-        return true;
-    });
-}
-
 Outcome TGholakGhabz::Return() const
 {
     return table.guarded(fGhabzId, {}, [&](const db::Row& stored) {

@@ -54,8 +54,6 @@ public:
     Outcome TakhliehInFuture() const;
     /// Hands an issued, printed or declined receipt to another agent. Refused for the one that it has.
     Outcome Enteghal(Id NewMamorId) const;
-    /// Counts one print. An issued receipt is then printed; a printed, emptied or counted one keeps its state.
-    Outcome countPrint() const;
     /// Takes it back to printed; a count leaves the ledgers. Done, with no change, for an issued or printed one;
     /// refused for a voided one whose period has been issued again.
     Outcome Return() const;

@@ -116,11 +116,6 @@ db::Columns NewReceipt::columns(const ReceiptNumbers& numbers, const db::Row& ho
            copiedFrom(donor, fromDonor);
 }
 
-db::Columns printedOnceMore(const db::Row& receipt)
-{
-    return {{"PrintNo", receipt.number("PrintNo") + 1}, {"PrintDate", TodaySolarDate}};
-}
-
 db::Table withAmountTexts(const db::Table& receipts)
 {
     const auto worded = [](QString (*text)(Rials)) {

@@ -47,9 +47,6 @@ struct NewReceipt {
     db::Columns columns(const ReceiptNumbers& numbers, const db::Row& holder) const;
 };
 
-/// The columns that count one more print of a stored receipt.
-db::Columns printedOnceMore(const db::Row& receipt);
-
 /// The rows with their `Amount` in figures and in words, as `AmountStr` and `AmountFarsiStr`, which the templates are
 /// offered. Both are empty for a receipt without an amount.
 db::Table withAmountTexts(const db::Table& receipts);

@@ -20,6 +20,19 @@ db::Columns setAside(const db::Row& receipt, EshterakGhabzState state, const QSt
             {"Cmnt", QString(comment + QString::number(receipt.number("Amount")))}};
 }
 
+/// What a payment brings back for its ledgers and its message, the same for every receipt of a batch: written once
+/// for each branch.
+const Sql& paidColumns()
+{
+    static std::map<int, Sql> written;
+    if (const auto known = written.find(CurrentBranchId); known != written.end())
+        return known->second;
+    Sql columns("EshterakId, Amount, Year, (SELECT PersonId FROM Eshterak"
+                " WHERE Eshterak.EshterakId = EshterakGhabz.EshterakId) AS PersonId, ?, ?",
+                ledgerKeyColumns(), smsEventSwitch("EshterakGhabzPardakht"));
+    return written.emplace(CurrentBranchId, std::move(columns)).first->second;
+}
+
 } // namespace
 
 TEshterakGhabz::TEshterakGhabz(Id id)
@@ -80,10 +93,7 @@ Outcome TEshterakGhabz::payAsListed(Id receipt, Id agent, const Payment& payment
              {"PardakhtTypeId", nullIfZero(payment.PardakhtTypeId)},
              {"VosoolUserId", payment.VosoolUserId},
              {"Cmnt", payment.PardakhtCmnt}},
-            Sql("EshterakGhabzStateId IN (?) AND COALESCE(MamorId, 0) = ?", listOf(openStates), agent),
-            Sql("EshterakId, Amount, Year, (SELECT PersonId FROM Eshterak"
-                " WHERE Eshterak.EshterakId = EshterakGhabz.EshterakId) AS PersonId, ?, ?",
-                ledgerKeyColumns(), smsEventSwitch("EshterakGhabzPardakht")));
+            Sql("EshterakGhabzStateId IN (?) AND COALESCE(MamorId, 0) = ?", listOf(openStates), agent), paidColumns());
         if (!paid) {
             const db::Row stored = table.find(receipt);
             if (stored && std::ranges::count(openStates, stored["EshterakGhabzStateId"]) > 0)

@@ -65,6 +65,8 @@ void paintPicture(QPainter& painter, const QImage& image, const QRectF& box)
 void ObjectPainter::paint(QPainter& painter, const Object& object, const QRectF& box, const Text& text,
                           const QImage& picture)
 {
+    if (object.kind != ObjectKind::Text || object.style.fill.isValid() || object.style.frame != 0)
+        finish(painter);
     if (object.kind == ObjectKind::Line) {
         paintLine(painter, object.style, box);
         return;
@@ -73,7 +75,13 @@ void ObjectPainter::paint(QPainter& painter, const Object& object, const QRectF&
     if (object.kind == ObjectKind::Picture)
         paintPicture(painter, picture.isNull() ? ownPicture(object) : picture, box);
     else if (object.kind == ObjectKind::Text && !text.string.isEmpty())
-        shape(object, text, box.size()).draw(painter, box);
+        shape(object, text, box.size()).draw(painter, box, paper ? *paper : *(paper = painter.transform()));
+}
+
+void ObjectPainter::finish(QPainter& painter)
+{
+    if (paper)
+        painter.setTransform(*std::exchange(paper, std::nullopt));
 }
 
 size_t qHash(const ObjectPainter::Shape& shape, size_t seed)

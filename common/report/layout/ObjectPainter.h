@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QImage>
 
+#include <optional>
 #include <unordered_map>
 
 namespace report {
@@ -16,9 +17,12 @@ namespace report {
 /// while it lives.
 class ObjectPainter {
 public:
-    /// A null `picture` stands for the object's own.
+    /// A null `picture` stands for the object's own. After a text the painter stays in the text's own units until
+    /// the next object that is not a bare text, or `finish`.
     void paint(QPainter& painter, const Object& object, const QRectF& box, const Text& text,
                const QImage& picture = {});
+    /// Gives the painter its transform in millimetres again.
+    void finish(QPainter& painter);
 
 private:
     struct Shape {
@@ -35,6 +39,8 @@ private:
 
     std::unordered_map<const Object*, Shaped> shapedTexts;
     std::unordered_map<const Object*, QImage> pictures;
+    /// The painter's transform in millimetres, while it is in the units of a text.
+    std::optional<QTransform> paper;
 };
 
 /// Where a rectangle of a band lies on the paper, when the band starts at `top`.

@@ -132,29 +132,37 @@ double TextBlock::height() const
 
 void TextBlock::draw(QPainter& painter, const QRectF& box) const
 {
+    const QTransform paper = painter.transform();
+    draw(painter, box, paper);
+    painter.setTransform(paper);
+}
+
+void TextBlock::draw(QPainter& painter, const QRectF& box, const QTransform& paper) const
+{
     const double top = box.top() + (box.height() - height()) * int(style.verticalAlign) / 2;
-    const QTransform before = painter.transform();
     const double factor = scale / unitsPerMillimetre;
-    painter.setTransform(QTransform(factor, 0, 0, factor, box.left() + style.padding, top) * before);
+    // A PDF writes the painter's whole state again at each change of its transform.
+    if (const QTransform units = QTransform::fromScale(factor, factor) * paper; painter.transform() != units)
+        painter.setTransform(units);
+    const QPointF origin = QPointF(box.left() + style.padding, top) / factor;
     // In SVG glyphs become outlines, which are bulky; but text would show its brackets the wrong way round.
     if (painter.paintEngine()->type() == QPaintEngine::SVG &&
         std::ranges::none_of(layout.text(), [](QChar c) { return c.hasMirrored(); })) {
         painter.setPen(style.color);
-        layout.draw(&painter, {});
+        layout.draw(&painter, origin);
     } else {
-        drawGlyphs(painter);
+        drawGlyphs(painter, origin);
     }
-    painter.setTransform(before);
 }
 
-void TextBlock::drawGlyphs(QPainter& painter) const
+void TextBlock::drawGlyphs(QPainter& painter, const QPointF& origin) const
 {
     // The layout itself would draw piece by piece wherever the script changes, which is much slower into a PDF.
     if (runs.isEmpty())
         runs = layout.glyphRuns();
     for (const QGlyphRun& run : std::as_const(runs)) {
         painter.setPen(style.highlight && run.rawFont().weight() > QFont::Medium ? palette::ink : style.color);
-        painter.drawGlyphRun({}, run);
+        painter.drawGlyphRun(origin, run);
     }
 }
 

@@ -33,11 +33,14 @@ public:
     double height() const;
     /// The painter's unit is the millimetre.
     void draw(QPainter& painter, const QRectF& box) const;
+    /// The same, given `paper`, the painter's transform in millimetres, and leaves the painter in the text's own
+    /// units: texts of one size that follow each other then share them.
+    void draw(QPainter& painter, const QRectF& box, const QTransform& paper) const;
 
 private:
     /// Returns the width of the widest line.
     double wrap(double width);
-    void drawGlyphs(QPainter& painter) const;
+    void drawGlyphs(QPainter& painter, const QPointF& origin) const;
 
     Style style;
     QTextLayout layout;

@@ -138,7 +138,13 @@ Filter& Filters::range(const QString& name, const QString& caption, const QStrin
     filter.line.push_back(ui::Text("تا", ui::TextRole::Caption));
     const Field& to = addTyped(filter, "EndEdit", typed);
     filter.words = [&] { return fromTo(from, to); };
-    return finish(filter, [&, column] { return allOf({related(column, ">=", from), related(column, "<=", to)}); });
+    return finish(filter, [&, column] {
+        // A range of one value asks for it: PostgreSQL can then keep one plan for every value, where for a range of
+        // values unknown it must expect a good part of a grown table and plan again at each run.
+        if (!from.isEmpty() && from.value() == to.value())
+            return related(column, "=", from);
+        return allOf({related(column, ">=", from), related(column, "<=", to)});
+    });
 }
 
 Filter& Filters::between(const QString& name, const QString& caption, const QString& column, Typed typed)

@@ -14,19 +14,13 @@ constexpr auto dataset = "GhabzDBDataset";
 
 bool printBoxReceipts(const Sql& where, PrintTo outlet)
 {
-    auto paper = report::Report::file(BoxReceiptTemplate);
-    const std::optional<db::Table> receipts = boxReceipts::countPrints(where);
-    if (!receipts)
+    const auto paper = countedPaper(BoxReceiptTemplate, dataset, [&] { return boxReceipts::countPrints(where); });
+    if (!paper)
         return false;
-    if (receipts->isEmpty()) {
-        showError(NotPrintableText);
-        return false;
-    }
-    paper.data(dataset, *receipts);
     if (outlet == PrintTo::Printer)
-        report::print(paper, {.collate = false});
+        report::print(*paper, {.collate = false});
     else
-        report::preview(paper);
+        report::preview(*paper);
     return true;
 }
 

@@ -5,8 +5,26 @@
 #include "frame/screens/dialogs/ReportOption.h"
 #include "receipts/screens/periodic/PrintChecks.h"
 #include "report/windows/Output.h"
+#include "ui/Overlays.h"
 #include "ui/Screens.h"
 #include "ui/patterns/Filters.h"
+
+std::optional<report::Report> countedPaper(const QString& file, const QString& dataset,
+                                           const std::function<std::optional<db::Table>()>& count)
+{
+    report::Report paper = report::Report::file(file);
+    const std::optional<db::Table> receipts = [&] {
+        const ui::PaintingThrough painting;
+        return count();
+    }();
+    if (!receipts)
+        return {};
+    if (receipts->isEmpty()) {
+        showError(NotPrintableText);
+        return {};
+    }
+    return paper.data(dataset, *receipts);
+}
 
 bool previewUnder(const QString& proposedTitle, const QString& proposedFooter, report::Report report)
 {

@@ -1,6 +1,5 @@
 #include "subscriptions/screens/receipts/ReceiptPrint.h"
 
-#include "core/Prompts.h"
 #include "receipts/screens/periodic/ListPrints.h"
 #include "receipts/screens/periodic/PrintChecks.h"
 #include "report/windows/Output.h"
@@ -8,24 +7,16 @@
 
 namespace {
 
-std::optional<report::Report> countedPaper(const Sql& where, ghabz::PaperShows shows)
+std::optional<report::Report> paperOf(const Sql& where, ghabz::PaperShows shows)
 {
-    report::Report paper = report::Report::file(ReceiptTemplate);
-    const std::optional<db::Table> receipts = ghabz::countPrints(where, shows);
-    if (!receipts)
-        return {};
-    if (receipts->isEmpty()) {
-        showError(NotPrintableText);
-        return {};
-    }
-    return paper.data("GhabzDBDataset", *receipts);
+    return countedPaper(ReceiptTemplate, "GhabzDBDataset", [&] { return ghabz::countPrints(where, shows); });
 }
 
 } // namespace
 
 bool printReceipt(Id receipt)
 {
-    const auto paper = countedPaper(ghabz::isReceipt(receipt), ghabz::PaperShows::EarlierPrints);
+    const auto paper = paperOf(ghabz::isReceipt(receipt), ghabz::PaperShows::EarlierPrints);
     if (paper)
         report::print(*paper, {.collate = false});
     return paper.has_value();
@@ -33,7 +24,7 @@ bool printReceipt(Id receipt)
 
 bool previewReceipts(const Sql& where, ghabz::PaperShows shows)
 {
-    const auto paper = countedPaper(where, shows);
+    const auto paper = paperOf(where, shows);
     if (paper)
         report::preview(*paper);
     return paper.has_value();
