@@ -136,3 +136,4 @@ CREATE TABLE VoucherExport (
     PRIMARY KEY (Package, AccTypeId, GhabzID)
 );
 CREATE INDEX VoucherExport_Document ON VoucherExport (Package, Document);
+CREATE INDEX VoucherExport_Going ON VoucherExport (Package, Going); -- the few marks still going among all

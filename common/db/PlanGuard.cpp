@@ -32,6 +32,16 @@ const QStringList growingTables = {
     // What the accounting packages have been given.
     "VoucherExport"};
 
+const QHash<QString, QStringList> kinds = {{"SMSSend", {"ObjectName", "PartName"}},
+                                           {"Log", {"TableIdName"}},
+                                           {"LogData", {"TableName"}},
+                                           {"LogCall", {"TableName"}},
+                                           {"YadAvari", {"AccTypeId"}},
+                                           {"PersonAcc", {"AccTypeId"}},
+                                           {"MamorAcc", {"AccTypeId"}},
+                                           {"Etebary", {"AccTypeId"}},
+                                           {"VoucherExport", {"Package", "AccTypeId"}}};
+
 const std::vector<WholeRead> wholeReads = {
     // Rare work of the administrator.
     {R"(\w+)",
@@ -263,6 +273,32 @@ QHash<QString, QString> tablesByAlias(const QString& statement)
     return tables;
 }
 
+/// Whether the condition of an index read, as a plan writes it, tests only columns of `kinds`.
+bool testsOnlyKinds(const QString& table, const QString& condition)
+{
+    const QStringList ofTable = kinds.value(table);
+    // Names, less the values, the tables that qualify them, the casts and the words between them.
+    static const QRegularExpression name(R"('(?:[^']|'')*'|::\w+|\b[A-Za-z_]\w*\b(?!\.))");
+    static const QStringList words{"AND", "OR", "NOT", "IN", "IS", "NULL", "ANY", "ARRAY", "varying"};
+    bool tested = false;
+    for (const auto& match : name.globalMatch(condition)) {
+        const QString word = match.captured();
+        if (word.startsWith('\'') || word.startsWith(':') || words.contains(word, Qt::CaseInsensitive))
+            continue;
+        if (!ofTable.contains(word, Qt::CaseInsensitive))
+            return false;
+        tested = true;
+    }
+    return tested;
+}
+
+/// Whether PostgreSQL reads an index by nothing but the presence of its values, as for a MIN or a MAX.
+bool testsOnlyPresence(const QString& condition)
+{
+    static const QRegularExpression comparison(R"([=<>~]|\bANY\b|\bIS NULL\b)");
+    return condition.contains("IS NOT NULL") && !condition.contains(comparison);
+}
+
 bool isPlanned(const QString& statement)
 {
     static const QRegularExpression planned(R"((?i)^\s*\(*\s*(SELECT|WITH|INSERT|UPDATE|DELETE|REPLACE|VALUES)\b)");
@@ -286,11 +322,18 @@ std::vector<Fault> sqliteFaults(Connection& connection, const Sql& statement)
         const QString detail = row.text("detail");
         steps << detail;
         const auto match = step.match(detail);
-        if (!match.hasMatch() || (match.captured(1) == "SEARCH" && !match.captured(3).contains("AUTOMATIC")) ||
-            (isLargestKey && match.captured(3).contains("INDEX")))
+        if (!match.hasMatch() || (isLargestKey && match.captured(3).contains("INDEX")))
             continue;
         const QString table =
             schemaName(isGrowing(match.captured(2)) ? match.captured(2) : aliases.value(match.captured(2).toLower()));
+        const QString how = match.captured(3); // such as " USING INDEX i (a=? AND b>?) LEFT-JOIN"
+        static const QRegularExpression lastCondition(R"(\(([^()]*)\)[^()]*$)");
+        const QString condition = lastCondition.match(how).captured(1);
+        // A search by no condition walks an index for a MIN or a MAX, and tests the statement's filter on each entry.
+        static const QRegularExpression filtered(R"((?i)\bWHERE\b)");
+        const bool walks = condition.isEmpty() && statement.text().contains(filtered);
+        if (match.captured(1) == "SEARCH" && !how.contains("AUTOMATIC") && !testsOnlyKinds(table, condition) && !walks)
+            continue;
         if (!table.isEmpty() && !read.contains(table))
             read << table;
     }
@@ -300,17 +343,79 @@ std::vector<Fault> sqliteFaults(Connection& connection, const Sql& statement)
     return faults;
 }
 
+/// Whether a bitmap holds a whole index: one read with no condition, unless a bitmap that it is combined with
+/// narrows it.
+bool isWholeBitmap(const QJsonObject& node)
+{
+    const QString type = node["Node Type"].toString();
+    const QJsonArray children = node["Plans"].toArray();
+    const auto whole = [](const QJsonValue& child) { return isWholeBitmap(child.toObject()); };
+    if (type == "Bitmap Index Scan")
+        return !node.contains("Index Cond");
+    if (type == "BitmapAnd")
+        return std::all_of(children.begin(), children.end(), whole);
+    return std::any_of(children.begin(), children.end(), whole);
+}
+
+/// The first column of a PostgreSQL index; empty where it is an expression, which plans write in their own way.
+QString leadingColumn(Connection& connection, const QString& index)
+{
+    static QHash<QString, QString> known;
+    if (!known.contains(index)) {
+        const Table found = connection.queryAside(
+            Sql("SELECT a.attname FROM pg_index i JOIN pg_class c ON c.oid = i.indexrelid"
+                " LEFT JOIN pg_attribute a ON a.attrelid = i.indrelid AND a.attnum = i.indkey[0] WHERE c.relname = ?",
+                index));
+        known.insert(index, found.isEmpty() ? QString() : found[0].text("attname"));
+    }
+    return known.value(index);
+}
+
+/// Whether an index read tests the first column of its index: PostgreSQL also reads an index whole to test a later
+/// column of each entry.
+bool testsItsLead(Connection& connection, const QJsonObject& node)
+{
+    const QString lead = leadingColumn(connection, node["Index Name"].toString());
+    return lead.isEmpty() ||
+           node["Index Cond"].toString().contains(QRegularExpression("\\b" + QRegularExpression::escape(lead) + "\\b"));
+}
+
+/// Whether a bitmap heap scan's bitmap reads an index past its first column.
+bool readsPastTheLead(Connection& connection, const QJsonObject& node)
+{
+    for (const QJsonValue child : node["Plans"].toArray()) {
+        const QJsonObject bitmap = child.toObject();
+        if ((bitmap["Node Type"] == "Bitmap Index Scan" && bitmap.contains("Index Cond") &&
+             !testsItsLead(connection, bitmap)) ||
+            readsPastTheLead(connection, bitmap))
+            return true;
+    }
+    return false;
+}
+
 /// An index read in its order with no condition stops at once under a limit, unless it filters its rows.
-void postgresFaultsOf(const QJsonObject& node, bool limited, QStringList& read)
+void postgresFaultsOf(Connection& connection, const QJsonObject& node, bool limited, QStringList& read)
 {
     const QString type = node["Node Type"].toString();
     const QString table = node["Relation Name"].toString();
-    const bool wholeIndex = (type == "Index Scan" || type == "Index Only Scan") && !node.contains("Index Cond") &&
+    const bool wholeIndex = (type == "Index Scan" || type == "Index Only Scan") &&
+                            (!node.contains("Index Cond") || testsOnlyPresence(node["Index Cond"].toString())) &&
                             (!limited || node.contains("Filter"));
-    if ((type == "Seq Scan" || wholeIndex) && isGrowing(table) && !read.contains(schemaName(table)))
+    // Not the inner side of a join, where PostgreSQL may read a small table so once for all the outer rows.
+    const bool inner = node["Parent Relationship"] == "Inner";
+    const bool pastItsLead = (type == "Index Scan" || type == "Index Only Scan") && !inner &&
+                             node.contains("Index Cond") && !testsItsLead(connection, node);
+    // A join may hash a small table's every row from such a bitmap; a filter of its rows shows that no index served.
+    const bool wholeBitmap = type == "Bitmap Heap Scan" && node.contains("Filter") &&
+                             isWholeBitmap(node["Plans"].toArray().first().toObject());
+    const QString condition = node[type == "Bitmap Heap Scan" ? "Recheck Cond" : "Index Cond"].toString();
+    const bool byKinds = testsOnlyKinds(schemaName(table), condition);
+    const bool pastTheLeads = type == "Bitmap Heap Scan" && !inner && readsPastTheLead(connection, node);
+    if ((type == "Seq Scan" || wholeIndex || wholeBitmap || byKinds || pastItsLead || pastTheLeads) &&
+        isGrowing(table) && !read.contains(schemaName(table)))
         read << schemaName(table);
     for (const QJsonValue child : node["Plans"].toArray())
-        postgresFaultsOf(child.toObject(), type == "Limit", read);
+        postgresFaultsOf(connection, child.toObject(), type == "Limit", read);
 }
 
 /// The server prepares no EXPLAIN, so the values stand in the text, as the driver writes them.
@@ -374,7 +479,7 @@ std::vector<Fault> postgresFaults(Connection& connection, const Sql& statement)
     QStringList read;
     const QJsonArray plans = QJsonDocument::fromJson(plan[0].at(0).text().toUtf8()).array();
     for (const QJsonValue each : plans)
-        postgresFaultsOf(each.toObject()["Plan"].toObject(), false, read);
+        postgresFaultsOf(connection, each.toObject()["Plan"].toObject(), false, read);
     if (read.isEmpty())
         return {};
 

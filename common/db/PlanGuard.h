@@ -2,6 +2,7 @@
 
 #include "db/Sql.h"
 
+#include <QHash>
 #include <QStringList>
 #include <functional>
 
@@ -17,6 +18,10 @@ namespace plans {
 
 /// The tables that grow with the years, as the schema names them.
 extern const QStringList growingTables;
+
+/// The columns of growing tables that tell only a row's kind (the record or line that it belongs to, a package): the
+/// rows of every year share their few values, so that an index read by them alone reads the table.
+extern const QHash<QString, QStringList> kinds;
 
 /// Statements that read a growing table whole on purpose.
 struct WholeRead {

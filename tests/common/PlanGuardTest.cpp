@@ -31,6 +31,23 @@ TEST_F(PlanGuard, NamesEachGrowingTableThatNoIndexServesHoweverSmall)
          {"logdata"}},
         // A whole index read for its order is no better than reading the table.
         {"SELECT * FROM Person ORDER BY Family, Name", {"person"}},
+        {Sql("SELECT (SELECT COUNT(*) FROM GholakGroupDetails D WHERE D.GholakGroupId + 0 = G.GholakGroupId) "
+             "FROM GholakGroup G WHERE GholakGroupId = ?",
+             2),
+         {"gholakgroupdetails"}},
+        // Nor a MIN or a MAX that walks an index of its own column until a row passes the filter.
+        {Sql("SELECT MAX(Date) FROM Arzyaby WHERE RefId + 0 = ?", 1), {"arzyaby"}},
+        {Sql("SELECT MAX(Date) FROM Arzyaby WHERE RefId = ?", 1), {}},
+        // SQLite builds an automatic index by reading the table whole.
+        {"SELECT BranchName, Message FROM Branch JOIN SMSSend ON SMSSend.Message = Branch.BranchName", {"smssend"}},
+        // Nor one that tests a later column of each entry of an index, as PostgreSQL may.
+        {Sql("SELECT SMSId FROM SMSSend WHERE Send + 0 = ? AND Date IN (?, ?)", 0, "1403/01/01", "1403/01/02"),
+         {"smssend"}},
+        // Nor is one by the kind of a row alone, which the rows of every year share.
+        {Sql("SELECT * FROM SMSSend WHERE ObjectName = ? AND Message = ?", "Person", "x"), {"smssend"}},
+        {Sql("SELECT * FROM SMSSend WHERE ObjectId = ? AND ObjectName = ?", 101, "Person"), {}},
+        {Sql("SELECT * FROM VoucherExport WHERE Package = ? AND GhabzID + 0 = ?", 1, 101), {"voucherexport"}},
+        {Sql("SELECT * FROM VoucherExport WHERE Package = ? AND AccTypeId = ? AND GhabzID = ?", 1, 2, 101), {}},
     };
     for (const auto& [statement, readWhole] : cases)
         EXPECT_EQ(tablesReadWhole(statement), readWhole) << statement.text().toStdString();
@@ -76,6 +93,9 @@ TEST_F(PlanGuard, ListsAWholeReadByItsWholeShapeAndTheColumnsThatItsFiltersTest)
         {"YadAvari", reminders + "WHERE (YadAvari.UserId = ?) AND (YadAvari.Date = ?) ORDER BY YadAvariId", false},
         {"YadAvari", reminders + "WHERE (YadAvari.UserId = ?) ORDER BY Date", false},
         {"SMSSend", reminders + "WHERE (YadAvari.UserId = ?) ORDER BY YadAvariId", false},
+        // Before a code is deleted, each column that may name it is looked through, and nothing else.
+        {"SMSSend", "SELECT 1 FROM SMSSend WHERE SMSSend.SMSLine = 3 LIMIT 1", true},
+        {"SMSSend", "SELECT 1 FROM SMSSend WHERE SMSSend.SMSLine = 3 AND SMSSend.Mobile = '0912' LIMIT 1", false},
     };
     for (const auto& [table, statement, listed] : cases)
         EXPECT_EQ(db::plans::isListed({table, statement, {}}), listed) << statement.toStdString();

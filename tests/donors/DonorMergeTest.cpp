@@ -4,6 +4,7 @@
 #include "donors/records/Merge.h"
 #include "donors/records/PersonClass.h"
 #include "donors/screens/merge/Edgham.h"
+#include "support/PlanWatch.h"
 #include "support/ui/GridDriver.h"
 #include "support/ui/UiTest.h"
 
@@ -54,6 +55,8 @@ TEST_F(DonorMerge, IsServedByIndexesAndWithoutOneThePlanGuardNamesItsStatementAn
     {
         const testing::ScopedFakeTestPartResultReporter reporter(
             testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        // The process's guard judges each statement once, and an earlier test may have merged with the index.
+        const PlanWatch judgingAfresh;
         EXPECT_TRUE(mergeDonors(101, 4001));
     }
     ASSERT_EQ(failures.size(), 1);

@@ -111,11 +111,9 @@ TEST_P(Gateway, AMessageThatMayHaveGoneOutIsNeverSentAgainByItself)
         {{R"({"other":1})"}, "خوانا نیست"},
         {{"Bad gateway", 502}, "502"},
         {{GetParam().acceptance, 200, Delivery::CutShort}, "برقرار نشد"},
-        {{.delivery = Delivery::Never}, "در زمان مقرر"},
+        {{.delivery = Delivery::GivenUp}, "در زمان مقرر"},
     };
     for (const auto& [answer, explanation] : cases) {
-        if (answer.delivery == Delivery::Never)
-            http::patience = std::chrono::milliseconds(100);
         provider.handler = [&](const auto&) { return answer; };
         const Id message = queue();
         EXPECT_EQ(DirectSend(message, line, false), SmsResult::Failed);

@@ -5,6 +5,8 @@
 #include "core/VRVar.h"
 #include "db/Connection.h"
 
+#include <QScopeGuard>
+
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -58,6 +60,21 @@ void DatabaseTest::failStatement(int nth)
         statementFailed_ = true;
         throw DatabaseError(DatabaseError::Kind::Other, "Failed on purpose: " + statement.text());
     };
+}
+
+QStringList statementsOf(const std::function<void()>& action)
+{
+    db::Connection& connection = db::connection();
+    QStringList statements;
+    std::function<void(const Sql&)> outer = connection.beforeStatement;
+    connection.beforeStatement = [&](const Sql& statement) {
+        statements << statement.text().simplified();
+        if (outer)
+            outer(statement);
+    };
+    const auto restore = qScopeGuard([&] { connection.beforeStatement = std::move(outer); });
+    action();
+    return statements;
 }
 
 void DatabaseTest::failCommitOnce(std::function<bool()> when)

@@ -58,6 +58,11 @@ inline auto containing(const QString& part)
     return testing::Truly([part](const QString& text) { return text.contains(part); });
 }
 
+/// The statements that the program's connection is sent while `action` runs, in their order. A count that grows with
+/// the rows that an action handles shows a statement run once for each row, where one could have served them all: a
+/// count is a plan, not a time.
+QStringList statementsOf(const std::function<void()>& action);
+
 /// The rows of a query, one text each with "|" between the cells: `EXPECT_EQ(rows("..."), QStringList({"1|NULL"}))`.
 QStringList rows(const Sql& query);
 /// Whether the file or folder is there and nobody but its owner may read it or enter it.

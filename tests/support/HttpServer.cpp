@@ -1,5 +1,8 @@
 #include "support/HttpServer.h"
 
+#include <QCoreApplication>
+#include <QNetworkReply>
+#include <QPointer>
 #include <QTcpSocket>
 #include <gtest/gtest.h>
 
@@ -24,9 +27,34 @@ std::optional<HttpServer::Request> parseRequest(const QByteArray& received)
     return request;
 }
 
+/// Notes each reply of the process as its first event reaches it.
+class ReplyWatch : public QObject {
+public:
+    ReplyWatch() { QCoreApplication::instance()->installEventFilter(this); }
+
+    void giveUpWaiting()
+    {
+        for (const QPointer<QNetworkReply>& reply : std::exchange(replies_, {})) {
+            if (reply && !reply->isFinished())
+                QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent*) override
+    {
+        if (auto* reply = qobject_cast<QNetworkReply*>(watched); reply && !replies_.contains(reply))
+            replies_ << reply;
+        return false;
+    }
+
+private:
+    QList<QPointer<QNetworkReply>> replies_;
+};
+
 } // namespace
 
-HttpServer::HttpServer()
+HttpServer::HttpServer() : replies_(std::make_unique<ReplyWatch>())
 {
     EXPECT_TRUE(listener_.listen(QHostAddress::LocalHost));
     QObject::connect(&listener_, &QTcpServer::newConnection, &listener_, [this] {
@@ -54,7 +82,9 @@ void HttpServer::serve(QTcpSocket* client)
     requests_.push_back(*request);
 
     const auto [body, status, delivery] = answerTo(*request);
-    if (delivery == Answer::Delivery::Never)
+    if (delivery == Answer::Delivery::GivenUp)
+        static_cast<ReplyWatch&>(*replies_).giveUpWaiting();
+    if (delivery == Answer::Delivery::Never || delivery == Answer::Delivery::GivenUp)
         return;
     client->write("HTTP/1.1 " + QByteArray::number(status) +
                   " Answer\r\nConnection: close\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n");

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
 
 /// A web server on a free local port that records requests and plays answers. It runs on the test's own thread, so
@@ -19,7 +20,10 @@ public:
     };
 
     struct Answer {
-        enum class Delivery { Whole, CutShort, Never };
+        /// `Never` leaves the client to wait out its patience. `GivenUp` makes it stop waiting as soon as the whole
+        /// request is here, as it does at the end of its patience, so that a loaded machine cannot end the wait
+        /// before the request arrives.
+        enum class Delivery { Whole, CutShort, Never, GivenUp };
 
         QByteArray body;
         int status = 200;
@@ -44,6 +48,7 @@ private:
     Answer answerTo(const Request& request);
 
     QTcpServer listener_;
+    std::unique_ptr<QObject> replies_; ///< Sees the replies that the process waits for.
     std::deque<Answer> script_;
     std::vector<Request> requests_;
 };

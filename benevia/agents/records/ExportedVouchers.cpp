@@ -125,8 +125,10 @@ bool exportedVouchers::isNamed(VoucherPackage package, const Value& document)
 
 Id exportedVouchers::highestGoing(VoucherPackage package)
 {
+    // From the index of the marks going, not from all that the package was ever given; as a range, which leads
+    // PostgreSQL to that index rather than to the package's documents.
     const db::Table going = db::query(Sql("SELECT AccTypeId, GhabzID, Document, Going FROM VoucherExport WHERE "
-                                          "Package = ? AND Going IS NOT NULL",
+                                          "Package = ? AND Going > ''",
                                           static_cast<int>(package)));
     Id highest = 0;
     for (const db::Row& mark : going) {

@@ -29,12 +29,24 @@ void require(Id donor)
         throw Refusal(missingText(donor));
 }
 
+namespace {
+
+const QString withTitles = "SELECT Person.*, PreNameText, PostNameText FROM Person"
+                           " LEFT JOIN PreNames ON PreNames.PreNameId = Person.PreNameId"
+                           " LEFT JOIN PostNames ON PostNames.PostNameId = Person.PostNameId";
+
+} // namespace
+
 db::Row read(Id donor)
 {
-    return db::queryRow(Sql("SELECT Person.*, PreNameText, PostNameText FROM Person"
-                            " LEFT JOIN PreNames ON PreNames.PreNameId = Person.PreNameId"
-                            " LEFT JOIN PostNames ON PostNames.PostNameId = Person.PostNameId WHERE PersonId = ?",
-                            donor));
+    return db::queryRow(Sql(withTitles + " WHERE PersonId = ?", donor));
+}
+
+db::Table readEach(std::vector<qint64> donors)
+{
+    std::ranges::sort(donors);
+    donors.erase(std::unique(donors.begin(), donors.end()), donors.end());
+    return donors.empty() ? db::Table() : db::query(Sql(withTitles + " WHERE PersonId IN (?)", listOf(donors)));
 }
 
 QString fullName(const db::Row& donor)

@@ -18,6 +18,8 @@ inline const QStringList addressColumns{"Address", "HomeAddr", "OfficeAddr"};
 
 /// The `Person` row with `PreNameText` and `PostNameText`, or the missing row.
 db::Row read(Id donor);
+/// As `read` does, in one statement for all of them; a donor who is not there has no row.
+db::Table readEach(std::vector<qint64> donors);
 /// The name and the family of such a row.
 QString fullName(const db::Row& donor);
 /// The same between the prefix and the suffix.

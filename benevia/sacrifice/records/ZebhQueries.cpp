@@ -55,8 +55,13 @@ db::Table withPrintTexts(const db::Table& receipts, const QString& meat)
 
 db::Table withTitledNames(const db::Table& receipts)
 {
-    return receipts.withColumn(
-        "PersonFullName", [](const db::Row& row) { return donors::titledName(donors::read(row.number("PersonId"))); });
+    // One read serves the donors of all the rows.
+    QHash<Id, QString> names;
+    for (const db::Row& donor : donors::readEach(receipts.numbers("PersonId")))
+        names.insert(donor.number("PersonId"), donors::titledName(donor));
+    return receipts.withColumn("PersonFullName", [names](const db::Row& row) {
+        return names.value(row.number("PersonId"), donors::titledName(db::Row()));
+    });
 }
 
 } // namespace zebh
