@@ -101,6 +101,17 @@ TEST_F(SubscriptionRun, NoReceiptIsLeftWithoutItsLine)
     EXPECT_EQ(stored(next, "ZebhGhabzStateId"), "1");
 }
 
+TEST_F(SubscriptionRun, AReceiptCopiesItsDonorsContactsFromTheStatementThatReadsItsSubscription)
+{
+    const zebh::BilledPeriod period{1405, 1, 11, "بهمن"};
+    db::execute("UPDATE SMSAuto SET Active = 0");
+    db::update("Person", {{"Tell", "021-1"}, {"Mobile", "0912"}, {"Address", "کوچه یک"}}, equals("PersonId", 101));
+    const QStringList statements = statementsOf([&] { EXPECT_TRUE(period.bill(1)); });
+    EXPECT_EQ(issued("PersonId, Tell, Mobile, Address"), QStringList{"101|021-1|0912|کوچه یک"});
+    // The receipt's own transaction only makes sure that he is still there.
+    EXPECT_EQ(statements.filter("FROM Person "), QStringList{"SELECT 1 FROM Person WHERE PersonId = ? LIMIT 1"});
+}
+
 TEST_F(SubscriptionRun, ThePrintsSayWhatTheyLack)
 {
     list("5000", "");

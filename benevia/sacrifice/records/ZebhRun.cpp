@@ -1,7 +1,6 @@
 #include "sacrifice/records/ZebhRun.h"
 
 #include "core/VRVar.h"
-#include "donors/records/Donors.h"
 #include "donors/records/Lookups.h"
 #include "sacrifice/records/ZebhGhabzClass.h"
 #include "sacrifice/records/ZebhSubscriptions.h"
@@ -27,9 +26,9 @@ TZebhOrder orderOf(const db::Row& subscription)
     return order;
 }
 
+/// The `subscription` brings its donor's contacts with it, as they are in the receipt's own transaction.
 TZebhGhabz receiptOf(const db::Row& subscription, const BilledPeriod& period, Rials amount)
 {
-    const db::Row donor = donors::read(subscription.number("PersonId"));
     TZebhGhabz receipt;
     receipt.Add();
     receipt.Year = period.year;
@@ -41,10 +40,10 @@ TZebhGhabz receiptOf(const db::Row& subscription, const BilledPeriod& period, Ri
     receipt.MamorId = subscription.number("MamorTahvilId");
     receipt.Amount = receipt.AmountCreate = amount;
     receipt.Number = 1;
-    receipt.PersonId = donor.number("PersonId");
-    receipt.Tell = donor.text("Tell");
-    receipt.Mobile = donor.text("Mobile");
-    receipt.Address = donor.text("Address");
+    receipt.PersonId = subscription.number("PersonId");
+    receipt.Tell = subscription.text("DonorTell");
+    receipt.Mobile = subscription.text("DonorMobile");
+    receipt.Address = subscription.text("DonorAddress");
     return receipt;
 }
 

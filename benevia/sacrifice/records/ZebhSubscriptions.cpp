@@ -27,7 +27,8 @@ Outcome switchState(Id subscription, bool active, const db::Columns& columns)
 
 Sql subscriptions(const Sql& where, const Sql& order)
 {
-    return Sql(R"(SELECT ZebhEshterak.*, Person.Name, Person.Family, Person.FatherName, GhabzTypeName, ZebhBabatName,
+    return Sql(R"(SELECT ZebhEshterak.*, Person.Name, Person.Family, Person.FatherName, Person.Tell AS DonorTell,
+                         Person.Mobile AS DonorMobile, Person.Address AS DonorAddress, GhabzTypeName, ZebhBabatName,
                          AnimalTypeName, HazfTypeName, StreetName, Street.MamorTahvilId,
                          ? AS Mamor, ? AS MamorSabt, ? AS MamorHazf
                   FROM ZebhEshterak

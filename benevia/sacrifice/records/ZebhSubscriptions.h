@@ -5,9 +5,9 @@
 /// Reading, opening, ending and reviving the periodic subscriptions. `TZebhEshterak` changes their terms.
 namespace zebh {
 
-/// Whole rows of `ZebhEshterak` with the names behind their keys, the donor's Name, Family and FatherName, the street's
-/// MamorTahvilId, and the agents' names Mamor (who delivers), MamorSabt and MamorHazf. `where` and `order` name their
-/// tables.
+/// Whole rows of `ZebhEshterak` with the names behind their keys, the donor's Name, Family and FatherName, his own
+/// contacts as DonorTell, DonorMobile and DonorAddress (which a receipt copies), the street's MamorTahvilId, and the
+/// agents' names Mamor (who delivers), MamorSabt and MamorHazf. `where` and `order` name their tables.
 Sql subscriptions(const Sql& where, const Sql& order = "ZebhEshterak.ZebhEshterakId DESC");
 /// A condition: ended with a date of reactivation.
 Sql isPaused();
