@@ -129,19 +129,29 @@ int statementsIn(const QString& joined)
     return int(joined.count("; ")) + 1;
 }
 
-/// The answer of the last of `statements` sent together, or the error of the first that failed, which ends the
-/// others. The driver reads them all at once.
-std::tuple<Table, qint64, QSqlError> lastAnswerOf(QSqlQuery& query, int statements)
+/// The answer of the `wanted`th of `statements` sent together, or the error of the first that failed, which ends
+/// the others. The driver reads them all at once.
+std::tuple<Table, qint64, QSqlError> answerAmong(QSqlQuery& query, int statements, int wanted)
 {
-    Answer answer;
+    Table rows;
+    qint64 changed = 0;
     for (int result = 0; result < statements; ++result) {
-        if (result > 0 && !query.nextResult())
-            return {Table(), 0, query.lastError()};
-        answer = answerOf(query);
+        if (result > 0 && !query.nextResult()) {
+            const QSqlError error = query.lastError();
+            return {Table(), 0,
+                    error.isValid()
+                        ? error
+                        : QSqlError("The server gave fewer answers than sent", {}, QSqlError::ConnectionError)};
+        }
+        Answer answer = answerOf(query);
         if (answer.error.isValid())
-            break;
+            return {Table(), 0, answer.error};
+        if (result == wanted) {
+            rows = std::move(answer.rows);
+            changed = query.numRowsAffected();
+        }
     }
-    return {answer.rows, query.numRowsAffected(), answer.error};
+    return {rows, changed, QSqlError()};
 }
 
 } // namespace
@@ -233,7 +243,7 @@ void Connection::sendPendingBegin()
     run(std::exchange(pendingBegin_, {}));
 }
 
-Connection::Answered Connection::runWithBegin(const Sql& statement)
+Connection::Answered Connection::runNamed(const Sql& statement, const QString& after)
 {
     const QString key = cacheKey(statement);
     QString name = named_.value(key);
@@ -256,23 +266,47 @@ Connection::Answered Connection::runWithBegin(const Sql& statement)
         values << driver.formatValue(field);
     }
 
+    const QString before = std::exchange(pendingBegin_, {});
+    // The values may hold "; " themselves, so only the program's own texts are counted.
+    const int wanted = before.isEmpty() ? 0 : statementsIn(before);
+    const int statements = wanted + 1 + (after.isEmpty() ? 0 : statementsIn(after));
+    QStringList sent{engine_->executing(name, values)};
+    if (!before.isEmpty())
+        sent.prepend(before);
+    if (!after.isEmpty())
+        sent << after;
     QSqlQuery query = newQuery(statement.text());
-    const QString begin = std::exchange(pendingBegin_, {});
-    if (!query.exec(begin + "; " + engine_->executing(name, values)))
+    if (!query.exec(sent.join("; ")))
         fail(query.lastError(), statement.text());
-    const auto [rows, changed, error] = lastAnswerOf(query, statementsIn(begin) + 1);
+    const auto [rows, changed, error] = answerAmong(query, statements, wanted);
     if (error.isValid())
         fail(error, statement.text());
-    const Answered answered{rows, changed};
+    return Answered{rows, changed};
+}
+
+Table Connection::queryCommitting(const Sql& statement)
+{
+    if (!engine_->beginsWithFirstStatement()) {
+        Table rows = query(statement);
+        run("COMMIT");
+        return rows;
+    }
+    announce(statement);
+    Table rows = runNamed(statement, "COMMIT").rows;
+    const QScopedValueRollback<Transaction*> outside(innermost_,
+                                                     nullptr); // for the plan guard: the server has committed it
     ran(statement);
-    return answered;
+    return rows;
 }
 
 Table Connection::query(const Sql& statement, const ReadProgress& progress)
 {
     announce(statement);
-    if (beginIsPending())
-        return runWithBegin(statement).rows;
+    if (beginIsPending()) {
+        Table rows = runNamed(statement).rows;
+        ran(statement);
+        return rows;
+    }
     QSqlQuery& query = bound(statement);
     std::atomic<int> arrived = 0;
     const Answer answer = borrowed(
@@ -290,8 +324,11 @@ Table Connection::query(const Sql& statement, const ReadProgress& progress)
 qint64 Connection::execute(const Sql& statement)
 {
     announce(statement);
-    if (beginIsPending())
-        return runWithBegin(statement).changed;
+    if (beginIsPending()) {
+        const qint64 changed = runNamed(statement).changed;
+        ran(statement);
+        return changed;
+    }
     QSqlQuery& query = bound(statement);
     const std::atomic<int> arrived = 0;
     const auto [changed, error] = borrowed(
@@ -313,7 +350,8 @@ Table Connection::run(const QString& statement)
     const QString begin = std::exchange(pendingBegin_, {});
     if (!query.exec((begin.isEmpty() ? QString() : begin + "; ") + engine_->translate(Sql(statement))))
         fail(query.lastError(), statement);
-    const auto [rows, changed, error] = lastAnswerOf(query, begin.isEmpty() ? 1 : statementsIn(begin) + 1);
+    const int statements = begin.isEmpty() ? 1 : statementsIn(begin) + 1;
+    const auto [rows, changed, error] = answerAmong(query, statements, statements - 1);
     if (error.isValid())
         fail(error, statement);
     return rows;

@@ -75,9 +75,14 @@ private:
     /// Whether a transaction has begun only here, and the engine not yet been told.
     bool beginIsPending() const { return !pendingBegin_.isEmpty(); }
     void sendPendingBegin();
+    /// Runs `statement` and commits the outermost transaction, in one round trip where the engine sends the begin
+    /// with the first statement. A failure of either leaves nothing committed.
+    Table queryCommitting(const Sql& statement);
     /// Tells the observer of the statement about to run, once no other thread uses the connection.
     void announce(const Sql& statement);
-    Answered runWithBegin(const Sql& statement);
+    /// Runs `statement` by the name that it is prepared under, after the pending begin if there is one and before
+    /// `after` (statements of the program's own), all in one round trip. The plan guard is not told.
+    Answered runNamed(const Sql& statement, const QString& after = {});
     QSqlDatabase database() const;
     QSqlQuery newQuery(const QString& statement);
     QSqlQuery& prepared(const Sql& statement);

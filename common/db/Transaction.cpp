@@ -62,15 +62,40 @@ void Transaction::rollBack()
     }
 }
 
-void Transaction::commit()
+void Transaction::readyToCommit() const
 {
     if (spoiled_) // PostgreSQL would roll back and call it a success
         throw DatabaseError(DatabaseError::Kind::Other, "A transaction went on after one of its statements failed");
     if (!outer_ && connection_.beforeCommit)
         connection_.beforeCommit();
+}
+
+void Transaction::commit()
+{
+    if (!open_) // by `commitWith`
+        return;
+    readyToCommit();
     // One in which nothing was run was never begun where the engine sends its begin with the first statement.
     if (outer_ || std::exchange(connection_.pendingBegin_, {}).isEmpty())
         connection_.run(outer_ ? "RELEASE SAVEPOINT nested" : "COMMIT");
+    committed();
+}
+
+db::Table Transaction::commitWith(const Sql& statement)
+{
+    if (outer_) {
+        db::Table rows = connection_.query(statement);
+        commit();
+        return rows;
+    }
+    readyToCommit();
+    db::Table rows = connection_.queryCommitting(statement);
+    committed();
+    return rows;
+}
+
+void Transaction::committed()
+{
     end();
     for (auto& task : std::exchange(tasks_, {})) {
         if (outer_)

@@ -2,6 +2,8 @@
 
 #include "core/Failure.h"
 #include "core/Types.h"
+#include "db/Sql.h"
+#include "db/Table.h"
 
 #include <functional>
 #include <vector>
@@ -20,7 +22,12 @@ public:
     Transaction(const Transaction&) = delete;
     ~Transaction();
 
+    /// Does nothing once `commitWith` has.
     void commit();
+    /// Runs `statement` as the last of this transaction and commits with it, in one round trip on a server, and
+    /// gives back its rows. A failure of either leaves nothing committed. What follows is outside the transaction: a
+    /// `Refusal` then undoes nothing, so nothing that may refuse or write may follow.
+    db::Table commitWith(const Sql& statement);
 
     /// Runs `task` once the outermost transaction is committed, and never if this one is rolled back. Its failure
     /// is reported but undoes nothing.
@@ -32,6 +39,10 @@ private:
     friend class db::Connection;
 
     void rollBack();
+    /// Throws unless the outermost may now be committed.
+    void readyToCommit() const;
+    /// Ends a committed one and hands on its tasks.
+    void committed();
     void end();
 
     db::Connection& connection_;

@@ -160,6 +160,49 @@ TEST_F(Transactions, OnAServerTheWritersTurnIsTakenWithTheFirstStatementAndNever
     EXPECT_EQ(stored(), QStringList{"2"});
 }
 
+TEST_F(Transactions, AStatementCommittedWithItsTransactionKeepsAllOrNothing)
+{
+    expectDatabaseErrors();
+    db::connection().run("CREATE TABLE Mark (MarkId BIGINT PRIMARY KEY, ThingId BIGINT REFERENCES Thing"
+                         " DEFERRABLE INITIALLY DEFERRED)");
+    db::Connection other(database.address());
+    const auto seen = [&] { return other.query(Sql("SELECT COUNT(*) AS N FROM Thing"))[0].number("N"); };
+    qint64 seenAfterwards = 0;
+    const auto lastly = [&](const Sql& statement) {
+        return operation([&](Transaction& transaction) {
+            add(seen() + 1);
+            transaction.afterCommit([&] { seenAfterwards = seen(); });
+            EXPECT_EQ(transaction.commitWith(statement).size(), 1);
+        });
+    };
+    EXPECT_EQ(lastly(Sql("INSERT INTO Thing (ThingId) VALUES (?) RETURNING ThingId", 2)), Outcome::Done);
+    EXPECT_EQ(stored(), QStringList({"1", "2"}));
+    EXPECT_EQ(seenAfterwards, 2);
+
+    // A statement that fails, and one whose commit fails, each leave nothing, and the next transaction goes on.
+    EXPECT_EQ(lastly(Sql("INSERT INTO Thing (ThingId) VALUES (?) RETURNING ThingId", 1)), Outcome::Failed);
+    EXPECT_EQ(lastly(Sql("INSERT INTO Mark (MarkId, ThingId) VALUES (1, ?) RETURNING MarkId", 9)), Outcome::Failed);
+    EXPECT_EQ(prompts.take().size(), 2);
+    EXPECT_EQ(stored(), QStringList({"1", "2"}));
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM Mark"), QStringList{"0"});
+    EXPECT_EQ(lastly(Sql("INSERT INTO Mark (MarkId, ThingId) VALUES (1, ?) RETURNING MarkId", 3)), Outcome::Done);
+    EXPECT_EQ(stored(), QStringList({"1", "2", "3"}));
+
+    // One inside another commits only its own part, and one that has failed is never committed.
+    operation([&](Transaction&) {
+        lastly(Sql("INSERT INTO Mark (MarkId, ThingId) VALUES (2, ?) RETURNING MarkId", 4));
+        return false;
+    });
+    EXPECT_EQ(operation([&](Transaction& transaction) {
+                  add(5);
+                  EXPECT_THROW(add(5), DatabaseError);
+                  transaction.commitWith(Sql("SELECT ?", 1));
+              }),
+              Outcome::Failed);
+    prompts.take();
+    EXPECT_EQ(stored(), QStringList({"1", "2", "3"}));
+}
+
 TEST_F(Transactions, EightProcessesNeverTakeTheSameKey)
 {
     inProcesses(8, [](int) {

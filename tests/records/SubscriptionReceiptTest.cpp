@@ -120,6 +120,21 @@ TEST_F(SubscriptionReceipt, ANewReceiptCopiesItsSubscription)
     EXPECT_EQ(db::count("SMSSend", equals("ObjectId", first)), 2);
 }
 
+// A receipt is committed with the statement that makes it only while the event is off, which that statement reads.
+TEST_F(SubscriptionReceipt, EachReceiptOfARunFindsTheEventAsItIsThen)
+{
+    std::vector<Id> told;
+    for (const bool on : {false, true, true, false, false, true}) {
+        db::execute(Sql("UPDATE SMSAuto SET Active = ? WHERE Name = 'EshterakNewGhabz'", on));
+        const Id subscription = addSubscription(db::proposedKey("Eshterak", "EshterakId"), donor);
+        ASSERT_TRUE(issue(subscription));
+        if (on)
+            told.push_back(first + (subscription - 502) * 10);
+    }
+    EXPECT_EQ(db::query(Sql("SELECT ObjectId FROM SMSSend ORDER BY SMSId")).numbers("ObjectId"), told);
+    EXPECT_EQ(db::count("EshterakGhabz"), 6);
+}
+
 // A run and a batch make one transaction for each receipt, so that every statement counts on a server.
 TEST_F(SubscriptionReceipt, AReceiptOfARunOrABatchAsksLittle)
 {
@@ -129,7 +144,7 @@ TEST_F(SubscriptionReceipt, AReceiptOfARunOrABatchAsksLittle)
     const auto stopCounting = qScopeGuard([] { db::connection().beforeStatement = nullptr; });
 
     // Besides the begin and the commit: the row, inserted from the subscription with its donor, the next serial and
-    // the period's latest receipt, which brings back whether the event is on. A server is sent the begin with it.
+    // the period's latest receipt while the event is off. A server is sent the begin and the commit with it.
     ASSERT_TRUE(issue());
     EXPECT_EQ(*statements, 1);
     const TEshterakGhabz receipt(first);

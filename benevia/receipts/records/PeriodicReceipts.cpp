@@ -58,9 +58,14 @@ db::Columns stampColumns()
 
 Outcome issueReceipt(const QString& complaint, const std::function<bool()>& issue)
 {
+    return issueReceipt(complaint, [&](Transaction&) { return issue(); });
+}
+
+Outcome issueReceipt(const QString& complaint, const std::function<bool(Transaction&)>& issue)
+{
     try {
         Transaction transaction;
-        if (!issue())
+        if (!issue(transaction))
             return Outcome::Refused;
         transaction.commit();
         return Outcome::Done;
@@ -88,7 +93,7 @@ db::Row holderOfNewReceipt(const ReceiptNumbers& numbers, const QString& holderT
 }
 
 ReceiptsOfPeriod::ReceiptsOfPeriod(const ReceiptNumbers& numbers, Terms terms, const db::Expressions& more,
-                                   const Sql& returning)
+                                   const Sql& returning, const Sql& quiet)
     : numbers_(numbers), terms_(std::move(terms))
 {
     // What changes from one receipt to the next comes first, so that `insert` puts it in the place of these.
@@ -104,18 +109,37 @@ ReceiptsOfPeriod::ReceiptsOfPeriod(const ReceiptNumbers& numbers, Terms terms, c
         db::asExpressions(termColumns(date, year, period, text, agent)) +
         db::Expressions{{"ShenasehPardakht", Sql("Given.PaymentId")}, {"CreateInfo", Sql("Given.Stamp")}} +
         copiedFrom(holderTable, fromHolder) + copiedFrom("Person", fromDonor) + more;
-    const Sql source("FROM Given JOIN " + holderTable + " ON " + owner + " = Given.Holder LEFT JOIN Person" +
-                         " ON Person.PersonId = " + holderTable + ".PersonId ? WHERE ?",
-                     numbers.latestJoined(Sql("Given.Holder"), year, period), next.allowed);
-    statement_ = Sql("? ?", given, db::insertSelecting(numbers.table.name, columns, source, returning));
+    const auto statement = [&](const Sql& allowed, const Sql& returned) {
+        const Sql source("FROM Given JOIN " + holderTable + " ON " + owner + " = Given.Holder LEFT JOIN Person" +
+                             " ON Person.PersonId = " + holderTable + ".PersonId ? WHERE ?",
+                         numbers.latestJoined(Sql("Given.Holder"), year, period), allowed);
+        return Sql("? ?", given, db::insertSelecting(numbers.table.name, columns, source, returned));
+    };
+    statement_ = statement(next.allowed, returning);
+    quietStatement_ = statement(Sql("? AND ?", next.allowed, quiet), Sql(numbers.table.keyColumn()));
+}
+
+std::optional<Sql> ReceiptsOfPeriod::forHolder(const Sql& statement, Id holder) const
+{
+    const std::optional<Id> firstNumber = numbers_.first(holder, terms_.year, terms_.period);
+    if (!firstNumber)
+        return std::nullopt;
+    return statement.withFirstValues({holder, *firstNumber, newPaymentIdentifier(), TLib::UserInfo()});
 }
 
 db::Row ReceiptsOfPeriod::insert(Id holder) const
 {
-    const std::optional<Id> firstNumber = numbers_.first(holder, terms_.year, terms_.period);
-    if (!firstNumber)
-        return {};
-    return db::query(statement_.withFirstValues({holder, *firstNumber, newPaymentIdentifier(), TLib::UserInfo()}))[0];
+    const std::optional<Sql> statement = forHolder(statement_, holder);
+    return statement ? db::query(*statement)[0] : db::Row();
+}
+
+std::optional<Id> ReceiptsOfPeriod::insertCommitting(Transaction& transaction, Id holder) const
+{
+    const std::optional<Sql> statement = forHolder(quietStatement_, holder);
+    if (!statement)
+        return std::nullopt;
+    const db::Row made = transaction.commitWith(*statement)[0];
+    return made ? std::optional(made.number(numbers_.table.keyColumn())) : std::nullopt;
 }
 
 db::Columns NewReceipt::columns(const ReceiptNumbers& numbers, const db::Row& holder) const

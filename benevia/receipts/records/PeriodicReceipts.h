@@ -4,7 +4,9 @@
 
 // What subscription and box receipts share beyond their numbers.
 
-/// Runs `issue` as one operation. A failure is shown under `complaint`, which says whose receipt was not made.
+/// Runs `issue` as one operation, which it may commit itself. A failure is shown under `complaint`, which says whose
+/// receipt was not made.
+Outcome issueReceipt(const QString& complaint, const std::function<bool(Transaction&)>& issue);
 Outcome issueReceipt(const QString& complaint, const std::function<bool()>& issue);
 
 /// The row of a receipt's holder (a subscription) with what a new receipt takes from elsewhere: its donor's `Name`
@@ -30,8 +32,10 @@ public:
         bool operator==(const Terms&) const = default;
     };
 
-    /// `more` are the line's own columns, which may read the holder's; `returning` what `insert` gives back.
-    ReceiptsOfPeriod(const ReceiptNumbers& numbers, Terms terms, const db::Expressions& more, const Sql& returning);
+    /// `more` are the line's own columns, which may read the holder's; `returning` what `insert` gives back; `quiet`
+    /// a condition under which a new receipt needs nothing more in its transaction than the statement that makes it.
+    ReceiptsOfPeriod(const ReceiptNumbers& numbers, Terms terms, const db::Expressions& more, const Sql& returning,
+                     const Sql& quiet);
 
     const Terms& terms() const { return terms_; }
 
@@ -40,11 +44,19 @@ public:
     /// the period stands, the tenth has been cancelled, or a part of the number is too wide: `holderOfNewReceipt`
     /// tells which.
     db::Row insert(Id holder) const;
+    /// The same while `quiet` holds, committing the outermost `transaction` with it, in one round trip on a server.
+    /// Gives back the new receipt's key, or nothing: then `insert`, in a transaction of its own, makes it or tells why
+    /// it is not made.
+    std::optional<Id> insertCommitting(Transaction& transaction, Id holder) const;
 
 private:
+    /// The statement for a receipt of `holder`, or nothing when a part of its number is too wide.
+    std::optional<Sql> forHolder(const Sql& statement, Id holder) const;
+
     ReceiptNumbers numbers_;
     Terms terms_;
     Sql statement_;
+    Sql quietStatement_;
 };
 
 struct NewReceipt {

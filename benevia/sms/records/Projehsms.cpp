@@ -49,6 +49,11 @@ Sql smsEventSwitch(const QString& event)
     return Sql("(SELECT Active FROM SMSAuto WHERE Name = ?) AS SmsEventOn", event);
 }
 
+Sql smsEventIsOff(const QString& event)
+{
+    return Sql("NOT EXISTS (SELECT 1 FROM SMSAuto WHERE Name = ? AND Active <> 0)", event);
+}
+
 void raiseSmsEvent(const QString& event, Id ObjectId, const db::Row& broughtSwitch)
 {
     if (broughtSwitch.flag("SmsEventOn"))

@@ -16,6 +16,9 @@ void raiseSmsEvent(const QString& event, Id ObjectId, std::optional<bool> sendAt
 /// Whether the event is switched on, as a column `SmsEventOn` for the statement that writes what it tells of to bring
 /// along. A run or a batch then asks nothing more while it is off.
 Sql smsEventSwitch(const QString& event);
+/// A condition that holds while the event is switched off, for a statement that may only write what it tells of
+/// then: its transaction may be committed with it, since no message is to be queued.
+Sql smsEventIsOff(const QString& event);
 /// Raises the event for a row that brought its `smsEventSwitch`, only if it was on.
 void raiseSmsEvent(const QString& event, Id ObjectId, const db::Row& broughtSwitch);
 

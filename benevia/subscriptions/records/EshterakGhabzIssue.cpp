@@ -37,15 +37,21 @@ db::Expressions ownColumns(int period, int year)
                            {"Babat", periodTextOfType("Eshterak.GhabzTypeId", period, year)}};
 }
 
+const QString newReceiptEvent = "EshterakNewGhabz";
+
 /// The receipts of the period last issued: a run issues thousands of one period, each by the same statement.
 const ReceiptsOfPeriod& receiptsOf(const ReceiptsOfPeriod::Terms& terms)
 {
     static std::optional<ReceiptsOfPeriod> last;
     if (!last || last->terms() != terms)
         last.emplace(TEshterakGhabz::numbers, terms, ownColumns(terms.period, terms.year),
-                     Sql("EshterakGhabzId, ?", smsEventSwitch("EshterakNewGhabz")));
+                     Sql("EshterakGhabzId, ?", smsEventSwitch(newReceiptEvent)), smsEventIsOff(newReceiptEvent));
     return *last;
 }
+
+/// Whether the last receipt made found `newReceiptEvent` switched on. It only chooses the way to make the next: each
+/// receipt reads the switch in its own transaction.
+bool newReceiptEventWasOn = false;
 
 /// A receipt that exists is passed over in silence, unless it is now in the wrong hands. `subscription` brings its
 /// latest receipt along.
@@ -75,15 +81,24 @@ void explainUnissued(Id subscription, int year, int period, Id agent)
 Outcome TEshterakGhabz::InsertGhabz(const QString& GDate, int GMonthTypeId, int GYear, Id GEshterakId, Id GMatnId,
                                     Id GMamorId)
 {
-    return issueReceipt("اشکال در ساخت قبض اشتراک " + QString::number(GEshterakId), [&] {
-        // One statement for a receipt of a run, which makes a transaction for each.
-        const db::Row made =
-            receiptsOf({"Eshterak", GDate, GYear, GMonthTypeId, GMatnId, GMamorId}).insert(GEshterakId);
+    const ReceiptsOfPeriod& receipts = receiptsOf({"Eshterak", GDate, GYear, GMonthTypeId, GMatnId, GMamorId});
+    const QString complaint = "اشکال در ساخت قبض اشتراک " + QString::number(GEshterakId);
+    // With the event off, as it mostly is, the receipt is committed with the one statement that makes it.
+    if (!newReceiptEventWasOn) {
+        const Outcome quiet = issueReceipt(complaint, [&](Transaction& transaction) {
+            return receipts.insertCommitting(transaction, GEshterakId).has_value();
+        });
+        if (quiet != Outcome::Refused)
+            return quiet;
+    }
+    return issueReceipt(complaint, [&] {
+        const db::Row made = receipts.insert(GEshterakId);
         if (!made) {
             explainUnissued(GEshterakId, GYear, GMonthTypeId, GMamorId);
             return false;
         }
-        raiseSmsEvent("EshterakNewGhabz", made.number("EshterakGhabzId"), made);
+        newReceiptEventWasOn = made.flag("SmsEventOn");
+        raiseSmsEvent(newReceiptEvent, made.number("EshterakGhabzId"), made);
         return true;
     });
 }
