@@ -293,8 +293,8 @@ Table Connection::queryCommitting(const Sql& statement)
     }
     announce(statement);
     Table rows = runNamed(statement, "COMMIT").rows;
-    const QScopedValueRollback<Transaction*> outside(innermost_,
-                                                     nullptr); // for the plan guard: the server has committed it
+    // The server has committed it, so the plan guard asks for the plan outside it.
+    const QScopedValueRollback<Transaction*> outside(innermost_, nullptr);
     ran(statement);
     return rows;
 }
