@@ -276,9 +276,14 @@ Connection::Answered Connection::runNamed(const Sql& statement, const QString& a
     if (!after.isEmpty())
         sent << after;
     QSqlQuery query = newQuery(statement.text());
-    if (!query.exec(sent.join("; ")))
-        fail(query.lastError(), statement.text());
-    const auto [rows, changed, error] = answerAmong(query, statements, wanted);
+    const std::atomic<int> arrived = 0;
+    // The first statement of a large print, like any other, lets the windows paint while the server works.
+    const auto [rows, changed, error] = borrowed(
+        [&] {
+            return query.exec(sent.join("; ")) ? answerAmong(query, statements, wanted)
+                                               : std::tuple(Table(), qint64(0), query.lastError());
+        },
+        {}, arrived);
     if (error.isValid())
         fail(error, statement.text());
     return Answered{rows, changed};
