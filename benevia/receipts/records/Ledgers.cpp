@@ -5,9 +5,42 @@
 #include "donors/records/Names.h"
 #include "donors/records/PersonLib.h"
 
+#include <map>
+
 namespace {
 
 const std::vector<db::KeyOf> ledgerKeys{{"PersonAcc", "PersonAccId"}, {"MamorAcc", "MamorAccId"}};
+
+/// A ledger's row: its key, and the donor or agent whose account it is.
+struct Ledger {
+    const char* table;
+    const char* keyColumn;
+    const char* ownerColumn;
+};
+
+constexpr Ledger donors{"PersonAcc", "PersonAccId", "PersonId"}, agents{"MamorAcc", "MamorAccId", "MamorId"};
+
+/// Written once for each ledger, since a batch posts thousands of receipts: each row puts its own values in the place
+/// of these.
+const Sql& insertInto(const Ledger& ledger)
+{
+    static std::map<QString, Sql> written;
+    if (const auto known = written.find(ledger.table); known != written.end())
+        return known->second;
+    const QString columns = QString("BranchId, AccTypeId, ID, GroupID, Amount, Date, Year, Babat, Cmnt, CreateInfo,"
+                                    " EditInfo, %1, %2")
+                                .arg(ledger.keyColumn, ledger.ownerColumn);
+    Sql statement("INSERT INTO " + QString(ledger.table) + " (" + columns + ") VALUES (?)",
+                  listOf(std::vector<Value>(columns.count(',') + 1)));
+    return written.emplace(ledger.table, std::move(statement)).first->second;
+}
+
+void post(const Ledger& ledger, const LedgerEntry& entry, const QString& stamp, Id key, const Value& owner)
+{
+    db::execute(insertInto(ledger).withFirstValues({CurrentBranchId, entry.line, entry.receipt, entry.group,
+                                                    entry.amount, entry.date, entry.year, entry.babat, entry.comment,
+                                                    stamp, entry.editInfo, key, owner}));
+}
 
 } // namespace
 
@@ -18,22 +51,15 @@ Sql ledgerKeyColumns()
 
 void postToLedgers(const LedgerEntry& entry, const db::Row& keys)
 {
-    const db::Columns shared{
-        {"BranchId", CurrentBranchId}, {"AccTypeId", entry.line},
-        {"ID", entry.receipt},         {"GroupID", entry.group},
-        {"Amount", entry.amount},      {"Date", entry.date},
-        {"Year", entry.year},          {"Babat", entry.babat},
-        {"Cmnt", entry.comment},       {"CreateInfo", TLib::UserInfo()},
-        {"EditInfo", entry.editInfo},
-    };
+    const QString stamp = TLib::UserInfo();
     if (!entry.agent && !keys) {
-        db::insert("PersonAcc", shared + db::Columns{{"PersonAccId", NewPersonAccId()}, {"PersonId", entry.donor}});
+        post(donors, entry, stamp, NewPersonAccId(), entry.donor);
         return;
     }
     const std::vector<Id> next = keys ? db::branchKeysIn(keys, ledgerKeys) : db::nextBranchKeys(ledgerKeys);
-    db::insert("PersonAcc", shared + db::Columns{{"PersonAccId", next[0]}, {"PersonId", entry.donor}});
+    post(donors, entry, stamp, next[0], entry.donor);
     if (entry.agent)
-        db::insert("MamorAcc", shared + db::Columns{{"MamorAccId", next[1]}, {"MamorId", entry.agent}});
+        post(agents, entry, stamp, next[1], *entry.agent);
 }
 
 void removeFromLedgers(AccType line, Id receipt)

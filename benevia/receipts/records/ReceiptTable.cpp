@@ -23,13 +23,6 @@ void ReceiptTable::update(Id receipt, const db::Columns& columns) const
     db::update(name, stampedIf(stamped, columns), equals(keyColumn(), receipt));
 }
 
-db::Row ReceiptTable::updateReturning(Id receipt, const db::Columns& columns, const Sql& condition,
-                                      const Sql& returning) const
-{
-    return db::updateReturning(name, stampedIf(stamped, columns), allOf({equals(keyColumn(), receipt), condition}),
-                               returning)[0];
-}
-
 Outcome ReceiptTable::guarded(Id receipt, const States& from, const std::function<bool(const db::Row&)>& step) const
 {
     return operation([&] {

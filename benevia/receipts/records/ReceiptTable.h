@@ -17,9 +17,6 @@ struct ReceiptTable {
 
     db::Row find(Id receipt) const;
     void update(Id receipt, const db::Columns& columns) const;
-    /// One statement: writes `columns` if the stored receipt meets `condition`, and gives back its `returning` columns
-    /// as written; the missing row if it did not meet it.
-    db::Row updateReturning(Id receipt, const db::Columns& columns, const Sql& condition, const Sql& returning) const;
 
     /// One operation: `step` gets the stored row if its state is one of `from`. Otherwise, or if `step` says
     /// false, the outcome is `Refused`, without a message. No other writer runs between the test and the step.

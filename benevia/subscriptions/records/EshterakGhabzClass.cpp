@@ -20,17 +20,22 @@ db::Columns setAside(const db::Row& receipt, EshterakGhabzState state, const QSt
             {"Cmnt", QString(comment + QString::number(receipt.number("Amount")))}};
 }
 
-/// What a payment brings back for its ledgers and its message, the same for every receipt of a batch: written once
-/// for each branch.
-const Sql& paidColumns()
+/// The payment of a receipt, and what it brings back for its ledgers and its message, the same for every receipt of a
+/// batch: written once for each branch, within a transaction, where `withFirstValues` puts in each receipt's own.
+const Sql& paymentStatement()
 {
     static std::map<int, Sql> written;
     if (const auto known = written.find(CurrentBranchId); known != written.end())
         return known->second;
-    Sql columns("EshterakId, Amount, Year, (SELECT PersonId FROM Eshterak"
-                " WHERE Eshterak.EshterakId = EshterakGhabz.EshterakId) AS PersonId, ?, ?",
-                ledgerKeyColumns(), smsEventSwitch("EshterakGhabzPardakht"));
-    return written.emplace(CurrentBranchId, std::move(columns)).first->second;
+    const QString blank;
+    Sql statement(
+        "UPDATE EshterakGhabz SET EditInfo = ?, VosoolDate = ?, PardakhtTypeId = ?, VosoolUserId = ?, Cmnt = ?,"
+        " EshterakGhabzStateId = ? WHERE EshterakGhabzId = ? AND COALESCE(MamorId, 0) = ?"
+        " AND EshterakGhabzStateId IN (?) RETURNING EshterakId, Amount, Year, (SELECT PersonId FROM Eshterak"
+        " WHERE Eshterak.EshterakId = EshterakGhabz.EshterakId) AS PersonId, ?, ?",
+        blank, blank, Id(0), Id(0), blank, Paid, Id(0), Id(0), listOf(openStates), ledgerKeyColumns(),
+        smsEventSwitch("EshterakGhabzPardakht"));
+    return written.emplace(CurrentBranchId, std::move(statement)).first->second;
 }
 
 } // namespace
@@ -86,14 +91,9 @@ Outcome TEshterakGhabz::payAsListed(Id receipt, Id agent, const Payment& payment
     return operation([&]() -> Outcome {
         // One statement pays it and reads what the ledgers and the message take, the subscription's donor among it: a
         // batch makes a transaction for each receipt.
-        const db::Row paid = table.updateReturning(
-            receipt,
-            {{"EshterakGhabzStateId", Paid},
-             {"VosoolDate", payment.PardakhtDate},
-             {"PardakhtTypeId", nullIfZero(payment.PardakhtTypeId)},
-             {"VosoolUserId", payment.VosoolUserId},
-             {"Cmnt", payment.PardakhtCmnt}},
-            Sql("EshterakGhabzStateId IN (?) AND COALESCE(MamorId, 0) = ?", listOf(openStates), agent), paidColumns());
+        const db::Row paid = db::query(paymentStatement().withFirstValues(
+            {TLib::UserInfo(), payment.PardakhtDate, nullIfZero(payment.PardakhtTypeId), payment.VosoolUserId,
+             payment.PardakhtCmnt, Paid, receipt, agent}))[0];
         if (!paid) {
             const db::Row stored = table.find(receipt);
             if (stored && std::ranges::count(openStates, stored["EshterakGhabzStateId"]) > 0)
