@@ -214,12 +214,16 @@ void View::spreadColumns()
     if (spare - sum(grown) < widestColumn)
         grown = shares(false);
 
+    bool changed = false;
     {
         const QScopedValueRollback ours(spreading, true);
-        for (int place = 0; place < rows.columnCount(); ++place)
+        for (int place = 0; place < rows.columnCount(); ++place) {
+            changed |= columnWidth(place) != widths[place] + grown[place];
             setColumnWidth(place, widths[place] + grown[place]);
+        }
     }
-    updateGeometries();
+    if (changed)
+        updateGeometries();
 }
 
 /// Long free texts, a comment for instance, are cut to make room, in proportion to what each has beyond its usual
