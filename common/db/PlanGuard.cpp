@@ -71,8 +71,9 @@ const std::vector<WholeRead> wholeReads = {
      R"({conditions on Name|Family}\)( ORDER BY \+PersonId| LIMIT \?))",
      "the duplicate list looks for a part of a name in an index of the names (a number, by its endings)"},
     {"Person",
-     R"(SELECT (\*|\?) FROM Person WHERE (PersonId <> \? AND )?PersonId IN \(SELECT PersonId FROM Person WHERE \(+)"
-     R"((LOWER|REPLACE)\({conditions on Mobile|Mobile2|Tell|HomeTell|OfficeTell|Fax}\)( ORDER BY \+PersonId| LIMIT \?))",
+     R"(SELECT (\*|\?) FROM Person WHERE (PersonId <> \? AND )?PersonId IN \(SELECT PersonId FROM Person WHERE )"
+     R"(\(+(INSTR\()?(LOWER|REPLACE)\({conditions on Mobile|Mobile2|Tell|HomeTell|OfficeTell|Fax}\))"
+     R"(( ORDER BY \+PersonId| LIMIT \?))",
      "the duplicate list looks for a number with a Latin letter, yeh or kaf, which its endings do not fold, in the "
      "index of the numbers"},
     {"Person",

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <tuple>
 
 namespace {
 
@@ -17,9 +18,28 @@ Sql combined(const std::vector<Sql>& conditions, const QString& connective, cons
     return enclosed.size() == 1 ? enclosed.front() : Sql("(?)", joined(enclosed, connective));
 }
 
+bool isYehOrKaf(QChar letter)
+{
+    return letter == u'\u06CC' || letter == u'\u064A' || letter == u'\u06A9' || letter == u'\u0643';
+}
+
 bool hasYehOrKaf(const QString& text)
 {
-    return text.contains(u'\u06CC') || text.contains(u'\u064A') || text.contains(u'\u06A9') || text.contains(u'\u0643');
+    return std::ranges::any_of(text, isYehOrKaf);
+}
+
+/// What a column whose yeh and kaf are folded holds only where it holds it as it stands.
+QString longestPartWithoutYehOrKaf(const QString& text)
+{
+    qsizetype start = 0, longestStart = 0, longest = 0;
+    for (qsizetype at = 0; at <= text.size(); ++at) {
+        if (at < text.size() && !isYehOrKaf(text[at]))
+            continue;
+        if (at - start > longest)
+            std::tie(longestStart, longest) = std::pair(start, at - start);
+        start = at + 1;
+    }
+    return text.mid(longestStart, longest);
 }
 
 /// Folds the column only as far as `text` needs, since that work is done for every row.
@@ -36,8 +56,12 @@ Sql like(const QString& expression, const QString& before, QString text, const Q
     }
     if (hasLatinLetter)
         column = "LOWER(" + column + ")";
-    if (before == "%" && after == "%" && !hasLatinLetter && !hasYehOrKaf(text))
-        return Sql("INSTR(" + column + ", ?) > 0", text); // its place is found quicker than a pattern is matched
+    // A place is found quicker than a pattern is matched.
+    const bool anywhere = before == "%" && after == "%";
+    const auto hasPart = [&](const QString& part) { return Sql("INSTR(" + column + ", ?) > 0", part); };
+    if (anywhere && !hasYehOrKaf(text))
+        return hasPart(text);
+    const QString unfolded = longestPartWithoutYehOrKaf(text);
 
     const auto matches = [&](const QString& subject, const QString& pattern) {
         return Sql(subject + " LIKE ? ESCAPE '!'", before + pattern + after);
@@ -52,8 +76,10 @@ Sql like(const QString& expression, const QString& before, QString text, const Q
     }
     if (folded == column)
         return matches(column, text);
-    // Any letter in the place of yeh and kaf first: that spares nearly all rows the folding.
-    return Sql("(? AND ?)", matches(column, loose), matches(folded, text));
+    // What stands in the column as it was typed first, or any letter in the place of yeh and kaf: that spares nearly
+    // all rows the folding.
+    return Sql("(? AND ?)", anywhere && !unfolded.isEmpty() ? hasPart(unfolded) : matches(column, loose),
+               matches(folded, text));
 }
 
 } // namespace

@@ -74,10 +74,11 @@ TEST_F(Statements, ConditionsComposeWithTheirValues)
 
 TEST_F(Statements, ContainsIgnoresCaseAndLetterFormsButNotWildcards)
 {
-    addNamed({"كريمي", "کریمی", "Ali", "50%", "5_0!", "500", "بري"});
-    // A text with nothing to fold is found by its place.
-    const std::vector<std::pair<QString, int>> cases = {{"كري", 2}, {"کری", 2}, {"aLI", 1}, {"0%", 1}, {"_", 1},
-                                                        {"!", 1},   {"", 7},    {"50", 2},  {"ب", 1}};
+    addNamed({"كريمي", "کریمی", "Ali", "50%", "5_0!", "500", "بري", "50%ی", "ALIکریمی"});
+    // A text with nothing to fold is found by its place, and so is the part of another that folding leaves alone.
+    const std::vector<std::pair<QString, int>> cases = {{"كري", 3}, {"کری", 3}, {"aLI", 2}, {"0%", 2}, {"_", 1},
+                                                        {"!", 1},   {"", 9},    {"50", 3},  {"ب", 1},  {"ی", 5},
+                                                        {"0%ي", 1}, {"LIک", 1}, {"!ی", 0},  {"يمی", 3}};
     for (const auto& [text, matches] : cases)
         EXPECT_EQ(db::count("Thing", contains("Name", text)), matches) << text.toStdString();
     EXPECT_EQ(db::count("Thing", contains("ThingId", "3")), 1);

@@ -68,6 +68,11 @@ bool CellPainter::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QS
     return true;
 }
 
+Captions::Captions(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
+{
+    setSectionsClickable(true);
+}
+
 Gutter::Gutter(const GridModel& model, QWidget* parent) : QHeaderView(Qt::Vertical, parent), rows(model) {}
 
 QSize Gutter::sizeHint() const

@@ -35,6 +35,15 @@ private:
     const GridModel& model;
 };
 
+/// The captions. The grid sets their height, so this spares Qt measuring every caption for a size that nobody reads,
+/// which it would do again after each column that is resized.
+class Captions : public QHeaderView {
+public:
+    explicit Captions(QWidget* parent);
+
+    QSize sizeHint() const override { return {length(), minimumHeight()}; }
+};
+
 /// The strip before the rows, with their numbers and tick boxes. It never scrolls sideways.
 class Gutter : public QHeaderView {
 public:

@@ -4,6 +4,7 @@
 #include "ui/Theme.h"
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -70,13 +71,16 @@ View::View(GridModel& model, QWidget* parent, int frozenColumns)
             widthsAreUsers |= !spreading && QGuiApplication::mouseButtons() != Qt::NoButton;
             for (QTableView* each : panes())
                 each->setColumnWidth(column, width);
-            updateGeometries();
+            // Spreading sets every column, and lays the panes out once at its end.
+            if (!spreading)
+                updateGeometries();
         });
     }
 }
 
 void View::setUp(QTableView& pane)
 {
+    pane.setHorizontalHeader(new Captions(&pane));
     pane.setModel(&rows);
     pane.setItemDelegate(painter);
     pane.setSelectionBehavior(SelectRows);
@@ -126,17 +130,22 @@ void View::measureColumns(const Footer& footer)
     const int digit = metrics.horizontalAdvance('0');
     for (auto* widths : {&naturalWidths, &foldedWidths, &naturalLeast, &foldedLeast})
         widths->clear();
+    // Shaping a text is the dear part, and lists repeat their names and places.
+    QHash<QString, int> advances;
+    const auto advanceOf = [&](const QString& text) {
+        const auto known = advances.constFind(text);
+        return known != advances.cend() ? *known : *advances.insert(text, metrics.horizontalAdvance(text));
+    };
     for (int place = 0; place < rows.columnCount(); ++place) {
         const GridColumn& column = rows.columns()[place];
         int width = digit * (column.characters > 0 ? column.characters : usualCharacters(column.kind));
         const int usual = width;
         // Half from each end: keys and amounts tend to grow towards one of them.
         const int sample = column.characters > 0 ? 0 : std::min(rows.rowCount(), measuredRows);
-        for (int i = 0; i < sample; ++i) {
+        for (int i = 0; i < sample && width < widestColumn; ++i) {
             const int line = i % 2 ? rows.rowCount() - 1 - i / 2 : i / 2;
             const int spare = column.kind == GridColumn::Kind::Text ? 0 : digit;
-            width =
-                std::max(width, std::min(metrics.horizontalAdvance(rows.textAt(line, place)) + spare, widestColumn));
+            width = std::max(width, std::min(advanceOf(rows.textAt(line, place)) + spare, widestColumn));
         }
         const int footing = footer.fontMetrics().horizontalAdvance(footer.text(place));
         const bool freeText = column.kind == GridColumn::Kind::Text && column.characters == 0;
@@ -205,9 +214,16 @@ void View::spreadColumns()
     if (spare - sum(grown) < widestColumn)
         grown = shares(false);
 
-    const QScopedValueRollback ours(spreading, true);
-    for (int place = 0; place < rows.columnCount(); ++place)
-        setColumnWidth(place, widths[place] + grown[place]);
+    bool changed = false;
+    {
+        const QScopedValueRollback ours(spreading, true);
+        for (int place = 0; place < rows.columnCount(); ++place) {
+            changed |= columnWidth(place) != widths[place] + grown[place];
+            setColumnWidth(place, widths[place] + grown[place]);
+        }
+    }
+    if (changed)
+        updateGeometries();
 }
 
 /// Long free texts, a comment for instance, are cut to make room, in proportion to what each has beyond its usual
