@@ -1,5 +1,5 @@
-#include "db/admin/Catalog.h"
 #include "db/Transaction.h"
+#include "db/admin/Catalog.h"
 #include "demo/Demo.h"
 #include "donors/records/Donors.h"
 #include "donors/records/Merge.h"
