@@ -1,5 +1,6 @@
 #include "support/PlanWatch.h"
 #include "support/TestDatabase.h"
+#include "support/TextWatch.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     if (application.arguments().contains("--engine=postgresql"))
         TestDatabase::engine = TestDatabase::Engine::PostgreSQL;
-    const PlanWatch guard;
+    const PlanWatch plans;
+    const TextWatch texts;
     return RUN_ALL_TESTS();
 }

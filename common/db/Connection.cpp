@@ -254,6 +254,8 @@ Connection::Answered Connection::runNamed(const Sql& statement, const QString& a
         if (!preparing.exec(engine_->preparing(name, statement)))
             fail(preparing.lastError(), statement.text());
         named_.insert(key, name);
+        if (prepares)
+            prepares(statement);
     }
     // Written as the driver writes the values of the statements that it prepares.
     QStringList values;
@@ -420,6 +422,8 @@ QSqlQuery& Connection::prepared(const Sql& statement)
     QSqlQuery& ready = *query;
     prepared_.insert(key, query.release());
     justPrepared_ = true;
+    if (prepares)
+        prepares(statement);
     return ready;
 }
 

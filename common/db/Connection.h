@@ -54,6 +54,9 @@ public:
     /// own look at the data is not judged, but the program may later run the same statement). The program sets
     /// none, and pays only the test of a null pointer.
     static inline bool (*judgeRun)(Connection& connection, const Sql& statement) = nullptr;
+    /// Told of each statement that a connection prepares anew, for the guard of the tests that each is prepared
+    /// under one text (`db/TextGuard.h`). The program sets none.
+    static inline void (*prepares)(const Sql& statement) = nullptr;
     /// Runs `statement` past the prepared ones and the observers, as the plan guard asks its plan; without values it
     /// is not prepared at all.
     Table queryAside(const Sql& statement);

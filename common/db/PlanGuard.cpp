@@ -28,7 +28,7 @@ const QStringList growingTables = {
     // The agents' evaluations, rewards and faults.
     "Arzyaby", "Tashvigh", "Takhalof",
     // Messages and logs.
-    "SMSSend", "Log", "LogData",
+    "SMSSend", "BirthdayGreeting", "Log", "LogData",
     // What the accounting packages have been given.
     "VoucherExport"};
 

@@ -321,6 +321,24 @@ TEST_F(ShiftReport, AReceiptThatAnotherComputerIsGivingTheBooksIsLeftToItWithIts
                 ElementsAre("2|5000|0", "2|0|5000", "3|3000000000|0", "3|0|3000000000"));
 }
 
+TEST_F(ShiftReport, AReceiptLeftGoingHereThatAnotherComputerHasTakenOverIsLeftToIt)
+{
+    const auto books = openBooks("1390");
+    user.choose("KarbarCombo", 2);
+    user.choose("PardakhtTypeCombo", 2);
+    show(firstDay, firstDay);
+    failCommitOnce([&] { return !entries(*books, "Bed").isEmpty(); });
+    user.trigger("aParsianSanad"); // its mark is left going
+    prompts.take();
+
+    Clock::fix(QDateTime(QDate(2026, 12, 26), QTime(10, 36)));
+    db::update("VoucherExport", {{"Going", "2026-12-26 10:36:00"}}, "GhabzID = 401");
+    user.trigger("aParsianSanad");
+    EXPECT_THAT(prompts.take(), ElementsAre("سند 1 قبض هم اکنون در رایانه دیگری ساخته می شود و اینجا ساخته نشد. "
+                                            "اگر چنین نیست، چند دقیقه دیگر دوباره بسازید."));
+    EXPECT_EQ(db::queryValue("SELECT Going FROM VoucherExport WHERE GhabzID = 401").text(), "2026-12-26 10:36:00");
+}
+
 TEST_F(ShiftReport, ThreeComputersExportingOneShiftAtOnceWriteOneFile)
 {
     inProcesses(3, [](int) { WriteNoavaranJson(shifts::receiptsOf({firstDay, 2}, Value())); });

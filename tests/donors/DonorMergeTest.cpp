@@ -1,3 +1,4 @@
+#include "db/Transaction.h"
 #include "db/admin/Catalog.h"
 #include "demo/Demo.h"
 #include "donors/records/Donors.h"
@@ -64,6 +65,17 @@ TEST_F(DonorMerge, IsServedByIndexesAndWithoutOneThePlanGuardNamesItsStatementAn
                 testing::AllOf(testing::HasSubstr("UPDATE [SMSSend] SET [ObjectId] = ? WHERE ((ObjectId = ?) AND "
                                                   "(ObjectName = ?))"),
                                testing::HasSubstr("reads the growing table SMSSend")));
+}
+
+TEST_F(DonorMerge, RunsNoStatementMoreOftenWhenBothDonorsHaveTwiceTheRows)
+{
+    const auto merging = [] {
+        const Transaction undone; // so that the same two are merged again
+        return statementsOf([] { EXPECT_TRUE(mergeDonors(demo::duplicateDonor, demo::sampleDonor)); });
+    };
+    const QStringList few = merging();
+    doubleTheGrowingTables();
+    EXPECT_EQ(moreOften(merging(), few), QStringList()) << "statements run once for each row";
 }
 
 TEST_F(DonorMerge, KeepsTheMainDonorsLinksAndDoublesNone)

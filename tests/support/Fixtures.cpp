@@ -4,7 +4,9 @@
 #include "core/SettingIni.h"
 #include "core/VRVar.h"
 #include "db/Connection.h"
+#include "db/PlanGuard.h"
 
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 #include <csignal>
@@ -75,6 +77,38 @@ QStringList statementsOf(const std::function<void()>& action)
     const auto restore = qScopeGuard([&] { connection.beforeStatement = std::move(outer); });
     action();
     return statements;
+}
+
+void doubleTheGrowingTables()
+{
+    constexpr Id apart = 10'000'000;
+    for (const QString& table : db::plans::growingTables) {
+        const QStringList columns = db::query(Sql("SELECT * FROM [" + table + "] LIMIT 0")).columns();
+        const QString key = table == "SMSSend" ? "SMSId" : table + "Id";
+        if (!columns.contains(key, Qt::CaseInsensitive) || table == "Gholak")
+            continue;
+        QStringList copied;
+        for (const QString& column : columns)
+            copied << (column.compare(key, Qt::CaseInsensitive) == 0 ? column + " + " + QString::number(apart)
+                                                                     : '[' + column + ']');
+        db::execute(Sql("INSERT INTO [" + table + "] SELECT " + copied.join(", ") + " FROM [" + table + "]"));
+    }
+}
+
+QStringList moreOften(QStringList more, QStringList fewer)
+{
+    static const QRegularExpression list(R"(\(\?(, \?)+\))"); // as many values as there are rows
+    more.replaceInStrings(list, "(?)");
+    fewer.replaceInStrings(list, "(?)");
+    QStringList extra;
+    for (const QString& statement : QSet(more.begin(), more.end())) {
+        if (more.count(statement) > std::max<qsizetype>(fewer.count(statement), 1))
+            extra << QString("%1 times, not %2: %3")
+                         .arg(more.count(statement))
+                         .arg(fewer.count(statement))
+                         .arg(statement);
+    }
+    return extra;
 }
 
 void DatabaseTest::failCommitOnce(std::function<bool()> when)

@@ -63,6 +63,13 @@ inline auto containing(const QString& part)
 /// count is a plan, not a time.
 QStringList statementsOf(const std::function<void()>& action);
 
+/// Gives every row of each growing table a copy under a new key, so that a donor has twice his receipts and a list
+/// twice its rows. A table whose key is not its own number, or whose other columns are unique, keeps its rows.
+void doubleTheGrowingTables();
+/// The statements of `statementsOf` that `more` runs more often than `fewer`, and more than once, each with its
+/// counts: a list that had no row and now has one may run a statement that it did not need before.
+QStringList moreOften(QStringList more, QStringList fewer);
+
 /// The rows of a query, one text each with "|" between the cells: `EXPECT_EQ(rows("..."), QStringList({"1|NULL"}))`.
 QStringList rows(const Sql& query);
 /// Whether the file or folder is there and nobody but its owner may read it or enter it.

@@ -138,42 +138,6 @@ TEST_P(Screens, WithstandsHostileText)
     Saboteur(user, explorer).attack([this]() -> Form& { return user.open(GetParam()->name, GetParam()->sample); });
 }
 
-/// Gives every row of each growing table a copy under a new key, so that a donor has twice his receipts and a list
-/// twice its rows. A table whose key is not its own number, or whose other columns are unique, keeps its rows.
-void doubleTheGrowingTables()
-{
-    constexpr Id apart = 10'000'000;
-    for (const QString& table : db::plans::growingTables) {
-        const QStringList columns = db::query(Sql("SELECT * FROM [" + table + "] LIMIT 0")).columns();
-        const QString key = table == "SMSSend" ? "SMSId" : table + "Id";
-        if (!columns.contains(key, Qt::CaseInsensitive) || table == "Gholak")
-            continue;
-        QStringList copied;
-        for (const QString& column : columns)
-            copied << (column.compare(key, Qt::CaseInsensitive) == 0 ? column + " + " + QString::number(apart)
-                                                                     : '[' + column + ']');
-        db::execute(Sql("INSERT INTO [" + table + "] SELECT " + copied.join(", ") + " FROM [" + table + "]"));
-    }
-}
-
-/// The statements that `more` runs more often than `fewer`, and more than once: a list that had no row and now has
-/// one may run a statement that it did not need before.
-QStringList moreOften(QStringList more, QStringList fewer)
-{
-    static const QRegularExpression list(R"(\(\?(, \?)+\))"); // as many values as there are rows
-    more.replaceInStrings(list, "(?)");
-    fewer.replaceInStrings(list, "(?)");
-    QStringList extra;
-    for (const QString& statement : QSet(more.begin(), more.end())) {
-        if (more.count(statement) > std::max<qsizetype>(fewer.count(statement), 1))
-            extra << QString("%1 times, not %2: %3")
-                         .arg(more.count(statement))
-                         .arg(fewer.count(statement))
-                         .arg(statement);
-    }
-    return extra;
-}
-
 /// A screen that runs a statement for each row that it shows or sums would take ten times as long in an office with
 /// ten times the rows, however fast its plans: it opens with as many statements on twice the rows.
 TEST_P(Screens, OpensWithAsManyStatementsOnTwiceTheRows)

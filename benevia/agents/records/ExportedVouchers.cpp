@@ -4,7 +4,7 @@
 #include "db/Database.h"
 #include "db/Transaction.h"
 
-#include <QSet>
+#include <QSqlDatabase>
 #include <algorithm>
 
 namespace {
@@ -37,18 +37,25 @@ QString keyOf(VoucherPackage package, const db::Row& receipt)
         .arg(receipt.number("GhabzID"));
 }
 
-/// The marks that this program has made going. Its exports run one at a time, so one that is still going was left
-/// by an export that has ended.
-QSet<QString>& markedHere()
+/// The moment at which this program marked each receipt going, in the database that it marked them in. Its exports
+/// run one at a time, so a mark that still holds the moment written here was left by an export that has ended; one
+/// that holds another was made since by another computer, which may be giving it now.
+QHash<QString, QString>& markedHere()
 {
-    static QSet<QString> marked;
+    static QString database;
+    static QHash<QString, QString> marked;
+    const QSqlDatabase handle = db::connection().handle();
+    if (QString now = handle.hostName() + '/' + handle.databaseName(); now != database) {
+        marked.clear();
+        database = std::move(now);
+    }
     return marked;
 }
 
 /// Whether the export that marked the receipt going at `since` has ended.
 bool hasEnded(VoucherPackage package, const db::Row& receipt, const QString& since)
 {
-    return markedHere().contains(keyOf(package, receipt)) || since < moment(Clock::now().addSecs(-goingSeconds));
+    return markedHere().value(keyOf(package, receipt)) == since || since < moment(Clock::now().addSecs(-goingSeconds));
 }
 
 } // namespace
@@ -96,7 +103,7 @@ bool exportedVouchers::markGoing(VoucherPackage package, const db::Row& receipt,
                    given(package, receipt));
     }
     transaction.commit();
-    markedHere().insert(keyOf(package, receipt));
+    markedHere().insert(keyOf(package, receipt), since);
     return true;
 }
 
