@@ -52,6 +52,15 @@ private:
     const GridModel& rows;
 };
 
+/// The captions over the columns. Its height is fixed and the view measures the columns itself, so it never measures
+/// its captions for a size that nobody reads: Qt's header does, with the style sheet, at each restyle and resize.
+class Header : public QHeaderView {
+public:
+    explicit Header(QWidget* parent);
+
+    QSize sizeHint() const override;
+};
+
 /// The line of counts and sums, each under its column.
 class Footer : public QWidget {
 public:

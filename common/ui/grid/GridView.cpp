@@ -70,13 +70,15 @@ View::View(GridModel& model, QWidget* parent, int frozenColumns)
             widthsAreUsers |= !spreading && QGuiApplication::mouseButtons() != Qt::NoButton;
             for (QTableView* each : panes())
                 each->setColumnWidth(column, width);
-            updateGeometries();
+            if (!spreading)
+                updateGeometries();
         });
     }
 }
 
 void View::setUp(QTableView& pane)
 {
+    pane.setHorizontalHeader(new Header(&pane));
     pane.setModel(&rows);
     pane.setItemDelegate(painter);
     pane.setSelectionBehavior(SelectRows);
@@ -205,9 +207,17 @@ void View::spreadColumns()
     if (spare - sum(grown) < widestColumn)
         grown = shares(false);
 
-    const QScopedValueRollback ours(spreading, true);
-    for (int place = 0; place < rows.columnCount(); ++place)
-        setColumnWidth(place, widths[place] + grown[place]);
+    // The panes' geometries follow once, not after each column.
+    bool changed = false;
+    {
+        const QScopedValueRollback ours(spreading, true);
+        for (int place = 0; place < rows.columnCount(); ++place) {
+            changed |= columnWidth(place) != widths[place] + grown[place];
+            setColumnWidth(place, widths[place] + grown[place]);
+        }
+    }
+    if (changed)
+        updateGeometries();
 }
 
 /// Long free texts, a comment for instance, are cut to make room, in proportion to what each has beyond its usual
@@ -245,8 +255,14 @@ void View::repaintRows()
     gutter->viewport()->update();
 }
 
+/// Until the view is polished, where it comes to rest, it places nothing: its bars would be polished where it stands,
+/// and styled again at each move of the grid into the page.
 void View::updateGeometries()
 {
+    if (!testAttribute(Qt::WA_WState_Polished)) {
+        geometriesWait = true;
+        return;
+    }
     QTableView::updateGeometries();
     int width = 0;
     for (int column = 0; column < std::min(frozenColumns, rows.columnCount()); ++column)
@@ -281,6 +297,14 @@ QSize View::sizeHint() const
 QSize View::minimumSizeHint() const
 {
     return {160, 4 * lineHeight};
+}
+
+bool View::event(QEvent* event)
+{
+    const bool handled = QTableView::event(event);
+    if (event->type() == QEvent::Polish && std::exchange(geometriesWait, false))
+        updateGeometries();
+    return handled;
 }
 
 void View::paintEvent(QPaintEvent* event)
