@@ -6,9 +6,10 @@ as_database_owner() {
 }
 
 # Exports BENEVIA_TEST_POSTGRES, the folder of the server's socket. The server is not durable unless the
-# argument is "durable".
+# argument is "durable". Nor does it analyze tables in the background: the plan that a test is judged by must follow
+# from what the test did, not from whether the server happened to look at a table while a slow test ran.
 start_throwaway_postgres() {
-    local options="-c fsync=off -c synchronous_commit=off -c full_page_writes=off"
+    local options="-c autovacuum=off -c fsync=off -c synchronous_commit=off -c full_page_writes=off"
     [ "${1:-}" != durable ] || options=
     postgres_programs=$(printf '%s\n' /usr/lib/postgresql/*/bin | sort -V | tail -n 1)
     cluster=$(mktemp -d -t benevia-postgres.XXXXXX)
