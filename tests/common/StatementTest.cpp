@@ -1,5 +1,6 @@
 #include "db/Collation.h"
 #include "db/Connection.h"
+#include "db/Transaction.h"
 #include "support/Fixtures.h"
 
 namespace {
@@ -24,12 +25,26 @@ TEST_F(Statements, ValuesComeBackAsTheyWentIn)
     const std::vector<db::Columns> cases = {
         {{"Name", "يك'); DROP TABLE Thing; -- ? [x] \\ %"}, {"Amount", INT64_MIN + 1}, {"Order", true}},
         {{"Name", QString()}, {"Weight", 0.1}, {"Picture", QByteArray("\0\xff'\\", 4)}},
+        {{"Name", "\\x'' $1 \u06cc"}, {"Amount", INT64_MAX}, {"Weight", -1e300}},
         {{"Name", "007"}, {"Amount", Value()}, {"Order", 0}},
     };
-    for (const db::Columns& columns : cases) {
-        const db::Row row = db::find("Thing", "ThingId", db::insertNumbered("Thing", "ThingId", columns));
-        for (const auto& [name, value] : columns)
-            EXPECT_EQ(row[name.toUpper()], value) << name.toStdString();
+    // After another statement of its transaction, and as the first, which a server is sent with the begin and
+    // given its values in the text.
+    Id key = 1000;
+    const std::function<Id(const db::Columns&)> inserts[] = {
+        [](const db::Columns& columns) { return db::insertNumbered("Thing", "ThingId", columns); },
+        [&key](const db::Columns& columns) {
+            Transaction transaction;
+            db::insert("Thing", db::Columns{{"ThingId", ++key}} + columns);
+            transaction.commit();
+            return key;
+        }};
+    for (const auto& insert : inserts) {
+        for (const db::Columns& columns : cases) {
+            const db::Row row = db::find("Thing", "ThingId", insert(columns));
+            for (const auto& [name, value] : columns)
+                EXPECT_EQ(row[name.toUpper()], value) << name.toStdString();
+        }
     }
     EXPECT_EQ(db::count("Thing", Sql("[Order] = ?", INT64_MAX)), 0);
     EXPECT_TRUE(db::find("Thing", "ThingId", 99).isNull("Name"));
