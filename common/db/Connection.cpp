@@ -258,9 +258,15 @@ Connection::Answered Connection::runWithBegin(const Sql& statement)
 
     QSqlQuery query = newQuery(statement.text());
     const QString begin = std::exchange(pendingBegin_, {});
-    if (!query.exec(begin + "; " + engine_->executing(name, values)))
-        fail(query.lastError(), statement.text());
-    const auto [rows, changed, error] = lastAnswerOf(query, statementsIn(begin) + 1);
+    const std::atomic<int> arrived = 0;
+    // The first statement of a large print, like any other, lets the windows paint while the server works.
+    const auto [rows, changed, error] = borrowed(
+        [&] {
+            return query.exec(begin + "; " + engine_->executing(name, values))
+                       ? lastAnswerOf(query, statementsIn(begin) + 1)
+                       : std::tuple(Table(), qint64(0), query.lastError());
+        },
+        {}, arrived);
     if (error.isValid())
         fail(error, statement.text());
     const Answered answered{rows, changed};

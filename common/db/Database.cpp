@@ -2,6 +2,7 @@
 
 #include "core/VRVar.h"
 #include "db/Connection.h"
+#include "db/UpdateAmong.h"
 
 #include <algorithm>
 
@@ -103,6 +104,13 @@ Table updateReturning(const QString& table, const Columns& columns, const Sql& w
         assignments.emplace_back(quoted(name) + " = ?", value);
     return query(
         Sql("UPDATE " + quoted(table) + " SET ? WHERE ? RETURNING ?", joined(assignments, ", "), where, returning));
+}
+
+qint64 updateAmong(const QString& table, const Sql& assignments, const QString& keyColumn, const Sql& keys)
+{
+    return execute(Sql("WITH Chosen (Id) AS MATERIALIZED (?) UPDATE " + quoted(table) + " SET ? WHERE " +
+                           quoted(keyColumn) + " IN (SELECT Id FROM Chosen)",
+                       keys, assignments));
 }
 
 qint64 remove(const QString& table, const Sql& where)

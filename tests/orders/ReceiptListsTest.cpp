@@ -1,4 +1,6 @@
 #include "OrderReceiptTest.h"
+#include "orders/records/Ceremonies.h"
+#include "orders/records/OrderQueries.h"
 
 namespace {
 
@@ -16,6 +18,25 @@ TEST_F(OrderReceiptLists, TheBatchPrintCountsDraftsAndLeavesOutVoidReceiptsAndCo
     const auto paper = reports.takeOne();
     paper.expectTexts({"20,000,000", "9,000,000"});
     EXPECT_FALSE(paper.text().contains("هفتم"));
+}
+
+// The ceremony of a receipt's print is that of its first priced order, and none where its orders name none.
+TEST_F(OrderReceiptLists, EachReceiptOfAPrintNamesTheCeremonyOfItsFirstPricedOrder)
+{
+    db::execute("UPDATE ProductOrder SET CeremonyId = NULL WHERE OrderGhabzId = 301");
+    const db::Table heads = orders::receiptHeads({501, 101, 301});
+    EXPECT_EQ(heads.numbers("OrderGhabzId"), (std::vector<qint64>{101, 301, 501}));
+    for (const db::Row& head : heads) {
+        const Id receipt = head.number("OrderGhabzId");
+        const QString priced = ordersOf(receipt, "CeremonyId, CASE WHEN ProductPrice <> 0 THEN 1 ELSE 0 END")
+                                   .filter(QRegularExpression("\\|1$"))
+                                   .value(0);
+        const db::Row ceremony = ceremonies::read(priced.section('|', 0, 0).toLongLong());
+        for (const char* column :
+             {"CeremonyTypeName", "CeremonyOwnerName", "CeremonyDate", "PlaceName", "CeremonyGroupName"})
+            EXPECT_EQ(head.text(column), ceremony.text(column)) << receipt << ' ' << column;
+        EXPECT_EQ(head.isNull("CeremonyTypeName"), receipt == 301);
+    }
 }
 
 TEST_F(OrderReceiptLists, TheSearchFindsPricedOrdersByStatePriceAndOwner)

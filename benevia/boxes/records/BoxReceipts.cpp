@@ -2,6 +2,7 @@
 
 #include "boxes/records/PerCapita.h"
 #include "core/VRVar.h"
+#include "db/UpdateAmong.h"
 #include "donors/records/Lookups.h"
 #include "receipts/records/PeriodicReceipts.h"
 
@@ -112,10 +113,11 @@ std::optional<db::Table> countPrints(const Sql& where)
     db::Table rows;
     const Outcome counted = operation([&] {
         // One statement: a receipt at a time would take two statements for each.
-        db::execute(Sql("UPDATE GholakGhabz SET PrintNo = COALESCE(PrintNo, 0) + 1, PrintDate = ?, EditInfo = ?,"
-                        " GholakGhabzStateId = CASE WHEN GholakGhabzStateId = ? THEN ? ELSE GholakGhabzStateId END"
-                        " WHERE GholakGhabzId IN (SELECT GholakGhabzId ?)",
-                        TodaySolarDate, TLib::UserInfo(), Issued, Printed, from(printable)));
+        db::updateAmong("GholakGhabz",
+                        Sql("PrintNo = COALESCE(PrintNo, 0) + 1, PrintDate = ?, EditInfo = ?, GholakGhabzStateId ="
+                            " CASE WHEN GholakGhabzStateId = ? THEN ? ELSE GholakGhabzStateId END",
+                            TodaySolarDate, TLib::UserInfo(), Issued, Printed),
+                        "GholakGhabzId", Sql("SELECT GholakGhabzId ?", from(printable)));
         rows = printRows(printable);
     });
     return counted ? std::optional(rows) : std::nullopt;

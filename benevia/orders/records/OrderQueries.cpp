@@ -116,11 +116,30 @@ db::Table receiptHeads(const std::vector<Id>& receipts, const Sql& among)
     const Sql ceremony(
         "SELECT ProductOrder.CeremonyId ? ORDER BY CASE WHEN ? THEN 0 ELSE 1 END, ProductOrderId LIMIT 1", own,
         priced());
-    return db::query(Sql("SELECT OrderGhabz.*, (?) AS Ehdakonandeh, ? FROM (?) OrderGhabz "
-                         "LEFT JOIN Ceremony ON Ceremony.CeremonyId = (?) ? ORDER BY OrderGhabz.OrderGhabzId",
-                         giver, ceremonyColumns, receiptsInFull(Sql("OrderGhabzId IN (?)", listOf(receipts))), ceremony,
-                         ceremonies::joins()))
-        .withColumn("AmountFarsiStr", [](const db::Row& row) { return NumberToWords(row.number("Amount")); });
+    const db::Table heads =
+        db::query(Sql("SELECT OrderGhabz.*, (?) AS Ehdakonandeh, (?) AS PrintedCeremonyId FROM (?) OrderGhabz"
+                      " ORDER BY OrderGhabz.OrderGhabzId",
+                      giver, ceremony, receiptsInFull(Sql("OrderGhabzId IN (?)", listOf(receipts)))));
+    // The ceremonies by their keys, on their own, and their owners one by one: a server would read all of either to
+    // find a few by a key that a subquery chooses, or to hash them.
+    const db::Table ceremonies =
+        db::query(Sql("SELECT Ceremony.CeremonyId, Ceremony.CeremonyTypeId, CeremonyTypeName, Ceremony.CeremonyOwnerId,"
+                      " (SELECT CeremonyOwnerName FROM CeremonyOwner WHERE CeremonyOwnerId = Ceremony.CeremonyOwnerId)"
+                      " AS CeremonyOwnerName, CeremonyDate, CeremonyTime, Ceremony.PlaceId, PlaceName, PlaceAddress,"
+                      " Ceremony.CeremonyGroupId, CeremonyGroupName FROM Ceremony"
+                      " LEFT JOIN CeremonyType ON CeremonyType.CeremonyTypeId = Ceremony.CeremonyTypeId"
+                      " LEFT JOIN Place ON Place.PlaceId = Ceremony.PlaceId"
+                      " LEFT JOIN CeremonyGroup ON CeremonyGroup.CeremonyGroupId = Ceremony.CeremonyGroupId"
+                      " WHERE Ceremony.CeremonyId IN (?)",
+                      listOf(heads.numbers("PrintedCeremonyId"))));
+    QHash<Id, db::Row> ceremonyOf;
+    for (const db::Row& held : ceremonies)
+        ceremonyOf.insert(held.number("CeremonyId"), held);
+    db::Table rows = heads;
+    for (const QString& column : ceremonies.columns().mid(1))
+        rows = rows.withColumn(
+            column, [&](const db::Row& head) { return ceremonyOf.value(head.number("PrintedCeremonyId"))[column]; });
+    return rows.withColumn("AmountFarsiStr", [](const db::Row& row) { return NumberToWords(row.number("Amount")); });
 }
 
 Sql channels()

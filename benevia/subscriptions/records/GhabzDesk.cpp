@@ -1,6 +1,7 @@
 #include "subscriptions/records/GhabzDesk.h"
 
 #include "core/VRVar.h"
+#include "db/UpdateAmong.h"
 #include "receipts/records/PeriodicReceipts.h"
 #include "sms/records/Projehsms.h"
 #include "subscriptions/records/EshterakGhabzClass.h"
@@ -21,9 +22,10 @@ std::optional<db::Table> countPrints(const Sql& where, PaperShows shows)
         if (shows == PaperShows::EarlierPrints)
             rows = db::query(list(printable));
         // One statement: a receipt at a time would keep the window from painting through a large print.
-        db::execute(Sql("UPDATE EshterakGhabz SET PrintNo = COALESCE(PrintNo, 0) + 1, PrintDate = ?,"
-                        " EshterakGhabzStateId = ? WHERE EshterakGhabzId IN (?)",
-                        TodaySolarDate, EshterakGhabzState::Printed, keysOf(printable)));
+        db::updateAmong("EshterakGhabz",
+                        Sql("PrintNo = COALESCE(PrintNo, 0) + 1, PrintDate = ?, EshterakGhabzStateId = ?",
+                            TodaySolarDate, EshterakGhabzState::Printed),
+                        "EshterakGhabzId", keysOf(printable));
         if (shows == PaperShows::ThisPrint)
             rows = db::query(list(printable));
     });
