@@ -6,7 +6,10 @@
 #include "ui/Overlays.h"
 #include "ui/Security.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDeadlineTimer>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -35,11 +38,21 @@ TEST_F(FormTest, ATabsContentIsStyledOnlyInItsPlaceAsTheFormOpens)
     auto made = std::make_unique<TSampleForm>(TSampleForm::Input{});
     TSampleForm& form = *made;
     QWidget* const name = form.name.editor();
+    QComboBox* const branch = form.branch.comboBox();
     EXPECT_FALSE(name->testAttribute(Qt::WA_WState_Polished));
+    // Nor does a combo box make its list, whose parts would be styled at once and again at each move of the box.
+    EXPECT_EQ(branch->findChild<QAbstractItemView*>(), nullptr);
     user.open(std::move(made));
     EXPECT_TRUE(name->testAttribute(Qt::WA_WState_Polished));
     EXPECT_TRUE(form.tabs.widget(0)->isAncestorOf(name));
     EXPECT_TRUE(name->isVisible());
+
+    const auto* list = branch->findChild<QAbstractItemView*>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->testAttribute(Qt::WA_WState_Polished));
+    EXPECT_NE(qobject_cast<QStyledItemDelegate*>(list->itemDelegate()), nullptr);
+    EXPECT_EQ(branch->sizeAdjustPolicy(), QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    EXPECT_EQ(branch->minimumContentsLength(), 10);
 }
 
 TEST_F(FormTest, WorkOffTheWindowLetsItsEventsBeServed)

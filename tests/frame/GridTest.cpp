@@ -2,6 +2,7 @@
 #include "support/ui/UiTest.h"
 
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QTableView>
 
 namespace {
@@ -60,6 +61,21 @@ TEST_F(GridTest, OnlyAGridThatFreezesColumnsHasAPaneForThem)
     const Grid plain(form.shelf(), {.columns = {col::text("Name", "نام")}});
     EXPECT_EQ(plain.findChildren<QTableView*>().size(), 1);
     EXPECT_EQ(form.grid.findChildren<QTableView*>().size(), 2);
+}
+
+TEST_F(GridTest, AGridLaysOutItsViewWhereItComesToRestAndNotBefore)
+{
+    // Laid out sooner, the view would polish its captions where it stands, to be styled again at each move.
+    QWidget page;
+    Grid grid(&page, {.columns = {col::text("Name", "نام"), col::money("Amount", "مبلغ")}});
+    grid.setRows(gifts);
+    const auto* view = grid.findChild<QTableView*>();
+    const QHeaderView* header = view->horizontalHeader();
+    EXPECT_FALSE(header->testAttribute(Qt::WA_WState_Polished));
+
+    page.ensurePolished();
+    EXPECT_TRUE(header->testAttribute(Qt::WA_WState_Polished));
+    EXPECT_EQ(view->viewport()->geometry().top(), header->height() + view->frameWidth());
 }
 
 TEST_F(GridTest, TicksRememberTheirTurnAndPrintsGetComputedColumns)

@@ -23,19 +23,27 @@ public:
     }
 };
 
+/// Its list that drops down is made as the box is polished, where it comes to rest: made sooner, its many parts would
+/// be polished at once and styled again at each move of the box into the form.
 class ComboBox : public QComboBox {
 public:
     ComboBox()
     {
         setModel(new ComboItems(this));
-        setSizeAdjustPolicy(AdjustToMinimumContentsLengthWithIcon);
-        setMinimumContentsLength(10);
         setMaxVisibleItems(14);
         setFocusPolicy(Qt::StrongFocus);
-        setItemDelegate(new QStyledItemDelegate(this));
     }
 
-    QSize sizeHint() const override { return {190, QComboBox::sizeHint().height()}; }
+    QSize sizeHint() const override
+    {
+        ensurePolished();
+        return {190, QComboBox::sizeHint().height()};
+    }
+    QSize minimumSizeHint() const override
+    {
+        ensurePolished();
+        return QComboBox::minimumSizeHint();
+    }
 
     void showPopup() override
     {
@@ -44,8 +52,29 @@ public:
     }
 
 protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::Polish && !std::exchange(dressed, true)) {
+            setSizeAdjustPolicy(AdjustToMinimumContentsLengthWithIcon);
+            setMinimumContentsLength(10);
+            setItemDelegate(new QStyledItemDelegate(this));
+        }
+        return QComboBox::event(event);
+    }
+
+    /// Until its polish a box takes no change of style, which would make the list.
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::StyleChange && !dressed)
+            return QWidget::changeEvent(event);
+        QComboBox::changeEvent(event);
+    }
+
     /// Scrolling a page must not change the lists that pass under the mouse.
     void wheelEvent(QWheelEvent* event) override { hasFocus() ? QComboBox::wheelEvent(event) : event->ignore(); }
+
+private:
+    bool dressed = false;
 };
 
 QWidget* newRadioPanel(int lines)

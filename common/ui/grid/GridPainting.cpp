@@ -68,9 +68,16 @@ bool CellPainter::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QS
     return true;
 }
 
-Captions::Captions(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
+Header::Header(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
 {
     setSectionsClickable(true);
+}
+
+QSize Header::sizeHint() const
+{
+    if (minimumHeight() != maximumHeight())
+        return QHeaderView::sizeHint();
+    return {length(), maximumHeight()};
 }
 
 Gutter::Gutter(const GridModel& model, QWidget* parent) : QHeaderView(Qt::Vertical, parent), rows(model) {}

@@ -35,15 +35,6 @@ private:
     const GridModel& model;
 };
 
-/// The captions. The grid sets their height, so this spares Qt measuring every caption for a size that nobody reads,
-/// which it would do again after each column that is resized.
-class Captions : public QHeaderView {
-public:
-    explicit Captions(QWidget* parent);
-
-    QSize sizeHint() const override { return {length(), minimumHeight()}; }
-};
-
 /// The strip before the rows, with their numbers and tick boxes. It never scrolls sideways.
 class Gutter : public QHeaderView {
 public:
@@ -59,6 +50,15 @@ protected:
 
 private:
     const GridModel& rows;
+};
+
+/// The captions over the columns. Its height is fixed and the view measures the columns itself, so it never measures
+/// its captions for a size that nobody reads: Qt's header does, with the style sheet, at each restyle and resize.
+class Header : public QHeaderView {
+public:
+    explicit Header(QWidget* parent);
+
+    QSize sizeHint() const override;
 };
 
 /// The line of counts and sums, each under its column.

@@ -71,7 +71,6 @@ View::View(GridModel& model, QWidget* parent, int frozenColumns)
             widthsAreUsers |= !spreading && QGuiApplication::mouseButtons() != Qt::NoButton;
             for (QTableView* each : panes())
                 each->setColumnWidth(column, width);
-            // Spreading sets every column, and lays the panes out once at its end.
             if (!spreading)
                 updateGeometries();
         });
@@ -80,7 +79,7 @@ View::View(GridModel& model, QWidget* parent, int frozenColumns)
 
 void View::setUp(QTableView& pane)
 {
-    pane.setHorizontalHeader(new Captions(&pane));
+    pane.setHorizontalHeader(new Header(&pane));
     pane.setModel(&rows);
     pane.setItemDelegate(painter);
     pane.setSelectionBehavior(SelectRows);
@@ -214,6 +213,7 @@ void View::spreadColumns()
     if (spare - sum(grown) < widestColumn)
         grown = shares(false);
 
+    // The panes' geometries follow once, not after each column.
     bool changed = false;
     {
         const QScopedValueRollback ours(spreading, true);
@@ -261,8 +261,14 @@ void View::repaintRows()
     gutter->viewport()->update();
 }
 
+/// Until the view is polished, where it comes to rest, it places nothing: its bars would be polished where it stands,
+/// and styled again at each move of the grid into the page.
 void View::updateGeometries()
 {
+    if (!testAttribute(Qt::WA_WState_Polished)) {
+        geometriesWait = true;
+        return;
+    }
     QTableView::updateGeometries();
     int width = 0;
     for (int column = 0; column < std::min(frozenColumns, rows.columnCount()); ++column)
@@ -297,6 +303,14 @@ QSize View::sizeHint() const
 QSize View::minimumSizeHint() const
 {
     return {160, 4 * lineHeight};
+}
+
+bool View::event(QEvent* event)
+{
+    const bool handled = QTableView::event(event);
+    if (event->type() == QEvent::Polish && std::exchange(geometriesWait, false))
+        updateGeometries();
+    return handled;
 }
 
 void View::paintEvent(QPaintEvent* event)

@@ -36,6 +36,7 @@ public:
     Gutter* const gutter;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -62,6 +63,7 @@ private:
     bool hadRows = false;
     bool spreading = false;
     bool widthsAreUsers = false;
+    bool geometriesWait = false;
 };
 
 } // namespace grid
