@@ -104,6 +104,7 @@ CREATE INDEX GholakGhabz_Person ON GholakGhabz (PersonId);
 CREATE INDEX GholakGhabz_Radif ON GholakGhabz (Year, Radif);
 CREATE INDEX GholakGhabz_Mamor ON GholakGhabz (MamorId, Year);
 CREATE INDEX GholakGhabz_Date ON GholakGhabz (Date);
+CREATE INDEX GholakGhabz_Street ON GholakGhabz (StreetId); -- an emptier's page sums the boxes of a street
 
 CREATE TABLE GholakGroupState (
     GholakGroupStateId   BIGINT NOT NULL PRIMARY KEY,

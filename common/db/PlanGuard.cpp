@@ -169,9 +169,14 @@ const std::vector<WholeRead> wholeReads = {
      R"((HazfDate|SabtDate) DESC NULLS LAST, GholakPersonId DESC)))",
      "the box and placement lists and reports"},
     {"Gholak|GholakGhabz|GholakPerson",
-     R"(SELECT (GholakGhabz\.\*|GholakGhabz\.Year, GholakTakhliehTypeId|GholakTakhliehTypeId), .*)"
+     R"(SELECT (GholakGhabz\.\*|GholakGhabz\.Year, GholakTakhliehTypeId|GholakTakhliehTypeId, GholakTakhliehTypeName,)"
+     R"( MonthTypeId), .*)"
      R"( (GROUP BY (GholakGhabz\.Year|GholakTakhliehTypeId), .*|ORDER BY (\? NULLS FIRST|Radif, GholakGhabzId)))",
      "the box receipts' lists and reports"},
+    {"GholakPerson",
+     R"(SELECT GholakTakhliehTypeId, .* FROM GholakPerson WHERE Hazf = \? AND StreetId IN )"
+     R"(\(SELECT StreetId FROM Street WHERE MamorTakhliehId = \?\) GROUP BY GholakTakhliehTypeId\) Standing .*)",
+     "the boxes that stand on every street of an emptier's route"},
     {"GholakRequest",
      R"(SELECT GholakRequest\.\*, .* WHERE {conditions on GholakRequest\.SabtDate} ORDER BY GholakRequestId)",
      "the box requests' list"},
