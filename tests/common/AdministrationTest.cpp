@@ -271,7 +271,8 @@ TEST_F(FirstStart, MakesTheDatabaseOnceAndNeverAgain)
 {
     writeFile(programPath("DefaultFiles/Report/a"), "template");
     start();
-    EXPECT_EQ(db::databaseVersion(db::connection()), db::readScripts().back().DBVer);
+    EXPECT_EQ(db::databaseVersion(db::connection()), db::schemaVersion());
+    EXPECT_EQ(db::readScripts().back().DBVer, db::schemaVersion());
     EXPECT_EQ(readFile(programPath("Files/Report/a")), "template");
     EXPECT_THROW(db::Administration::of()->create(), Failure);
 
