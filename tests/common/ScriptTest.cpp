@@ -44,6 +44,19 @@ TEST_F(Scripts, EachEngineRunsItsOwnBatches)
     EXPECT_EQ(rows("SELECT * FROM Seen"), QStringList("8"));
 }
 
+TEST_F(Scripts, AScriptTellsTheShareOfItsStatementsThatHaveRun)
+{
+    std::vector<int> shares;
+    db::applyScript(db::connection(),
+                    {.DBVer = db::schemaVersion() + 1,
+                     .SqlText = "CREATE TABLE Counted (a BIGINT); INSERT INTO Counted VALUES (1)\nGO\n"
+                                "-- only: PostgreSQL\nINSERT INTO Counted VALUES (2);\nGO\n-- only: SQLite\n"
+                                "INSERT INTO Counted VALUES (2);"},
+                    [&](int percent) { shares.push_back(percent); });
+    EXPECT_EQ(shares, (std::vector<int>{33, 66, 100}));
+    EXPECT_EQ(db::count("Counted"), 2);
+}
+
 TEST_F(Scripts, AFailedScriptLeavesTheVersionBeforeIt)
 {
     expectDatabaseErrors();

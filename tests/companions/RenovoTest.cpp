@@ -144,6 +144,16 @@ TEST_F(Renovo, AScriptThatAnotherComputerHasJustAppliedIsNotAppliedAgain)
     EXPECT_EQ(db::count("Extra"), 3);
 }
 
+TEST_F(Renovo, ShowsHowFarAScriptHasRun)
+{
+    publish("4.3.0.0", release("4.3.0.0", {addTable}));
+    std::vector<int> shares;
+    renovo::UpdateRun({.add = [](const QString&) {}, .scriptRan = [&](int percent) { shares.push_back(percent); }},
+                      [](const auto&) {})
+        .run();
+    EXPECT_EQ(shares, (std::vector<int>{50, 100}));
+}
+
 TEST(ToolCaption, CarriesNumbersAboveTen)
 {
     EXPECT_EQ(tool::carriedVersion("4.12.10.10"), "4.12.10.10");

@@ -83,13 +83,16 @@ qint64 databaseVersion(Connection& connection)
     return connection.query("SELECT SettingValue FROM Setting WHERE SettingName = 'DBVersion'")[0].at(0).number();
 }
 
-void applyScript(Connection& connection, const UpdateScript& script)
+void applyScript(Connection& connection, const UpdateScript& script, const Progress& progress)
 {
     if (script.SqlText.trimmed().isEmpty())
         return;
     Transaction transaction(connection);
-    for (const QString& batch : cutScript(script.SqlText))
-        runBatch(connection, batch);
+    const QStringList statements = statementsToRun(connection, script.SqlText);
+    for (qsizetype done = 0; done < statements.size(); ++done) {
+        runStatement(connection, statements[done]);
+        report(progress, done + 1, statements.size());
+    }
     recordVersion(connection, script.DBVer);
     transaction.commit();
 }

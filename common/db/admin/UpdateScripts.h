@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/Connection.h"
+#include "db/admin/Progress.h"
 
 #include <optional>
 
@@ -35,8 +36,9 @@ UpdateScripts pendingScripts(UpdateScripts scripts, qint64 dbVersion, const std:
 /// The setting `DBVersion`; 0 for a database that has none.
 qint64 databaseVersion(Connection& connection);
 
-/// Runs a script and records its number, in one transaction. An empty script is skipped.
-void applyScript(Connection& connection, const UpdateScript& script);
+/// Runs a script and records its number, in one transaction, telling `progress` the share of its statements that
+/// have run. An empty script is skipped.
+void applyScript(Connection& connection, const UpdateScript& script, const Progress& progress = {});
 /// Applies those of `scripts` that the database lacks.
 void applyPendingScripts(Connection& connection, const UpdateScripts& scripts = readScripts());
 
