@@ -28,6 +28,9 @@ void writeScripts(const QString& file, const UpdateScripts& scripts);
 /// not allow.
 UpdateScripts pendingScripts(UpdateScripts scripts, qint64 dbVersion, const std::optional<QString>& appVersion = {});
 
+/// The number of the last of `scripts` that a program of `appVersion` applies: the version of its own schema.
+qint64 schemaVersionOf(const UpdateScripts& scripts, const QString& appVersion);
+
 /// The setting `DBVersion`; 0 for a database that has none.
 qint64 databaseVersion(Connection& connection);
 
