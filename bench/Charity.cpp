@@ -111,6 +111,11 @@ Charity::Charity(int donors, const QString& originals)
         sync(); // or the first commits would wait for the copy to reach the disk
 }
 
+QString Charity::file() const
+{
+    return programPath(name);
+}
+
 Charity::~Charity()
 {
     if (entered == this)

@@ -26,6 +26,8 @@ public:
     void enter();
 
     int donors() const { return donors_; }
+    /// On SQLite, the file of the copy.
+    QString file() const;
     int subscriptions() const { return donors_ / 5; }
     /// Issued receipts that no job has had yet.
     Serials takeOpenReceipts(int count);

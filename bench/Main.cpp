@@ -1,6 +1,7 @@
 // Times the product beside its floors, and prints a line for each job and engine. See docs/speed.md.
 
 #include "bench/Bench.h"
+#include "bench/UpdateRun.h"
 #include "support/PlanWatch.h"
 #include "support/ui/UiTest.h"
 
@@ -101,12 +102,14 @@ int main(int argc, char** argv)
     QCommandLineParser options;
     options.addHelpOption();
     options.addPositionalArgument("jobs", "Only these jobs, such as receipt-list.", "[JOB...]");
-    options.addOptions({{"engine", "Only sqlite, or only postgresql.", "ENGINE"},
-                        {"donors", "The size of the charity, a multiple of 100 from 500.", "N", "100000"},
-                        {"rounds", "Take the best of 1, 2 or 3 rounds.", "N", "3"},
-                        {"screens", "Let open-growth open only the screens whose names match.", "REGEX"},
-                        {"keep", "Keep the generated SQLite files here, for the next run.", "FOLDER"},
-                        {"plans", "Judge the plan of each statement, as the tests do; for a tiny charity."}});
+    options.addOptions(
+        {{"engine", "Only sqlite, or only postgresql.", "ENGINE"},
+         {"donors", "The size of the charity, a multiple of 100 from 500.", "N", "100000"},
+         {"rounds", "Take the best of 1, 2 or 3 rounds.", "N", "3"},
+         {"screens", "Let open-growth open only the screens whose names match.", "REGEX"},
+         {"keep", "Keep the generated SQLite files here, for the next run.", "FOLDER"},
+         {"plans", "Judge the plan of each statement, as the tests do; for a tiny charity."},
+         {"update", "In place of the jobs, time the update of the charity from release 1.0, on SQLite."}});
     options.process(application);
 
     Plan plan{.donors = options.value("donors").toInt(),
@@ -123,8 +126,11 @@ int main(int argc, char** argv)
         plan.donors % 100 != 0 || plan.rounds < 1 || plan.rounds > mostRounds)
         options.showHelp(2);
 
-    for (const QString& engine : engines)
-        registerRun(plan, engine);
+    if (options.isSet("update"))
+        registerUpdateRun(plan.donors, plan.originals);
+    else
+        for (const QString& engine : engines)
+            registerRun(plan, engine);
     std::optional<PlanWatch> guard;
     if (options.isSet("plans"))
         guard.emplace();

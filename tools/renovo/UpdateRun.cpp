@@ -190,7 +190,10 @@ bool UpdateRun::runScript(const db::UpdateScript& script)
         // both run, though.
         Transaction turn(*DBConn);
         if (script.DBVer == lastScript || db::databaseVersion(*DBConn) < script.DBVer) {
-            db::applyScript(*DBConn, script);
+            db::applyScript(*DBConn, script, [&](int percent) {
+                journal.scriptRan(percent);
+                journal.busy();
+            });
             lastScript = script.DBVer;
         }
         turn.commit();
