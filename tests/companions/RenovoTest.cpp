@@ -120,13 +120,13 @@ TEST_F(Renovo, PassesOverWhatIsNotNewerAndStillRunsTheWaitingScripts)
     publish("4.1.0.0", release("4.1.0.0", {addTable}));
     publish("4.2.0.0", release("4.2.0.0", {addTable}));
     db::writeScripts(programPath("Update/DB.sqlite"),
-                     {script(2, "4.2.0.0", addTable.SqlText), script(3, "4.2.0.0", "INSERT INTO Extra VALUES (2)")});
+                     {script(1, "4.2.0.0", addTable.SqlText), script(2, "4.2.0.0", "INSERT INTO Extra VALUES (2)")});
 
     const QStringList lines = run();
     EXPECT_THAT(lines, Contains("نسخه بروزرسانی 4.1.0.0 از نسخه نصب شده 4.2.0.0 جدیدتر نیست و نصب نمی شود"));
     EXPECT_THAT(lines, Contains("نسخه بروزرسانی 4.2.0.0 از نسخه نصب شده 4.2.0.0 جدیدتر نیست و نصب نمی شود"));
     EXPECT_EQ(lines.last(), succeeded);
-    EXPECT_EQ(databaseVersion(), 3);
+    EXPECT_EQ(databaseVersion(), newest + 2);
     EXPECT_EQ(rows("SELECT N FROM Extra ORDER BY N"), QStringList({"1", "2"}));
     EXPECT_EQ(versionOf(program), "4.2.0.0");
     EXPECT_EQ(service.take().size(), 1); // the list alone: nothing was downloaded
@@ -135,32 +135,29 @@ TEST_F(Renovo, PassesOverWhatIsNotNewerAndStillRunsTheWaitingScripts)
 
 TEST_F(Renovo, EndsWithTheNewestProgramOnTheNewestSchemaWhereverItsRunIsKilled)
 {
-    const int base = int(databaseVersion());
-    const auto adding = [&](int number, const QString& appVersion, const QString& before = {}) {
-        return script(base + number, appVersion,
-                      before + "INSERT INTO Applied VALUES (" + QString::number(base + number) + ")");
+    const auto adding = [](int nth, const QString& appVersion, const QString& before = {}) {
+        return script(nth, appVersion, before + "INSERT INTO Applied VALUES (" + QString::number(nth) + ")");
     };
     const db::UpdateScripts scripts{adding(1, "4.3.0.0", "CREATE TABLE Applied (N BIGINT)\nGO\n"), adding(2, "4.3.0.0"),
                                     adding(3, "4.10.0.0"), adding(4, "4.10.0.0")};
     publish("4.1.0.0", release("4.1.0.0", {}));
     publish("4.3.0.0", release("4.3.0.0", scripts));
-    Contents newest = release("4.10.0.0", scripts);
-    newest["update.sh"] = "echo x >> ran";
-    publish("4.10.0.0", newest);
+    Contents last = release("4.10.0.0", scripts);
+    last["update.sh"] = "echo x >> ran";
+    publish("4.10.0.0", last);
 
     const auto startAgain = [&] {
         for (const char* folder : {"download", "old", "Update", "BackUp"})
             QDir(programPath(folder)).removeRecursively();
         writeFile(programPath(program), versionMark("4.2.0.0"));
         db::connection().run("DROP TABLE IF EXISTS Applied");
-        db::execute(Sql("UPDATE Setting SET SettingValue = ? WHERE SettingName = 'DBVersion'", QString::number(base)));
+        db::execute(
+            Sql("UPDATE Setting SET SettingValue = ? WHERE SettingName = 'DBVersion'", QString::number(newest)));
     };
     const auto expectNewest = [&](const QStringList& lines) {
         EXPECT_EQ(versionOf(program), "4.10.0.0") << lines.join('\n').toStdString();
-        EXPECT_EQ(databaseVersion(), base + 4);
-        EXPECT_EQ(rows("SELECT N FROM Applied ORDER BY N"),
-                  QStringList({QString::number(base + 1), QString::number(base + 2), QString::number(base + 3),
-                               QString::number(base + 4)}));
+        EXPECT_EQ(databaseVersion(), newest + 4);
+        EXPECT_EQ(rows("SELECT N FROM Applied ORDER BY N"), QStringList({"1", "2", "3", "4"})); // each once
         EXPECT_TRUE(QFile::exists(programPath("ran")));
         EXPECT_EQ(run().last(), upToDate);
     };

@@ -125,13 +125,7 @@ void openDatabase()
 
 void useOwnDatabase(std::unique_ptr<Connection> connection)
 {
-    UpdateScripts carried;
-    try {
-        carried = readScripts();
-    } catch (const std::exception& error) {
-        throw Failure("فهرست اسکریپت های پایگاه داده (Update/DB.sqlite) باز نشد: " + QString(error.what()));
-    }
-    const qint64 found = databaseVersion(*connection), own = schemaVersionOf(carried, ProgramVersion);
+    const qint64 found = databaseVersion(*connection), own = schemaVersion();
     const auto versions = [&](const QString& text) { return text.arg(found).arg(own); };
     if (found < own)
         throw Failure(versions("پایگاه داده بروز نیست: نسخه آن %1 است و این نرم افزار نسخه %2 را می خواهد. ") +

@@ -76,15 +76,6 @@ UpdateScripts pendingScripts(UpdateScripts scripts, qint64 dbVersion, const std:
     return scripts;
 }
 
-qint64 schemaVersionOf(const UpdateScripts& scripts, const QString& appVersion)
-{
-    qint64 version = 0;
-    for (const UpdateScript& script : pendingScripts(scripts, 0, appVersion))
-        if (!script.SqlText.trimmed().isEmpty()) // an empty one raises no version
-            version = script.DBVer;
-    return version;
-}
-
 qint64 databaseVersion(Connection& connection)
 {
     if (!hasTable(connection, "Setting"))

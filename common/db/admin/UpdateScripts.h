@@ -33,9 +33,6 @@ void writeScripts(const QString& file, const UpdateScripts& scripts);
 /// not allow. A new database, of version 0, lacks only the first, which leaves it at the number of the last.
 UpdateScripts pendingScripts(UpdateScripts scripts, qint64 dbVersion, const std::optional<QString>& appVersion = {});
 
-/// The number of the last of `scripts` that a program of `appVersion` applies: the version of its own schema.
-qint64 schemaVersionOf(const UpdateScripts& scripts, const QString& appVersion);
-
 /// The setting `DBVersion`; 0 for a database that has none.
 qint64 databaseVersion(Connection& connection);
 
