@@ -111,9 +111,9 @@ Charity::Charity(int donors, const QString& originals)
         sync(); // or the first commits would wait for the copy to reach the disk
 }
 
-QString Charity::file() const
+QString Charity::database() const
 {
-    return programPath(name);
+    return TestDatabase::onPostgres() ? name : programPath(name);
 }
 
 Charity::~Charity()

@@ -102,14 +102,13 @@ int main(int argc, char** argv)
     QCommandLineParser options;
     options.addHelpOption();
     options.addPositionalArgument("jobs", "Only these jobs, such as receipt-list.", "[JOB...]");
-    options.addOptions(
-        {{"engine", "Only sqlite, or only postgresql.", "ENGINE"},
-         {"donors", "The size of the charity, a multiple of 100 from 500.", "N", "100000"},
-         {"rounds", "Take the best of 1, 2 or 3 rounds.", "N", "3"},
-         {"screens", "Let open-growth open only the screens whose names match.", "REGEX"},
-         {"keep", "Keep the generated SQLite files here, for the next run.", "FOLDER"},
-         {"plans", "Judge the plan of each statement, as the tests do; for a tiny charity."},
-         {"update", "In place of the jobs, time the update of the charity from release 1.0, on SQLite."}});
+    options.addOptions({{"engine", "Only sqlite, or only postgresql.", "ENGINE"},
+                        {"donors", "The size of the charity, a multiple of 100 from 500.", "N", "100000"},
+                        {"rounds", "Take the best of 1, 2 or 3 rounds.", "N", "3"},
+                        {"screens", "Let open-growth open only the screens whose names match.", "REGEX"},
+                        {"keep", "Keep the generated SQLite files here, for the next run.", "FOLDER"},
+                        {"plans", "Judge the plan of each statement, as the tests do; for a tiny charity."},
+                        {"update", "In place of the jobs, time the update of the charity from release 1.0."}});
     options.process(application);
 
     Plan plan{.donors = options.value("donors").toInt(),
@@ -126,10 +125,10 @@ int main(int argc, char** argv)
         plan.donors % 100 != 0 || plan.rounds < 1 || plan.rounds > mostRounds)
         options.showHelp(2);
 
-    if (options.isSet("update"))
-        registerUpdateRun(plan.donors, plan.originals);
-    else
-        for (const QString& engine : engines)
+    for (const QString& engine : engines)
+        if (options.isSet("update"))
+            registerUpdateRun(plan.donors, plan.originals, engine);
+        else
             registerRun(plan, engine);
     std::optional<PlanWatch> guard;
     if (options.isSet("plans"))

@@ -2,5 +2,5 @@
 
 #include <QString>
 
-/// In place of the jobs: the update of the large charity from release 1.0.0.0, on SQLite.
-void registerUpdateRun(int donors, const QString& originals);
+/// In place of the jobs: the update of the large charity from release 1.0.0.0.
+void registerUpdateRun(int donors, const QString& originals, const QString& engine);

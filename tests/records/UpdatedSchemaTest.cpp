@@ -1,4 +1,3 @@
-#include "core/Files.h"
 #include "db/Transaction.h"
 #include "db/admin/Catalog.h"
 #include "db/admin/Location.h"
@@ -27,8 +26,7 @@ void expectSame(const QStringList& updated, const QStringList& made, const QStri
                                  << qPrintable(linesMissingFrom(made, updated));
 }
 
-/// A database of release 1.0.0.0 beside the new one, made by the first script of that release, which made the
-/// schema of every office that began with it.
+/// A database of release 1.0.0.0 beside the new one.
 class UpdatedSchema : public DatabaseTest {
 protected:
     UpdatedSchema()
@@ -41,8 +39,7 @@ protected:
             older = std::make_unique<db::Connection>(
                 db::sqlite(installation.folder() + "/release-1.0.sqlite", db::IfMissing::Create));
         }
-        const QString firstScript = readFile(QCoreApplication::applicationDirPath() + "/samples/release-1.0.sql");
-        db::applyScript(*older, {.id = 1, .DBVer = 1, .AppVer = "1.0.0.0", .SqlText = firstScript});
+        applyFirstReleaseScript(*older);
     }
 
     /// Replaces the rows of each table of the older database by the new one's, in the columns that it has.

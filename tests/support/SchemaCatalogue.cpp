@@ -1,7 +1,11 @@
 #include "support/SchemaCatalogue.h"
 
+#include "core/Files.h"
 #include "db/admin/Catalog.h"
 #include "db/admin/Location.h"
+#include "db/admin/UpdateScripts.h"
+
+#include <QCoreApplication>
 
 #include <QRegularExpression>
 #include <QSet>
@@ -131,6 +135,12 @@ QString cellText(const Value& value)
 }
 
 } // namespace
+
+void applyFirstReleaseScript(db::Connection& connection)
+{
+    const QString script = readFile(QCoreApplication::applicationDirPath() + "/samples/release-1.0.sql");
+    db::applyScript(connection, {.id = 1, .DBVer = 1, .AppVer = "1.0.0.0", .SqlText = script});
+}
 
 QStringList schemaOf(db::Connection& connection)
 {

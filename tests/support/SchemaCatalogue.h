@@ -2,6 +2,9 @@
 
 #include "db/Connection.h"
 
+/// Runs the first script of release 1.0.0.0, which made the schema of every office that began with that release.
+void applyFirstReleaseScript(db::Connection& connection);
+
 /// A database's schema as its engine's catalogue holds it, one line for each table, column, key, index, trigger,
 /// function and view, sorted: two databases have one schema when they have the same lines.
 QStringList schemaOf(db::Connection& connection);
