@@ -9,6 +9,8 @@
 #include "shared/ToolWindow.h"
 #include "support/ui/GridDriver.h"
 
+#include <csignal>
+
 using testing::Contains;
 
 namespace {
@@ -92,8 +94,6 @@ TEST_F(Renovo, AnUntrustworthyPackageChangesNothingAndStopsTheRun)
         {[&] { relist("file_name", "...zip"); }, refused},
         {[&] { relist("master_name", "../Benevia"); }, refused},
         {[&] { relist("update_vesion", "4.3.0.1"); }, refused},
-        {[&] { listed = {}, publish("4.1.0.0", release("4.1.0.0", {addTable})); }, refused},
-        {[&] { listed = {}, publish("4.2.0.0", release("4.2.0.0", {addTable})); }, refused},
         {[&] {
              listed = {}, publish("4.3.0.0", {{"update/DB.sqlite", {}}});
          },
@@ -113,6 +113,73 @@ TEST_F(Renovo, AnUntrustworthyPackageChangesNothingAndStopsTheRun)
         EXPECT_FALSE(QFile::exists(programPath("download/" + file)));
     }
     EXPECT_EQ(filesUnder(backupFolder()).size(), std::ssize(faults));
+}
+
+TEST_F(Renovo, PassesOverWhatIsNotNewerAndStillRunsTheWaitingScripts)
+{
+    publish("4.1.0.0", release("4.1.0.0", {addTable}));
+    publish("4.2.0.0", release("4.2.0.0", {addTable}));
+    db::writeScripts(programPath("Update/DB.sqlite"),
+                     {script(1, "4.2.0.0", addTable.SqlText), script(2, "4.2.0.0", "INSERT INTO Extra VALUES (2)")});
+
+    const QStringList lines = run();
+    EXPECT_THAT(lines, Contains("نسخه بروزرسانی 4.1.0.0 از نسخه نصب شده 4.2.0.0 جدیدتر نیست و نصب نمی شود"));
+    EXPECT_THAT(lines, Contains("نسخه بروزرسانی 4.2.0.0 از نسخه نصب شده 4.2.0.0 جدیدتر نیست و نصب نمی شود"));
+    EXPECT_EQ(lines.last(), succeeded);
+    EXPECT_EQ(databaseVersion(), newest + 2);
+    EXPECT_EQ(rows("SELECT N FROM Extra ORDER BY N"), QStringList({"1", "2"}));
+    EXPECT_EQ(versionOf(program), "4.2.0.0");
+    EXPECT_EQ(service.take().size(), 1); // the list alone: nothing was downloaded
+    EXPECT_EQ(run().last(), upToDate);
+}
+
+TEST_F(Renovo, EndsWithTheNewestProgramOnTheNewestSchemaWhereverItsRunIsKilled)
+{
+    const auto adding = [](int nth, const QString& appVersion, const QString& before = {}) {
+        return script(nth, appVersion, before + "INSERT INTO Applied VALUES (" + QString::number(nth) + ")");
+    };
+    const db::UpdateScripts scripts{adding(1, "4.3.0.0", "CREATE TABLE Applied (N BIGINT)\nGO\n"), adding(2, "4.3.0.0"),
+                                    adding(3, "4.10.0.0"), adding(4, "4.10.0.0")};
+    publish("4.1.0.0", release("4.1.0.0", {}));
+    publish("4.3.0.0", release("4.3.0.0", scripts));
+    Contents last = release("4.10.0.0", scripts);
+    last["update.sh"] = "echo x >> ran";
+    publish("4.10.0.0", last);
+
+    const auto startAgain = [&] {
+        for (const char* folder : {"download", "old", "Update", "BackUp"})
+            QDir(programPath(folder)).removeRecursively();
+        writeFile(programPath(program), versionMark("4.2.0.0"));
+        db::connection().run("DROP TABLE IF EXISTS Applied");
+        db::execute(
+            Sql("UPDATE Setting SET SettingValue = ? WHERE SettingName = 'DBVersion'", QString::number(newest)));
+    };
+    const auto expectNewest = [&](const QStringList& lines) {
+        EXPECT_EQ(versionOf(program), "4.10.0.0") << lines.join('\n').toStdString();
+        EXPECT_EQ(databaseVersion(), newest + 4);
+        EXPECT_EQ(rows("SELECT N FROM Applied ORDER BY N"), QStringList({"1", "2", "3", "4"})); // each once
+        EXPECT_TRUE(QFile::exists(programPath("ran")));
+        EXPECT_EQ(run().last(), upToDate);
+    };
+
+    startAgain();
+    const QStringList whole = run();
+    expectNewest(whole);
+    for (int killed = 1; killed < whole.size(); ++killed) {
+        SCOPED_TRACE("killed after: " + whole[killed - 1].toStdString());
+        startAgain();
+        QFile::remove(programPath("ran"));
+        inProcesses(1, [&](int) {
+            renovo::UpdateRun({[left = killed](const QString&) mutable {
+                                  if (--left == 0)
+                                      std::raise(SIGKILL);
+                              }},
+                              [](const auto&) {})
+                .run();
+            ADD_FAILURE() << "the run was not killed";
+        });
+        expectNewest(run());
+    }
 }
 
 TEST_F(Renovo, AFailedScriptIsUndoneAndTriedAgainWhenNothingIsListed)
@@ -185,6 +252,7 @@ TEST_F(Renovo, AsksAfterAFailedBackupAndLeavesLargeDocumentsOut)
 
     QFile::remove(backupFolder());
     QFile::resize(programPath("Files/letter"), 100 << 20);
+    publish("4.4.0.0", release("4.4.0.0", {}));
     run();
     EXPECT_EQ(filesUnder(backupFolder()), QStringList{"DatabaseBackup_" + program + "_1405_10_05.zip"});
 }
