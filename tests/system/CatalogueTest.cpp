@@ -138,6 +138,32 @@ TEST_P(Screens, WithstandsHostileText)
     Saboteur(user, explorer).attack([this]() -> Form& { return user.open(GetParam()->name, GetParam()->sample); });
 }
 
+/// A save that its fields' checks refuse leaves the field that it refused framed, even one that fills itself in when
+/// the check brings the focus to it. Each box that can be typed into is emptied in turn.
+TEST_P(Screens, FramesEachFieldThatItsChecksRefuse)
+{
+    demo::fill();
+    Form& form = user.open(GetParam()->name, GetParam()->sample);
+    explorer.fillFields(form);
+    for (Field* field : form.fields()) {
+        const bool typedInto = dynamic_cast<TextField*>(field) || dynamic_cast<MemoField*>(field);
+        if (!form.isOpen() || !typedInto || !field->editor()->isVisible() || !field->isEnabled() || field->isReadOnly())
+            continue;
+        const Value held = field->value();
+        field->changeTo({});
+        user.settle();
+        if (form.isOpen() && !form.fields().check()) {
+            EXPECT_TRUE(std::ranges::any_of(form.fields(),
+                                            [](const Field* each) { return each->frame() == Field::Frame::Red; }))
+                << "emptied " << field->name().toStdString();
+        }
+        if (form.isOpen() && field->isEmpty())
+            field->changeTo(held);
+        user.settle();
+    }
+    form.dismiss();
+}
+
 /// A screen that runs a statement for each row that it shows or sums would take ten times as long in an office with
 /// ten times the rows, however fast its plans: it opens with as many statements on twice the rows.
 TEST_P(Screens, OpensWithAsManyStatementsOnTwiceTheRows)
