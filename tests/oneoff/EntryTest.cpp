@@ -110,6 +110,18 @@ TEST_F(CashEntry, APurposeLeftEmptyTakesTheAccountsNameAtTheSave)
     EXPECT_EQ(stored(*form.result, "Babat"), db::find("Hesab", "HesabId", 1).text("HesabName"));
 }
 
+TEST_F(CashEntry, AGiftOfNoRialsIsRefusedWithAHint)
+{
+    user.open<TCashEditForm>();
+    fillGiftOfMoney();
+    user.type("PriceEdit", "000");
+    user.press("Ctrl+S");
+    EXPECT_EQ(user.redFields(), QStringList{"PriceEdit"});
+    EXPECT_EQ(user.field("PriceEdit").hintShown(), ZeroAmountText);
+    EXPECT_EQ(prompts.take(), QStringList{EntryHasErrorsText});
+    EXPECT_EQ(db::count("Cash"), 12);
+}
+
 TEST_F(CashEntry, RefusesAnUnknownDonorAndAnImpossibleDate)
 {
     user.open<TCashEditForm>();
