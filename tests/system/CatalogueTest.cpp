@@ -164,6 +164,41 @@ TEST_P(Screens, FramesEachFieldThatItsChecksRefuse)
     form.dismiss();
 }
 
+/// Whatever the screen itself says, it says in Persian, unless its words are named so for it. What it shows of
+/// the data is left out.
+TEST_P(Screens, SpeaksPersian)
+{
+    demo::fill();
+    Form& form = user.open(GetParam()->name, GetParam()->sample);
+    QStringList said;
+    for (const Action* action : form.allActions())
+        said << action->caption();
+    for (const QWidget* widget : form.findChildren<QWidget*>()) {
+        said << widget->toolTip();
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            said << button->text();
+        if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
+            said << edit->placeholderText();
+        if (const auto* tabs = qobject_cast<const QTabBar*>(widget)) {
+            for (int index = 0; index < tabs->count(); ++index)
+                said << tabs->tabText(index);
+        }
+        const auto* label = qobject_cast<const QLabel*>(widget);
+        if (label && std::ranges::none_of(form.fields(), [&](const Field* field) { return field->editor() == label; }))
+            said << label->text();
+    }
+    static const QRegularExpression english("[A-Za-z]{3,}"), persian("[\\x{0600}-\\x{06FF}]");
+    // Named so by the screens' own descriptions.
+    static const QStringList named{
+        "Save", "Browse", "Refresh", "refresh", "instanceName:", "UserName:", "Password:", "GroupID :", "AND"};
+    said.removeIf([](const QString& text) {
+        return !text.contains(english) || text.contains(persian) ||
+               named.contains(QString(text).remove(QChar(0x200f)).trimmed());
+    });
+    EXPECT_EQ(said, QStringList());
+    form.dismiss();
+}
+
 /// A screen that runs a statement for each row that it shows or sums would take ten times as long in an office with
 /// ten times the rows, however fast its plans: it opens with as many statements on twice the rows.
 TEST_P(Screens, OpensWithAsManyStatementsOnTwiceTheRows)
