@@ -102,6 +102,7 @@ QTableView:focus, QTreeView:focus, QListView:focus { border-color: #8fb9dc; }
 QFrame[role="grid"] { background: @surface; border: 1px solid @line; }
 QFrame[role="grid"] QTableView { border: none; }
 QTreeView::item { min-height: 24px; }
+QLabel[role="fieldHint"] { background: @red; color: white; border-radius: 4px; padding: 3px 8px; }
 QLabel[role="toast"] { background: @text; color: white; border-radius: 6px; padding: 8px 16px; }
 QHeaderView { background: @header; }
 QHeaderView::section, QTableCornerButton::section {

@@ -45,13 +45,39 @@ TEST_F(FieldTest, ShapesWhatIsTyped)
     EXPECT_EQ(user.text("Name"), "یک");
 }
 
-TEST_F(FieldTest, APastedAmountKeepsItsValue)
+TEST_F(FieldTest, AnAmountRefusesASignAPointAndALetterWithAHint)
 {
-    for (const QString pasted : {"1,200,000 ", "1 200 000", "۱٬۲۰۰٬۰۰۰ ریال"}) {
-        QGuiApplication::clipboard()->setText(pasted);
+    const struct {
+        QString typed, shown, hint;
+    } cases[] = {
+        {"-1250000", "1,250,000", NotAnAmountText}, {"12.5", "125", NotAnAmountText}, {"1e6", "16", NotAnAmountText},
+        {"۱۲abc۵", "125", NotAnAmountText},         {"۱۲٬۵۰۰", "12,500", ""},         {"1,250", "1,250", ""},
+    };
+    for (const auto& [typed, shown, hint] : cases) {
         user.type("Amount", "");
+        user.field("Amount").hint({});
+        user.type("Amount", typed);
+        EXPECT_EQ(user.text("Amount"), shown) << typed.toStdString();
+        EXPECT_EQ(user.field("Amount").hintShown(), hint) << typed.toStdString();
+    }
+}
+
+TEST_F(FieldTest, APastedAmountKeepsItsValueOrIsRefusedWhole)
+{
+    const struct {
+        QString pasted, shown;
+    } cases[] = {
+        {"1,200,000 ", "1,200,000"}, {"1 200 000", "1,200,000"}, {"۱٬۲۰۰٬۰۰۰", "1,200,000"},
+        {"-1,200,000", "5"},         {"1200.50", "5"},           {"۱٬۲۰۰٬۰۰۰ ریال", "5"},
+    };
+    for (const auto& [pasted, shown] : cases) {
+        QGuiApplication::clipboard()->setText(pasted);
+        user.type("Amount", "5");
+        user.field("Amount").hint({});
+        QMetaObject::invokeMethod(form.amount.editor(), "selectAll");
         user.press("Ctrl+V");
-        EXPECT_EQ(user.text("Amount"), "1,200,000");
+        EXPECT_EQ(user.text("Amount"), shown) << pasted.toStdString();
+        EXPECT_EQ(user.field("Amount").hintShown(), shown == "5" ? NotAnAmountText : "") << pasted.toStdString();
     }
 }
 

@@ -16,6 +16,7 @@ TEST_F(SharedDialogs, APaymentNeedsAMethodAndARealDate)
     const auto& dialog = user.open<TPardakhtGhabzForm>();
     EXPECT_EQ(user.text("VarizDateEdit"), "1405/10/05");
     user.trigger("aSave");
+    EXPECT_EQ(user.redFields(), QStringList{"PardakhtTypeCombo"});
     user.choose("PardakhtTypeCombo", 1);
     for (const char* date : {"14050731", ""}) {
         user.type("VarizDateEdit", date);

@@ -99,6 +99,29 @@ TEST_F(CashEntry, AnOlderEntryKeepsAnotherComputersDonorAndAmountAndRefusesToUnd
     EXPECT_EQ(stored(201, columns), QString("301|888000|888000|به دفتر"));
 }
 
+TEST_F(CashEntry, APurposeLeftEmptyTakesTheAccountsNameAtTheSave)
+{
+    auto& form = user.open<TCashEditForm>();
+    user.type("DonorIdEdit", "101");
+    user.type("PriceEdit", "1250000");
+    user.choose("HesabCombo", 1);
+    user.press("Ctrl+S");
+    ASSERT_TRUE(form.result);
+    EXPECT_EQ(stored(*form.result, "Babat"), db::find("Hesab", "HesabId", 1).text("HesabName"));
+}
+
+TEST_F(CashEntry, AGiftOfNoRialsIsRefusedWithAHint)
+{
+    user.open<TCashEditForm>();
+    fillGiftOfMoney();
+    user.type("PriceEdit", "000");
+    user.press("Ctrl+S");
+    EXPECT_EQ(user.redFields(), QStringList{"PriceEdit"});
+    EXPECT_EQ(user.field("PriceEdit").hintShown(), ZeroAmountText);
+    EXPECT_EQ(prompts.take(), QStringList{EntryHasErrorsText});
+    EXPECT_EQ(db::count("Cash"), 12);
+}
+
 TEST_F(CashEntry, RefusesAnUnknownDonorAndAnImpossibleDate)
 {
     user.open<TCashEditForm>();

@@ -90,7 +90,7 @@ TEST_F(OrderEntry, StoresNothingOfAnOrderThatIsRefusedOrFails)
     user.type("DonorIdEdit", "101");
     user.type("NumberEdit", "0");
     user.trigger("aSave");
-    EXPECT_EQ(user.redFields(), QStringList{"NumberEdit"});
+    EXPECT_EQ(user.redFields(), QStringList({"NumberEdit", "SumPriceEdit"})); // no animals cost nothing
 
     user.type("NumberEdit", "1");
     user.type("DatePicker", "14051340");

@@ -138,6 +138,67 @@ TEST_P(Screens, WithstandsHostileText)
     Saboteur(user, explorer).attack([this]() -> Form& { return user.open(GetParam()->name, GetParam()->sample); });
 }
 
+/// A save that its fields' checks refuse leaves the field that it refused framed, even one that fills itself in when
+/// the check brings the focus to it. Each box that can be typed into is emptied in turn.
+TEST_P(Screens, FramesEachFieldThatItsChecksRefuse)
+{
+    demo::fill();
+    Form& form = user.open(GetParam()->name, GetParam()->sample);
+    explorer.fillFields(form);
+    for (Field* field : form.fields()) {
+        const bool typedInto = dynamic_cast<TextField*>(field) || dynamic_cast<MemoField*>(field);
+        if (!form.isOpen() || !typedInto || !field->editor()->isVisible() || !field->isEnabled() || field->isReadOnly())
+            continue;
+        const Value held = field->value();
+        field->changeTo({});
+        user.settle();
+        if (form.isOpen() && !form.fields().check()) {
+            EXPECT_TRUE(std::ranges::any_of(form.fields(),
+                                            [](const Field* each) { return each->frame() == Field::Frame::Red; }))
+                << "emptied " << field->name().toStdString();
+        }
+        if (form.isOpen() && field->isEmpty())
+            field->changeTo(held);
+        user.settle();
+    }
+    form.dismiss();
+}
+
+/// Whatever the screen itself says, it says in Persian, unless its words are named so for it. What it shows of
+/// the data is left out.
+TEST_P(Screens, SpeaksPersian)
+{
+    demo::fill();
+    Form& form = user.open(GetParam()->name, GetParam()->sample);
+    QStringList said;
+    for (const Action* action : form.allActions())
+        said << action->caption();
+    for (const QWidget* widget : form.findChildren<QWidget*>()) {
+        said << widget->toolTip();
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            said << button->text();
+        if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
+            said << edit->placeholderText();
+        if (const auto* tabs = qobject_cast<const QTabBar*>(widget)) {
+            for (int index = 0; index < tabs->count(); ++index)
+                said << tabs->tabText(index);
+        }
+        const auto* label = qobject_cast<const QLabel*>(widget);
+        if (label && std::ranges::none_of(form.fields(), [&](const Field* field) { return field->editor() == label; }))
+            said << label->text();
+    }
+    static const QRegularExpression english("[A-Za-z]{3,}"), persian("[\\x{0600}-\\x{06FF}]");
+    // Named so by the screens' own descriptions.
+    static const QStringList named{
+        "Save", "Browse", "Refresh", "refresh", "instanceName:", "UserName:", "Password:", "GroupID :", "AND"};
+    said.removeIf([](const QString& text) {
+        return !text.contains(english) || text.contains(persian) ||
+               named.contains(QString(text).remove(QChar(0x200f)).trimmed());
+    });
+    EXPECT_EQ(said, QStringList());
+    form.dismiss();
+}
+
 /// A screen that runs a statement for each row that it shows or sums would take ten times as long in an office with
 /// ten times the rows, however fast its plans: it opens with as many statements on twice the rows.
 TEST_P(Screens, OpensWithAsManyStatementsOnTwiceTheRows)

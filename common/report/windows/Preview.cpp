@@ -47,7 +47,7 @@ ui::Item PreviewForm::exportMenu()
     return ui::Menu(
         "ذخیره در فایل",
         {entry("aPdf", "فایل PDF", "PDF (*.pdf)", exportPdf), entry("aExcel", "فایل اکسل", workbookFilter, exportExcel),
-         entry("aSvg", "تصویر SVG", "SVG (*.svg)", exportSvg), entry("aText", "فایل متنی", "Text (*.txt)", exportText)},
+         entry("aSvg", "تصویر SVG", "SVG (*.svg)", exportSvg), entry("aText", "فایل متنی", "متن (*.txt)", exportText)},
         "document-export");
 }
 

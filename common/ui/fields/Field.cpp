@@ -12,6 +12,7 @@ namespace {
 constexpr int digitPixels = 8;
 constexpr int framePixels = 18;
 constexpr int narrowestText = 110;
+constexpr int hintMilliseconds = 4000;
 
 /// The mark keeps the colon of a Latin caption on the side of its editor.
 QString labelText(const QString& caption)
@@ -107,6 +108,8 @@ bool Field::check()
     const bool green = passes();
     const bool hasCheck = options.required || requirement || options.check != VREditType::AllText || !rules.empty();
     setFrame(!green ? Frame::Red : hasCheck && !isEmpty() ? Frame::Green : Frame::Plain);
+    if (const QString why = green ? QString() : complaint(); !why.isEmpty())
+        hint(why);
     return green;
 }
 
@@ -156,6 +159,38 @@ Field& Field::addButton(Action& action)
 void Field::addBeside(QWidget* widget)
 {
     box_->layout()->addWidget(widget);
+}
+
+void Field::hint(const QString& text)
+{
+    if (text.isEmpty()) {
+        if (hint_)
+            hint_->hide();
+        return;
+    }
+    if (!hint_) {
+        hint_ = ui::newLabel({});
+        hint_->setObjectName(name() + "Hint");
+        hint_->setProperty("role", "fieldHint");
+        hint_->setParent(form);
+        hintExpiry = new QTimer(hint_);
+        hintExpiry->setSingleShot(true);
+        hintExpiry->callOnTimeout(hint_, &QWidget::hide);
+    }
+    hint_->setText(text);
+    hint_->adjustSize();
+    // Under the editor, at its start, and within the form.
+    const QPoint start = editor_->mapTo(form, QPoint(editor_->width() - hint_->width(), editor_->height() + 2));
+    hint_->move(std::clamp(start.x(), 0, std::max(form->width() - hint_->width(), 0)),
+                std::clamp(start.y(), 0, std::max(form->height() - hint_->height(), 0)));
+    hint_->raise();
+    hint_->show();
+    hintExpiry->start(hintMilliseconds);
+}
+
+QString Field::hintShown() const
+{
+    return hint_ && hint_->isVisible() ? hint_->text() : QString();
 }
 
 void Field::focus()

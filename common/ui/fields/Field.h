@@ -12,6 +12,7 @@
 class Action;
 class Form;
 class QLabel;
+class QTimer;
 class QWidget;
 
 namespace db {
@@ -88,6 +89,12 @@ public:
     /// Puts a small button beside the editor. The action's keys then work only in this field.
     Field& addButton(Action& action);
 
+    /// Says in a few words, just under the editor and for a few seconds, why it did not take what was typed. An
+    /// empty text takes the hint away.
+    void hint(const QString& text);
+    /// The hint in sight; empty when there is none.
+    QString hintShown() const;
+
     /// Takes the focus, and selects the text.
     void focus();
     bool isEnabled() const;
@@ -116,6 +123,8 @@ protected:
     virtual void display(const Value& value) = 0;
     /// Whether what the field holds is of its kind. Not asked of an empty field.
     virtual bool isWellFormed() const { return true; }
+    /// Why a red field is red, when a hint would help; shown by check().
+    virtual QString complaint() const { return {}; }
     virtual void lock(bool readOnly);
     /// For the editor to call after each change by the user.
     void edited();
@@ -135,6 +144,8 @@ private:
 
     QString caption_;
     QLabel* label_ = nullptr;
+    QLabel* hint_ = nullptr;
+    QTimer* hintExpiry = nullptr;
     QWidget* editor_;
     QWidget* box_;
     Frame frame_ = Frame::Plain;

@@ -16,16 +16,27 @@ void FieldSet::clear() const
         field->load({});
 }
 
+Field* FieldSet::firstRed() const
+{
+    Field* first = nullptr;
+    for (Field* field : fields) {
+        if (!field->check() && !first)
+            first = field;
+    }
+    return first;
+}
+
 bool FieldSet::check() const
 {
-    Field* firstRed = nullptr;
-    for (Field* field : fields) {
-        if (!field->check() && !firstRed)
-            firstRed = field;
-    }
-    if (firstRed)
-        firstRed->focus();
-    return !firstRed;
+    Field* red = firstRed();
+    if (!red)
+        return true;
+    red->focus();
+    // A field that fills itself in when it is entered has just done so, which took its frame away: the answer and
+    // the frames are those of what the fields hold now.
+    if (Field* still = firstRed(); still != red && (red = still))
+        red->focus();
+    return !red;
 }
 
 db::Columns FieldSet::columns() const

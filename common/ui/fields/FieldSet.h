@@ -15,7 +15,8 @@ public:
     /// Loads each field whose column the row has. The missing row empties them all.
     void load(const db::Row& row) const;
     void clear() const;
-    /// Frames every field, and answers whether none is red. The first red one takes the focus.
+    /// Frames every field, and answers whether none is red. The first red one takes the focus, and is checked again
+    /// once it has it, so that a refusal always leaves a field framed.
     bool check() const;
     /// For db::insert and db::update. Without the fields that are read-only or not stored.
     db::Columns columns() const;
@@ -36,5 +37,8 @@ public:
     auto end() const { return fields.end(); }
 
 private:
+    /// Frames every field.
+    Field* firstRed() const;
+
     std::vector<Field*> fields;
 };

@@ -36,6 +36,25 @@ FieldOptions ofAnyLength(FieldOptions options)
     return options;
 }
 
+FieldOptions asAmount(FieldOptions options)
+{
+    if (options.required && options.check == VREditType::AllText)
+        options.check = VREditType::Amount;
+    return options;
+}
+
+/// Refuses a sign, a point and a letter, which the field would otherwise drop and so make another amount.
+class AmountValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& text, int&) const override
+    {
+        const auto fits = [](QChar c) { return c.isDigit() || c == ',' || c == u'٬' || c.isSpace(); };
+        return std::ranges::all_of(text, fits) ? Acceptable : Invalid;
+    }
+};
+
 QPlainTextEdit* newMemo(int lines)
 {
     auto* memo = new QPlainTextEdit;
@@ -154,14 +173,21 @@ Value NumberField::value() const
 }
 
 MoneyField::MoneyField(Form* form, const QString& name, const QString& caption, const FieldOptions& options)
-    : NumberField(form, name, caption, options, 15, TLib::PriceEdit)
+    : NumberField(form, name, caption, asAmount(options), 15, TLib::PriceEdit)
 {
+    lineEdit()->setValidator(new AmountValidator(lineEdit()));
+    connect(lineEdit(), &QLineEdit::inputRejected, this, [this] { hint(NotAnAmountText); });
     skipWhenErasing(',');
     // Only the key: the blanks of a pasted amount must not multiply it.
     onKey("Space", [this] {
         if (!isReadOnly())
             lineEdit()->insert("000");
     });
+}
+
+QString MoneyField::complaint() const
+{
+    return !value().isNull() && amount() == 0 ? ZeroAmountText : QString();
 }
 
 void MoneyField::display(const Value& value)

@@ -51,7 +51,12 @@ protected:
     bool isWellFormed() const override { return !value().isNull(); }
 };
 
-/// Rials, with thousands separators. With `.check = VREditType::Amount` a required one may not be 0.
+inline constexpr auto NotAnAmountText = "مبلغ را فقط با رقم بنویسید";
+inline constexpr auto ZeroAmountText = "مبلغ نمی تواند صفر باشد";
+
+/// Rials, with thousands separators. A required one may not be 0, unless its `.check` is `VREditType::Number`.
+/// Digits of any script are taken, and blanks and the separators that it shows; a key or a paste that holds anything
+/// else (a sign, a point, a letter) is refused with a hint.
 class MoneyField : public NumberField {
 public:
     MoneyField(Form* form, const QString& name, const QString& caption, const FieldOptions& options = {});
@@ -60,6 +65,7 @@ public:
 
 protected:
     void display(const Value& value) override;
+    QString complaint() const override;
 };
 
 /// A number with a fraction. An empty one gives NULL.

@@ -14,7 +14,8 @@ const Screen<TPersonAccPayForm> registered("PersonAccPayForm", Line::Donors, Ope
 TPersonAccPayForm::TPersonAccPayForm() : Form("پرداخت علی الحساب")
 {
     auto& date = add<DateField>("Date", "تاریخ :", {.required = true});
-    auto& amount = add<MoneyField>("Amount", "مبلغ :", {.required = true});
+    // A payment of 0 is refused by the folder, which says so.
+    auto& amount = add<MoneyField>("Amount", "مبلغ :", {.check = VREditType::Number, .required = true});
     auto& method = add<ComboField>("PardakhtTypeId", "نحوه پرداخت :", lookups::paymentMethods(), {.required = true});
     date.setValue(TodaySolarDate);
 

@@ -12,14 +12,14 @@ static const Screen<TPardakhtGhabzForm> registered("PardakhtGhabzForm", Line::Fr
 TPardakhtGhabzForm::TPardakhtGhabzForm() : Form("ثبت پرداخت قبض")
 {
     auto& date = add<DateField>("VarizDateEdit", "تاریخ پرداخت :", {.required = true});
-    auto& method = add<ComboField>("PardakhtTypeCombo", "نحوه پرداخت :", lookups::paymentMethods());
+    auto& method = add<ComboField>("PardakhtTypeCombo", "نحوه پرداخت :", lookups::paymentMethods(), {.required = true});
     auto& comment = add<TextField>("PardakhtCmntEdit", "شرح پرداخت : ");
     auto& collector = add<ComboField>("VosoolUserCombo", "وصول کننده :", users::names(), {.readOnly = true});
     date.setValue(currentSolarDate());
     collector.setValue(CurrentUserId);
 
     auto& save = action({"aSave", "ذخیره", "Ctrl+S"}, [&, this] {
-        if (method.isEmpty()) {
+        if (!method.check()) {
             warn("نحوه پرداخت انتخاب نشده است");
             method.focus();
         } else if (!date.check()) {

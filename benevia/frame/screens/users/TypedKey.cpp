@@ -19,7 +19,7 @@ void refuseDuplicates(Field& field, const ui::Condition& isTaken, const QString&
 void offerTypedKey(NumberField& field, const QString& table, const Id& edited, const QString& duplicateMessage,
                    const std::function<Id()>& proposed)
 {
-    field.lineEdit()->setPlaceholderText("Insert");
+    field.lineEdit()->setPlaceholderText("با Insert");
     field.onKey("Insert",
                 [=, &field] { field.changeTo(proposed ? proposed() : db::proposedKey(table, field.column())); });
     field.addRule([&field] { return field.number() > 0; });

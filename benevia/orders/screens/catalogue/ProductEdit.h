@@ -19,7 +19,7 @@ private:
     Input input;
     TextField name{this, "ProductName", "نام:", {.check = VREditType::TextFarsi, .required = true, .length = 50}};
     ComboField type{this, "ProductTypeId", "نوع:", {}, {.required = true}};
-    MoneyField price{this, "Price", "قیمت:", {.required = true}};
+    MoneyField price{this, "Price", "قیمت:", {.check = VREditType::Number, .required = true}};
     CheckField active{this, "ProductState", "فعال"};
     NumberField place{this, "OrderId", "ش ترتیب :", {.required = true, .length = 9}};
 };

@@ -36,7 +36,9 @@ private:
 
     ComboField type{this, "ProductTypeCombo", "نوع کالا:", {}, {.required = true, .stored = false}};
     ComboField product{this, "ProductCombo", "کالا:", {}, {.column = "ProductId", .required = true}};
-    MoneyField price{this, "ProductPriceEdit", "قیمت:", {.column = "ProductPrice", .required = true}};
+    // A companion order holds 0.
+    MoneyField price{
+        this, "ProductPriceEdit", "قیمت:", {.column = "ProductPrice", .check = VREditType::Number, .required = true}};
     TextField giver{this, "EhdakonandehEdit", "اهداکننده:", {.column = "PersonName", .required = true, .length = 200}};
     TextField addressee{this, "ArzeTasliatBeEdit", "عرض تسلیت به:", {.column = "ArzeTasliatBe", .length = 200}};
     CheckField seventhDay{this, "SendForHaftehCheck", "ارسال تاج گل برای مراسم هفتم", {.column = "SendForHafteh"}};

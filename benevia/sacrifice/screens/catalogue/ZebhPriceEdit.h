@@ -19,6 +19,5 @@ private:
     const Id priceId;
     ComboField purpose;
     ComboField animal;
-    MoneyField price{
-        this, "PriceEdit", "قیمت :", {.column = "BabatAnimalPrice", .check = VREditType::Amount, .required = true}};
+    MoneyField price{this, "PriceEdit", "قیمت :", {.column = "BabatAnimalPrice", .required = true}};
 };

@@ -205,7 +205,7 @@ MeatPanel::MeatPanel(Form* form)
     : kind(form, "AnimalCombo2", "نوع گوشت :", {}, {.required = true}),
       unit(form, "VahedCombo", "واحد :", {{kilograms, "کیلوگرم"}, {packs, "بسته"}}, {.required = true}),
       quantity(form, "WeightOrNumberEdit", "تعداد / وزن :", {.required = true, .length = 5}),
-      worth(form, "SumPriceEdit2", "معادل ریالی :", {.required = true})
+      worth(form, "SumPriceEdit2", "معادل ریالی :", {.check = VREditType::Number, .required = true})
 {
     quantity.addRule([this] { return quantity.number() > 0; });
 }

@@ -37,7 +37,7 @@ SubscriptionTerms::SubscriptionTerms(Form* form)
       type(form, "GhabzTypeId", "نوع اشتراک :", usualTypes(), {.required = true}),
       purpose(form, "ZebhBabatId", "نوع ذبح :", zebh::purposes(lookups::All), {.required = true}),
       animal(form, "AnimalTypeId", "دام :", usualAnimals(), {.required = true}), count(form, "ZebhNumber", "تعداد :"),
-      price(form, "ZebhPrice", "قیمت دام :", {.required = true}),
+      price(form, "ZebhPrice", "قیمت دام :", {.check = VREditType::Number, .required = true}),
       street(form, "StreetId", "خیابان :", usualStreets(), {.required = true}),
       comment(form, "Cmnt", "توضیحات :", {.length = 200}),
       total(form, "TotalPrice", "قیمت کل :", {.readOnly = true, .stored = false})

@@ -25,8 +25,7 @@ TEshterakEditForm::TEshterakEditForm()
     auto& address = *new ContactField(this, "AddrCombo", "آدرس  :", ContactField::Addresses, required("Address"));
     auto& phone = *new ContactField(this, "PhoneCombo", "تلفن تماس :", ContactField::Phones, {.column = "Phone"});
     auto& mobile = *new ContactField(this, "MobileCombo", "تلفن همراه :", ContactField::Mobiles, {.column = "Mobile"});
-    auto& amount = add<MoneyField>(
-        "AmountEdit", "مبلغ اشتراك :", {.column = "Amount", .check = VREditType::Amount, .required = true});
+    auto& amount = add<MoneyField>("AmountEdit", "مبلغ اشتراك :", {.column = "Amount", .required = true});
     auto& type = add<ComboField>("GhabzTypeCombo", "نوع اشتراك :", lookups::periodTypes(lookups::Active),
                                  required("GhabzTypeId"));
     auto& street =

@@ -32,7 +32,7 @@ EshterakInfoTab::EshterakInfoTab(FolderForm* folder, Field& number)
       name(folder, "Name", "نام :", requiredName), family(folder, "Family", "نام خانوادگي :", requiredName),
       father(folder, "FatherName", "نام پدر :", {.check = VREditType::TextFarsi, .length = 50}),
       giver(folder, "EhdaKonandeh", "اهدا كننده :", {.required = true, .length = 100}),
-      amount(folder, "Amount", "مبلغ اشتراك :", {.check = VREditType::Amount, .required = true}),
+      amount(folder, "Amount", "مبلغ اشتراك :", {.required = true}),
       type(folder, "GhabzTypeId", "نوع اشتراك :", lookups::periodTypes(lookups::Active), {.required = true}),
       street(folder, "StreetId", "خيابان :", lookups::streets(AgentRole::Collector), {.required = true}),
       streetRow(folder, "StreetRadif", "رديف خ :"),

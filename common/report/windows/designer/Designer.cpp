@@ -34,7 +34,7 @@ void addPlaceholder(QTreeWidgetItem* parent, const QString& caption, const QStri
 /// Empty when the user cancels.
 QString choosePicture()
 {
-    const QString path = ui::chooseFileToOpen("انتخاب تصویر", "Pictures (*.png *.jpg *.jpeg *.bmp)");
+    const QString path = ui::chooseFileToOpen("انتخاب تصویر", "تصویر (*.png *.jpg *.jpeg *.bmp)");
     if (path.isEmpty())
         return {};
     const QString source = embedPicture(readFile(path));
