@@ -34,9 +34,10 @@ bool FieldSet::check() const
     red->focus();
     // A field that fills itself in when it is entered has just done so, which took its frame away: the answer and
     // the frames are those of what the fields hold now.
-    if (Field* still = firstRed(); still != red && (red = still))
-        red->focus();
-    return !red;
+    Field* still = firstRed();
+    if (still && still != red)
+        still->focus();
+    return !still;
 }
 
 db::Columns FieldSet::columns() const
