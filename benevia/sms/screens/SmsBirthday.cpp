@@ -68,10 +68,12 @@ private:
             return;
         std::map<Greeting, int> counts;
         const SmsRun run;
-        TPleasewaitForm wait;
-        for (const db::Row donor : donors.shownRows()) {
-            wait.setProgress(donor.index(), donors.size());
-            ++counts[greetOnBirthday(donor.number("PersonId"), day.text(), *greeting, DefaultSmsLine)];
+        {
+            TPleasewaitForm wait; // gone before the counts are shown
+            for (const db::Row donor : donors.shownRows()) {
+                wait.setProgress(donor.index(), donors.size());
+                ++counts[greetOnBirthday(donor.number("PersonId"), day.text(), *greeting, DefaultSmsLine)];
+            }
         }
         reportSent(counts[Greeting::Sent], counts[Greeting::Failed]);
     }
