@@ -78,6 +78,13 @@ protected:
         user.type("EndDateEdit", to);
         user.trigger("aFilter");
     }
+    /// What collector 2 took by card: 7401 on the first day, and 7901 on the second.
+    void showCardReceipts(const QString& from, const QString& to)
+    {
+        user.choose("KarbarCombo", 2);
+        user.choose("PardakhtTypeCombo", 2);
+        show(from, to);
+    }
     QStringList linesOf(int tab)
     {
         user.turnTo(tab);
@@ -210,9 +217,7 @@ TEST_F(ShiftReport, GivesEachShiftAFileOfItsOwn)
 
 TEST_F(ShiftReport, EntersBalancedVouchersInTheAccountingDatabase)
 {
-    user.choose("KarbarCombo", 2);
-    user.choose("PardakhtTypeCombo", 2);
-    show(firstDay, secondDay);
+    showCardReceipts(firstDay, secondDay);
     user.trigger("aParsianSanad");
     EXPECT_THAT(prompts.take(),
                 ElementsAre("تنظیمات اتصال به حسابداری پارسیان بدرستی انجام نشده است لطفا از بخش تنظیمات انجام دهید"));
@@ -306,9 +311,7 @@ void correctNameAndComment()
 TEST_F(ShiftReport, AVoucherThatWentInButWasNotRememberedIsFoundInTheBooksAfterACorrection)
 {
     const auto books = openBooks("1397");
-    user.choose("KarbarCombo", 2);
-    user.choose("PardakhtTypeCombo", 2);
-    show(firstDay, firstDay);
+    showCardReceipts(firstDay, firstDay);
     failCommitOnce([&] { return !entries(*books, "Bed").isEmpty(); });
     user.trigger("aParsianSanad");
     EXPECT_THAT(prompts.take(),
@@ -343,9 +346,7 @@ TEST_F(ShiftReport, AVoucherLeftGoingByAKilledExportIsFoundAfterACorrection)
         ADD_FAILURE() << "not killed";
     });
     correctNameAndComment();
-    user.choose("KarbarCombo", 2);
-    user.choose("PardakhtTypeCombo", 2);
-    show(firstDay, firstDay);
+    showCardReceipts(firstDay, firstDay);
     Clock::fix(QDateTime(QDate(2026, 12, 26), QTime(10, 36))); // the marks that it left are no one's now
     prompts.answer(true);
     user.trigger("aNoavaranJson");
@@ -358,9 +359,7 @@ TEST_F(ShiftReport, AVoucherLeftGoingByAKilledExportIsFoundAfterACorrection)
 TEST_F(ShiftReport, AReceiptLeftGoingIsFoundUnderItsNumberByItsOwnNumberAndAmountOrLeftToTheClerk)
 {
     const auto books = openBooks("1389");
-    user.choose("KarbarCombo", 2);
-    user.choose("PardakhtTypeCombo", 2);
-    show(secondDay, secondDay); // 7901, of 9 rials
+    showCardReceipts(secondDay, secondDay); // 7901, of 9 rials
     const QString ours = " ش قبض 7901-";
     enum Clerk { NotAsked, SaysNo, SaysYes };
     const struct {
@@ -409,10 +408,8 @@ TEST_F(ShiftReport, TheNumberOfAReceiptLeftGoingIsGivenToNoOtherUntilItIsSettled
     db::insert(
         "VoucherExport", // its rows never went in
         {{"Package", 2}, {"AccTypeId", 4}, {"GhabzID", 401}, {"Document", "1"}, {"Going", "2026-12-26 10:00:00"}});
-    user.choose("KarbarCombo", 2);
-    user.choose("PardakhtTypeCombo", 2);
     for (const QString& day : {secondDay, firstDay}) {
-        show(day, day);
+        showCardReceipts(day, day);
         user.trigger("aParsianSanad");
     }
     EXPECT_THAT(prompts.take(), ElementsAre("سند با موفقیت ساخته شد", "سند با موفقیت ساخته شد"));
@@ -423,9 +420,7 @@ TEST_F(ShiftReport, TheNumberOfAReceiptLeftGoingIsGivenToNoOtherUntilItIsSettled
 TEST_F(ShiftReport, AReceiptThatAnotherComputerMarksWhileThisOneGivesItIsLeftOutOfTheBooks)
 {
     const auto books = openBooks("1387");
-    user.choose("KarbarCombo", 2);
-    user.choose("PardakhtTypeCombo", 2);
-    show(firstDay, firstDay);
+    showCardReceipts(firstDay, firstDay);
     // Written here, as this export would find the other's mark once it has the lock, or once the other has committed.
     const QString now = "2026-12-26 10:30:00";
     const struct {
@@ -477,9 +472,7 @@ TEST_F(ShiftReport, AReceiptThatAnotherComputerIsGivingTheBooksIsLeftToItWithIts
 TEST_F(ShiftReport, AReceiptLeftGoingHereThatAnotherComputerHasTakenOverIsLeftToIt)
 {
     const auto books = openBooks("1390");
-    user.choose("KarbarCombo", 2);
-    user.choose("PardakhtTypeCombo", 2);
-    show(firstDay, firstDay);
+    showCardReceipts(firstDay, firstDay);
     failCommitOnce([&] { return !entries(*books, "Bed").isEmpty(); });
     user.trigger("aParsianSanad"); // its mark is left going
     prompts.take();
