@@ -25,4 +25,23 @@ TEST_F(ExportedVouchers, APackageHasBeenGivenOnlyTheReceiptOfThatLineAndNumber)
               QStringList{"2|1|5|1405/10/03|77"});
 }
 
+TEST_F(ExportedVouchers, AReceiptIsMarkedGoingOnlyFromTheMarkThatItWasSeenWith)
+{
+    using enum exportedVouchers::Stand;
+    const db::Row left = receipt(4, 401);
+    ASSERT_TRUE(exportedVouchers::markGoing(VoucherPackage::Parsian, left, {}, "7"));
+    ASSERT_EQ(exportedVouchers::markOf(VoucherPackage::Parsian, left).stand, Left); // here, by an export that ended
+    const struct {
+        exportedVouchers::Mark seen;
+        bool marked;
+    } cases[] = {{{Fresh, {}}, false}, {{Left, "6"}, false}, {{Elsewhere, "7"}, false}, {{Left, "7"}, true}};
+    for (int turn = 0; turn < std::ssize(cases); ++turn) {
+        const QString document = QString::number(10 + turn);
+        EXPECT_EQ(exportedVouchers::markGoing(VoucherPackage::Parsian, left, cases[turn].seen, document),
+                  cases[turn].marked)
+            << turn;
+    }
+    EXPECT_EQ(rows("SELECT Document FROM VoucherExport"), QStringList{"13"});
+}
+
 } // namespace

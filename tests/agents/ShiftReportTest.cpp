@@ -12,6 +12,8 @@
 #include "support/ui/UiTest.h"
 
 #include <QDir>
+#include <QFile>
+#include <csignal>
 
 namespace {
 
@@ -22,6 +24,24 @@ using testing::Ne;
 const QString firstDay = "1403/01/05";
 const QString secondDay = "1403/01/07";
 const QString forEverybody = "کاربر انتخاب نشده برای کلیه کاربران ساخته شود؟";
+const QString oneBefore = "سند 1 قبض پیش از این ساخته شده بود و دوباره ساخته نشد.";
+
+QString aboutFile(const QString& file)
+{
+    return "فایل " + file +
+           " نوشته شد، اما ثبت آن در برنامه کامل نشد.\n"
+           "آیا این فایل به حسابداری نوآوران وارد شده است؟\n"
+           "«بله»: قبوض آن دیگر در فایلی نوشته نمی شوند. «خیر»: فایل حذف و قبوض آن دوباره نوشته می شوند.";
+}
+
+QString aboutDocument(const QString& receipt, const QString& document)
+{
+    return QString("سند قبض %1 با شماره %2 به حسابداری پارسیان فرستاده می شد، اما ثبت آن در برنامه کامل نشد؛ "
+                   "سند شماره %2 در پارسیان هست، اما شماره قبض یا مبلغ دیگری دارد.\n"
+                   "آیا سند قبض %1 در حسابداری پارسیان ثبت شده است؟\n"
+                   "«بله»: این قبض دیگر فرستاده نمی شود. «خیر»: سند آن با شماره تازه ای ساخته می شود.")
+        .arg(receipt, document);
+}
 
 /// Four one-off receipts of 1402/12/29, collected in three shifts long before the demonstration's own.
 class ShiftReport : public UiTest {
@@ -57,6 +77,13 @@ protected:
         user.type("StartDateEdit", from);
         user.type("EndDateEdit", to);
         user.trigger("aFilter");
+    }
+    /// What collector 2 took by card: 7401 on the first day, and 7901 on the second.
+    void showCardReceipts(const QString& from, const QString& to)
+    {
+        user.choose("KarbarCombo", 2);
+        user.choose("PardakhtTypeCombo", 2);
+        show(from, to);
     }
     QStringList linesOf(int tab)
     {
@@ -190,9 +217,7 @@ TEST_F(ShiftReport, GivesEachShiftAFileOfItsOwn)
 
 TEST_F(ShiftReport, EntersBalancedVouchersInTheAccountingDatabase)
 {
-    user.choose("KarbarCombo", 2);
-    user.choose("PardakhtTypeCombo", 2);
-    show(firstDay, secondDay);
+    showCardReceipts(firstDay, secondDay);
     user.trigger("aParsianSanad");
     EXPECT_THAT(prompts.take(),
                 ElementsAre("تنظیمات اتصال به حسابداری پارسیان بدرستی انجام نشده است لطفا از بخش تنظیمات انجام دهید"));
@@ -231,7 +256,8 @@ TEST_F(ShiftReport, ExportingAShiftAgainGivesEachPackageOnlyWhatItHasNotHad)
     user.trigger("aParsianSanad");
     EXPECT_THAT(prompts.take(), ElementsAre("فایل با موفقیت ساخته شد", "سند با موفقیت ساخته شد"));
 
-    collect(1001, firstDay, 2, 2, 70); // later that day
+    ASSERT_TRUE(QFile::remove(installation.folder() + "/37800000.jsn")); // as the package may once it has read it
+    collect(1001, firstDay, 2, 2, 70);                                   // later that day
     user.trigger("aNoavaranJson");
     user.trigger("aParsianSanad");
     const QString twoBefore = "سند 2 قبض پیش از این ساخته شده بود و دوباره ساخته نشد.";
@@ -240,7 +266,7 @@ TEST_F(ShiftReport, ExportingAShiftAgainGivesEachPackageOnlyWhatItHasNotHad)
     user.trigger("aNoavaranJson");
     EXPECT_THAT(prompts.take(), ElementsAre("سند 3 قبض پیش از این ساخته شده بود و دوباره ساخته نشد."));
 
-    EXPECT_THAT(voucherFiles(), ElementsAre("37800000.jsn", "37800001.jsn"));
+    EXPECT_THAT(voucherFiles(), ElementsAre("37800001.jsn")); // not under the name of the one that was read
     const QString later = QString::fromUtf16(
         reinterpret_cast<const char16_t*>(readFile(installation.folder() + "/37800001.jsn").constData() + 2));
     EXPECT_TRUE(later.contains("ق:1001|") && !later.contains("ق:401|") && !later.contains("ق:501|"));
@@ -250,13 +276,6 @@ TEST_F(ShiftReport, ExportingAShiftAgainGivesEachPackageOnlyWhatItHasNotHad)
 
 TEST_F(ShiftReport, AFileThatWasWrittenButNotRememberedWaitsForTheClerksWord)
 {
-    const auto question = [](const QString& file) {
-        return "فایل " + file +
-               " نوشته شد، اما ثبت آن در برنامه کامل نشد.\n"
-               "آیا این فایل به حسابداری نوآوران وارد شده است؟\n"
-               "«بله»: قبوض آن دیگر در فایلی نوشته نمی شوند. «خیر»: فایل حذف و قبوض آن دوباره نوشته "
-               "می شوند.";
-    };
     user.choose("KarbarCombo", 2);
     show(firstDay, firstDay);
     failCommitOnce([this] { return !voucherFiles().isEmpty(); });
@@ -265,7 +284,7 @@ TEST_F(ShiftReport, AFileThatWasWrittenButNotRememberedWaitsForTheClerksWord)
     prompts.answer(true); // it went into the books
     user.trigger("aNoavaranJson");
     EXPECT_THAT(prompts.take(),
-                ElementsAre(question("37800000.jsn"), "سند 2 قبض پیش از این ساخته شده بود و دوباره ساخته نشد."));
+                ElementsAre(aboutFile("37800000.jsn"), "سند 2 قبض پیش از این ساخته شده بود و دوباره ساخته نشد."));
     EXPECT_THAT(voucherFiles(), ElementsAre("37800000.jsn"));
 
     show(secondDay, secondDay);
@@ -276,27 +295,156 @@ TEST_F(ShiftReport, AFileThatWasWrittenButNotRememberedWaitsForTheClerksWord)
     db::update("Cash", {{"Amount", 90}}, "CashId = 901");
     prompts.answer(false); // it did not: the file goes, and its receipt is written anew
     user.trigger("aNoavaranJson");
-    EXPECT_THAT(prompts.take(), ElementsAre(question("37800001.jsn"), "فایل با موفقیت ساخته شد"));
+    EXPECT_THAT(prompts.take(), ElementsAre(aboutFile("37800001.jsn"), "فایل با موفقیت ساخته شد"));
     EXPECT_THAT(voucherFiles(), ElementsAre("37800000.jsn", "37800001.jsn"));
     EXPECT_NE(readFile(installation.folder() + "/37800001.jsn"), written);
     EXPECT_EQ(db::count("VoucherExport", "Package = 1 AND AccTypeId = 4 AND Going IS NULL"), 3);
 }
 
-TEST_F(ShiftReport, AVoucherThatWentInButWasNotRememberedIsFoundInTheBooks)
+/// The collector's family name and the receipt's payment comment, which both rows of a voucher carry.
+void correctNameAndComment()
+{
+    db::update("Users", {{"Family", "کریمی نژاد"}}, "UserId = 2");
+    db::update("Cash", {{"PardakhtCmnt", "فیش 12"}}, "CashId = 401");
+}
+
+TEST_F(ShiftReport, AVoucherThatWentInButWasNotRememberedIsFoundInTheBooksAfterACorrection)
 {
     const auto books = openBooks("1397");
-    user.choose("KarbarCombo", 2);
-    user.choose("PardakhtTypeCombo", 2);
-    show(firstDay, firstDay);
+    showCardReceipts(firstDay, firstDay);
     failCommitOnce([&] { return !entries(*books, "Bed").isEmpty(); });
     user.trigger("aParsianSanad");
     EXPECT_THAT(prompts.take(),
                 ElementsAre(_, "ذخیره در دیتابیس پارسیان انجام نشد با پشتیبانی سیستم تماس بگیرید.\n"
                                "از 1 قبض شیفت زهرا کریمی در 1403/01/05، سند این 1 قبض ثبت شده است :\n7401\n"
                                "ساخت دوباره سند، تنها قبوض ثبت نشده را می فرستد."));
+    correctNameAndComment();
     user.trigger("aParsianSanad");
-    EXPECT_THAT(prompts.take(), ElementsAre("سند 1 قبض پیش از این ساخته شده بود و دوباره ساخته نشد."));
+    EXPECT_THAT(prompts.take(), ElementsAre(oneBefore));
+    EXPECT_THAT(entries(*books, "Sanad_Num, Bed, Bes, SanadComment"),
+                ElementsAre("1|3000000000|0|شیفت کاربر -1403/01/05-زهرا کریمی",
+                            "1|0|3000000000|شیفت کاربر -1403/01/05-زهرا کریمی"));
+}
+
+TEST_F(ShiftReport, AVoucherLeftGoingByAKilledExportIsFoundAfterACorrection)
+{
+    const auto books = openBooks("1391");
+    inProcesses(2, [](int package) {
+        // Killed once the package has the receipt, before our database remembers it as given.
+        db::connection().beforeStatement = [](const Sql& statement) {
+            if (statement.text().startsWith("UPDATE [VoucherExport]"))
+                std::raise(SIGKILL);
+        };
+        const db::Table receipts = shifts::receiptsOf({firstDay, 2}, 2);
+        if (package == 0) {
+            WriteNoavaranJson(receipts);
+        } else {
+            ParsianBooks parsian;
+            ASSERT_TRUE(parsian.EnsureAccountingConnection());
+            parsian.WriteParsianVouchers(receipts);
+        }
+        ADD_FAILURE() << "not killed";
+    });
+    correctNameAndComment();
+    showCardReceipts(firstDay, firstDay);
+    Clock::fix(QDateTime(QDate(2026, 12, 26), QTime(10, 36))); // the marks that it left are no one's now
+    prompts.answer(true);
+    user.trigger("aNoavaranJson");
+    user.trigger("aParsianSanad");
+    EXPECT_THAT(prompts.take(), ElementsAre(aboutFile("37800000.jsn"), oneBefore, oneBefore));
+    EXPECT_THAT(voucherFiles(), ElementsAre("37800000.jsn"));
     EXPECT_THAT(entries(*books, "Sanad_Num, Bed, Bes"), ElementsAre("1|3000000000|0", "1|0|3000000000"));
+}
+
+TEST_F(ShiftReport, AReceiptLeftGoingIsFoundUnderItsNumberByItsOwnNumberAndAmountOrLeftToTheClerk)
+{
+    const auto books = openBooks("1389");
+    showCardReceipts(secondDay, secondDay); // 7901, of 9 rials
+    const QString ours = " ش قبض 7901-";
+    enum Clerk { NotAsked, SaysNo, SaysYes };
+    const struct {
+        QStringList under; ///< the rows under the number that its mark holds: comment, debit, credit
+        Clerk clerk;
+        bool sentAgain;
+    } cases[] = {
+        {{}, NotAsked, true},                                               // its rows never went in
+        {{ours + "کارت|9|0", ours + "کارت|0|9"}, NotAsked, false},          // its comment corrected since
+        {{" اجاره انبار|9|0", " اجاره انبار|0|9"}, SaysNo, true},           // a clerk of the package took the number
+        {{ours + "فیش|9|0"}, SaysYes, false},                               // half of it
+        {{ours + "فیش|90|0", ours + "فیش|0|90"}, SaysYes, false},           // its amount corrected since
+        {{" ش قبض 79011-فیش|9|0", " ش قبض 79011-فیش|0|9"}, SaysYes, false}, // another receipt's
+    };
+    for (int turn = 0; turn < std::ssize(cases); ++turn) {
+        const auto& [under, clerk, sentAgain] = cases[turn];
+        const QString document = QString::number(100 + 10 * turn);
+        db::remove("VoucherExport", "GhabzID = 901");
+        db::insert("VoucherExport", {{"Package", 2},
+                                     {"AccTypeId", 4},
+                                     {"GhabzID", 901},
+                                     {"Document", document},
+                                     {"Going", "2026-12-26 10:00:00"}});
+        for (const QString& row : under) {
+            const QStringList cells = row.split('|');
+            books->execute(Sql("INSERT INTO tbl_Document (Sanad_Num, Comment, Bed, Bes) VALUES (?, ?, ?, ?)",
+                               document.toLongLong(), cells[0], cells[1].toLongLong(), cells[2].toLongLong()));
+        }
+        const qint64 before = entries(*books, "Sanad_Num").size();
+        QStringList said;
+        if (clerk != NotAsked) {
+            said << aboutDocument("7901", document);
+            prompts.answer(clerk == SaysYes);
+        }
+        said << (sentAgain ? "سند با موفقیت ساخته شد" : oneBefore);
+        user.trigger("aParsianSanad");
+        EXPECT_EQ(prompts.take(), said) << turn;
+        EXPECT_EQ(entries(*books, "Sanad_Num").size() - before, sentAgain ? 2 : 0) << turn;
+        EXPECT_EQ(rows("SELECT Going FROM VoucherExport WHERE GhabzID = 901"), QStringList{"NULL"}) << turn;
+    }
+}
+
+TEST_F(ShiftReport, TheNumberOfAReceiptLeftGoingIsGivenToNoOtherUntilItIsSettled)
+{
+    const auto books = openBooks("1388");
+    db::insert(
+        "VoucherExport", // its rows never went in
+        {{"Package", 2}, {"AccTypeId", 4}, {"GhabzID", 401}, {"Document", "1"}, {"Going", "2026-12-26 10:00:00"}});
+    for (const QString& day : {secondDay, firstDay}) {
+        showCardReceipts(day, day);
+        user.trigger("aParsianSanad");
+    }
+    EXPECT_THAT(prompts.take(), ElementsAre("سند با موفقیت ساخته شد", "سند با موفقیت ساخته شد"));
+    EXPECT_THAT(entries(*books, "Sanad_Num, Bed, Bes"),
+                ElementsAre("2|9|0", "2|0|9", "3|3000000000|0", "3|0|3000000000"));
+}
+
+TEST_F(ShiftReport, AReceiptThatAnotherComputerMarksWhileThisOneGivesItIsLeftOutOfTheBooks)
+{
+    const auto books = openBooks("1387");
+    showCardReceipts(firstDay, firstDay);
+    // Written here, as this export would find the other's mark once it has the lock, or once the other has committed.
+    const QString now = "2026-12-26 10:30:00";
+    const struct {
+        QString before; ///< the statement of this export before which the other marks it
+        int turn;
+        Sql marking;
+    } cases[] = {
+        {"SELECT Document FROM VoucherExport", 1, // once this one has seen it fresh, before it numbers it
+         Sql("INSERT INTO VoucherExport (Package, AccTypeId, GhabzID, Document, Going) VALUES (2, 4, 401, '5', ?)",
+             now)},
+        {"SELECT Document, Going FROM VoucherExport", 3, // once its rows have gone in, before the books commit
+         Sql("UPDATE VoucherExport SET Document = '5', Going = ?", now)},
+    };
+    for (const auto& [before, turn, marking] : cases) {
+        db::connection().beforeStatement = [&, seen = 0](const Sql& statement) mutable {
+            if (statement.text().startsWith(before) && ++seen == turn)
+                db::execute(marking);
+        };
+        user.trigger("aParsianSanad");
+        EXPECT_THAT(prompts.take(), ElementsAre(containing("در رایانه دیگری ساخته می شود"))) << turn;
+        EXPECT_THAT(entries(*books, "Sanad_Num"), ElementsAre()) << turn;
+        db::connection().beforeStatement = nullptr;
+        db::remove("VoucherExport", "GhabzID = 401");
+    }
 }
 
 TEST_F(ShiftReport, AReceiptThatAnotherComputerIsGivingTheBooksIsLeftToItWithItsNumber)
@@ -324,9 +472,7 @@ TEST_F(ShiftReport, AReceiptThatAnotherComputerIsGivingTheBooksIsLeftToItWithIts
 TEST_F(ShiftReport, AReceiptLeftGoingHereThatAnotherComputerHasTakenOverIsLeftToIt)
 {
     const auto books = openBooks("1390");
-    user.choose("KarbarCombo", 2);
-    user.choose("PardakhtTypeCombo", 2);
-    show(firstDay, firstDay);
+    showCardReceipts(firstDay, firstDay);
     failCommitOnce([&] { return !entries(*books, "Bed").isEmpty(); });
     user.trigger("aParsianSanad"); // its mark is left going
     prompts.take();

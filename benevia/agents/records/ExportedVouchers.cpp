@@ -19,9 +19,11 @@ Sql given(VoucherPackage package, const db::Row& receipt)
                receipt["GhabzID"]);
 }
 
-Sql goingIn(VoucherPackage package, const Value& document)
+/// The marks going in `document`, or with `receipt` only its own.
+Sql goingIn(VoucherPackage package, const Value& document, const db::Row* receipt)
 {
-    return Sql("Package = ? AND Document = ? AND Going IS NOT NULL", static_cast<int>(package), document);
+    const Sql going("Package = ? AND Document = ? AND Going IS NOT NULL", static_cast<int>(package), document);
+    return receipt ? Sql("? AND ?", going, given(package, *receipt)) : going;
 }
 
 QString moment(const QDateTime& time)
@@ -110,17 +112,15 @@ bool exportedVouchers::markGoing(VoucherPackage package, const db::Row& receipt,
 qint64 exportedVouchers::markGiven(VoucherPackage package, const Value& document, const db::Row* receipt)
 {
     Transaction transaction;
-    const Sql which =
-        receipt ? Sql("? AND ?", goingIn(package, document), given(package, *receipt)) : goingIn(package, document);
-    const qint64 marks = db::update("VoucherExport", {{"Going", Value()}}, which);
+    const qint64 marks = db::update("VoucherExport", {{"Going", Value()}}, goingIn(package, document, receipt));
     transaction.commit();
     return marks;
 }
 
-qint64 exportedVouchers::forget(VoucherPackage package, const Value& document)
+qint64 exportedVouchers::forget(VoucherPackage package, const Value& document, const db::Row* receipt)
 {
     Transaction transaction;
-    const qint64 marks = db::remove("VoucherExport", goingIn(package, document));
+    const qint64 marks = db::remove("VoucherExport", goingIn(package, document, receipt));
     transaction.commit();
     return marks;
 }
@@ -134,13 +134,10 @@ Id exportedVouchers::highestGoing(VoucherPackage package)
 {
     // From the index of the marks going, not from all that the package was ever given; as a range, which leads
     // PostgreSQL to that index rather than to the package's documents.
-    const db::Table going = db::query(Sql("SELECT AccTypeId, GhabzID, Document, Going FROM VoucherExport WHERE "
-                                          "Package = ? AND Going > ''",
-                                          static_cast<int>(package)));
+    const db::Table going = db::query(
+        Sql("SELECT Document FROM VoucherExport WHERE Package = ? AND Going > ''", static_cast<int>(package)));
     Id highest = 0;
-    for (const db::Row& mark : going) {
-        if (!hasEnded(package, mark, mark.text("Going"))) // the number of one that has ended is free again
-            highest = std::max(highest, mark.number("Document"));
-    }
+    for (const db::Row& mark : going)
+        highest = std::max(highest, mark.number("Document"));
     return highest;
 }

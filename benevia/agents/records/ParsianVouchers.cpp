@@ -17,6 +17,12 @@ struct Side {
     int remain = 0;
 };
 
+/// What the comment of both rows begins with: the receipt's number, which no correction changes.
+QString commentHead(const db::Row& receipt)
+{
+    return " ش قبض " + receipt.text("GhabzNo") + '-';
+}
+
 /// One row of `tbl_Document`, column by column, as the package keeps it.
 db::Columns voucherRow(const Value& document, const db::Row& receipt, const Side& side)
 {
@@ -26,7 +32,7 @@ db::Columns voucherRow(const Value& document, const db::Row& receipt, const Side
             {"KolCode", receipt.number(side.codesOf + "Kol")},
             {"MoeenCode", receipt.number(side.codesOf + "Moien")},
             {"TafsiliCode", receipt.number(side.codesOf + "Tafsily")},
-            {"Comment", QString(" ش قبض " + receipt.text("GhabzNo") + '-' + receipt.text("PardakhtCmnt"))},
+            {"Comment", commentHead(receipt) + receipt.text("PardakhtCmnt")},
             {"Bed", side.debit},
             {"Bes", side.credit},
             {"IsNote", 0},
@@ -58,12 +64,14 @@ Sql insertion(const db::Columns& row)
     return Sql("INSERT INTO tbl_Document (" + names.join(", ") + ") VALUES (?)", joined(values, ","));
 }
 
-Sql holding(const db::Columns& row)
+/// Asked when the books hold under a receipt's document number rows that are not plainly its own.
+QString doubtAbout(const Value& document, const db::Row& receipt)
 {
-    std::vector<Sql> cells;
-    for (const auto& [name, value] : row)
-        cells.push_back(equals(name, value));
-    return allOf(cells);
+    return QString("سند قبض %1 با شماره %2 به حسابداری پارسیان فرستاده می شد، اما ثبت آن در برنامه کامل نشد؛ "
+                   "سند شماره %2 در پارسیان هست، اما شماره قبض یا مبلغ دیگری دارد.\n"
+                   "آیا سند قبض %1 در حسابداری پارسیان ثبت شده است؟\n"
+                   "«بله»: این قبض دیگر فرستاده نمی شود. «خیر»: سند آن با شماره تازه ای ساخته می شود.")
+        .arg(receipt.text("GhabzNo"), document.text());
 }
 
 } // namespace
@@ -95,13 +103,23 @@ Id ParsianBooks::GetExternalMaxKey(const QString& column, const QString& table)
     return OtherConnection->query(Sql("SELECT MAX(" + column + ") FROM " + table)).value(0, 0).number() + 1;
 }
 
-bool ParsianBooks::hasDocument(const Value& document, const db::Row& receipt)
+ParsianBooks::Found ParsianBooks::lookUp(const Value& document, const db::Row& receipt)
 {
-    const auto rows = voucherRows(Value(document.number()), receipt);
-    return OtherConnection
-               ->query(Sql("SELECT COUNT(*) FROM tbl_Document WHERE ?", anyOf({holding(rows[0]), holding(rows[1])})))
-               .value(0, 0)
-               .number() == 2;
+    // Not by all that the rows carry: the collector's name and the payment's comment may have been corrected since.
+    // No other export takes the number while the mark holds it (`highestGoing`), but a clerk of the package may.
+    const Rials amount = receipt.number("Amount");
+    const db::Table rows = OtherConnection->query(
+        Sql("SELECT Comment, CASE WHEN Bed = ? AND Bes = 0 THEN 1 WHEN Bed = 0 AND Bes = ? THEN 2 ELSE 0 END AS Side "
+            "FROM tbl_Document WHERE Sanad_Num = ?",
+            amount, amount, document.number()));
+    if (rows.isEmpty())
+        return Found::Absent;
+    qint64 sides = 0; // 1 for the debit, 2 for the credit
+    for (const db::Row& row : rows) {
+        if (row.text("Comment").startsWith(commentHead(receipt)))
+            sides |= row.number("Side");
+    }
+    return sides == 3 ? Found::Present : Found::Doubtful;
 }
 
 exportedVouchers::Stand ParsianBooks::enter(const db::Row& receipt, const std::function<void()>& inTheBooks)
@@ -110,12 +128,15 @@ exportedVouchers::Stand ParsianBooks::enter(const db::Row& receipt, const std::f
     const exportedVouchers::Mark seen = exportedVouchers::markOf(VoucherPackage::Parsian, receipt);
     if (seen.stand == Given || seen.stand == Elsewhere)
         return seen.stand;
-    if (seen.stand == Left && hasDocument(seen.document, receipt)) {
-        exportedVouchers::markGiven(VoucherPackage::Parsian, seen.document, &receipt);
-        return Given;
+    if (seen.stand == Left) {
+        const Found found = lookUp(seen.document, receipt);
+        if (found == Found::Present || (found == Found::Doubtful && confirm(doubtAbout(seen.document, receipt)))) {
+            exportedVouchers::markGiven(VoucherPackage::Parsian, seen.document, &receipt);
+            return Given;
+        }
     }
     // Our lock is held while the receipt is numbered and marked going, and then while it is marked given. A number
-    // that another computer is giving is not yet in the books, but its mark is.
+    // that another computer is giving is not yet in the books, but its mark is; so is one that an export left.
     Transaction theirs(*OtherConnection);
     Id document = 0;
     {
@@ -126,10 +147,16 @@ exportedVouchers::Stand ParsianBooks::enter(const db::Row& receipt, const std::f
             return Elsewhere;
         ours.commit();
     }
-    for (const db::Columns& row : voucherRows(document, receipt))
-        OtherConnection->execute(insertion(row));
-    if (exportedVouchers::markOf(VoucherPackage::Parsian, receipt).document != Value(QString::number(document)))
-        return Elsewhere; // an export that took this one for broken off has taken it over
+    try {
+        for (const db::Columns& row : voucherRows(document, receipt))
+            OtherConnection->execute(insertion(row));
+        if (exportedVouchers::markOf(VoucherPackage::Parsian, receipt).document != Value(QString::number(document)))
+            return Elsewhere; // an export that took this one for broken off has taken it over
+    } catch (const DatabaseError&) {
+        // Nothing has been committed to the books: the receipt and its number are free again.
+        exportedVouchers::forget(VoucherPackage::Parsian, QString::number(document), &receipt);
+        throw;
+    }
     theirs.commit();
     inTheBooks();
     exportedVouchers::markGiven(VoucherPackage::Parsian, QString::number(document), &receipt);

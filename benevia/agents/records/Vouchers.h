@@ -43,9 +43,11 @@ bool markGoing(VoucherPackage package, const db::Row& receipt, const Mark& seen,
 /// In a transaction of its own: the receipts of `package` that went out in `document` are given, or, with
 /// `receipt`, that one alone. Answers how many were going.
 qint64 markGiven(VoucherPackage package, const Value& document, const db::Row* receipt = nullptr);
-/// Takes back the marks of those that are still going out in `document`, and answers how many there were.
-qint64 forget(VoucherPackage package, const Value& document);
-/// The highest document number that another computer may be giving the package just now; 0 for none.
+/// Takes back the marks of those that are still going out in `document`, or of `receipt` alone, and answers how many
+/// there were.
+qint64 forget(VoucherPackage package, const Value& document, const db::Row* receipt = nullptr);
+/// The highest document number of the marks going, 0 for none: one that another computer may be giving the package
+/// just now, or one that an export left and that is to be looked for under it, is given to no other receipt.
 Id highestGoing(VoucherPackage package);
 /// Whether a mark of the package names `document`.
 bool isNamed(VoucherPackage package, const Value& document);
@@ -63,15 +65,18 @@ public:
     /// Opens them unless they are open, or tells the user why they cannot be.
     bool EnsureAccountingConnection();
     /// Gives each receipt that the books have not had the next document number and its two rows, together or not
-    /// at all. A receipt left going by an export that broke off is looked for in the books first. At the first
-    /// failure it tells the user which receipts of the shift the books have, and leaves the others for the next
-    /// export.
+    /// at all. A receipt left going by an export that broke off is looked for in the books first, under the number
+    /// that its mark holds; where the rows there are not plainly its own, the user says whether the books have it.
+    /// At the first failure it tells the user which receipts of the shift the books have, and leaves the others for
+    /// the next export.
     ShiftExport WriteParsianVouchers(const db::Table& receipts);
 
 private:
     bool ConnectAccountingDb();
     Id GetExternalMaxKey(const QString& column, const QString& table);
-    bool hasDocument(const Value& document, const db::Row& receipt);
+    /// Whether the books hold the receipt under the document number that its mark took before its rows went.
+    enum class Found { Absent, Present, Doubtful };
+    Found lookUp(const Value& document, const db::Row& receipt);
     /// Gives the books the receipt, unless they have it or another computer is giving it. Once theirs is committed,
     /// `inTheBooks` is told, before ours remembers it.
     exportedVouchers::Stand enter(const db::Row& receipt, const std::function<void()>& inTheBooks);
