@@ -395,7 +395,8 @@ void Connection::ran(const Sql& statement)
     const QString key = cacheKey(statement);
     if (!first && !unjudged_.contains(key))
         return;
-    if (judgeRun(*this, statement))
+    // A declared whole read is told again at each run, so that the same text run undeclared is judged apart.
+    if (judgeRun(*this, statement) && !statement.wholeRead().tables)
         unjudged_.remove(key);
     else
         unjudged_.insert(key);

@@ -94,18 +94,6 @@ const std::vector<WholeRead> wholeReads = {
      R"(Address|HomeAddr|OfficeAddr|Accept|BirthDate|BranchId|Comment|InsertDate|Job|Marrid|RateId|Sex)} )"
      R"(ORDER BY PersonId)",
      "the donor search screen's list"},
-    {"Person",
-     R"(SELECT Person\.PersonId, PreNameText, Name, Family, PostNameText, .* )"
-     R"(WHERE {conditions on (Person\.)?(PersonId|Name|Family|Mobile|Mobile2|Tell|HomeTell|OfficeTell|Fax|Address|)"
-     R"(HomeAddr|OfficeAddr|Accept|BirthDate|BranchId|Comment|InsertDate|Job|Marrid|RateId|Sex|Cash|Gholak|\[Order\])|)"
-     R"(SELECT|SUM|Amount|FROM|PersonAcc|WHERE|PersonAcc\.PersonId} ORDER BY Person\.PersonId)",
-     "the donor operations page"},
-    {"Person",
-     R"(UPDATE \[Person\] SET \[Selected\] = \? )"
-     R"(WHERE {conditions on (Person\.)?(Selected|PersonId|Name|Family|Mobile|Mobile2|Tell|HomeTell|OfficeTell|Fax|)"
-     R"(Address|HomeAddr|OfficeAddr|Accept|BirthDate|BranchId|Comment|InsertDate|Job|Marrid|RateId|Sex|Cash|Gholak|)"
-     R"(\[Order\])|SELECT|SUM|Amount|FROM|PersonAcc|WHERE|PersonAcc\.PersonId})",
-     "marking every donor of the operations page"},
     {"Cash", R"(UPDATE \[Cash\] SET \[Selected\] = \? WHERE Selected <> \?)", "clearing the marks of a list"},
     {R"(Person|vo_Volunteer\w*)",
      R"(SELECT (VolunteerId, Person|DISTINCT vo_Volunteer)\.PersonId, Name, Family, FatherName, .* FROM vo_Volunteer )"
@@ -121,19 +109,11 @@ const std::vector<WholeRead> wholeReads = {
      R"(SELECT Person\.PersonId, COALESCE\(Name, \?\) \|\| \? \|\| COALESCE\(Family, \?\) AS FullName, .* )"
      R"(ORDER BY Person\.PersonId, Taken\.StreetId NULLS FIRST)",
      "an agent's donors with their box requests"},
-    {"Person",
-     R"(SELECT Person\.PersonId, Name, Family, Person\.Mobile, Tell, Person\.Address, GholakPersonId, .* )"
-     R"(WHERE {conditions on Gholak\.GholakId} ORDER BY Person\.PersonId, GholakPersonId)",
-     "the box requests' list of donors"},
     {"Eshterak|Person",
      R"(SELECT (\* FROM \(SELECT )?Eshterak\.\*, .* WHERE {conditions on (Eshterak\.)?(Address|Amount|Comment|)"
      R"(GhabzTypeId|Hazf|HazfDate|HazfTypeId|MamorHazfId|MamorSabtId|ReActiveDate|SabtDate)|MamorPaid|NULLIF|tedad|)"
      R"(Person\.(BirthDate|Job|Sex)|Street\.MamorVosoolId} ORDER BY (Eshterak\.)?EshterakId)",
      "the subscription lists, and an agent's subscriptions"},
-    {"Eshterak|EshterakGhabz",
-     R"(SELECT (A\.GhabzTypeId, |Eshterak\.GhabzTypeId, |Street\.MamorVosoolId, Eshterak\.GhabzTypeId, ).* )"
-     R"((GROUP BY (Eshterak\.GhabzTypeId|Street\.MamorVosoolId), .*|ORDER BY A\.(GhabzTypeId|MonthTypeId .*)))",
-     "the subscriptions' reports, which sum every subscription, and the receipts' report of two periods"},
     {"Eshterak",
      R"(SELECT Street\.StreetId, StreetName, MamorVosoolId, .* FROM Eshterak WHERE Hazf = \? GROUP BY StreetId\) )"
      R"(Running ON Running\.StreetId = Street\.StreetId WHERE {conditions on Street\.Active} )"
@@ -157,11 +137,6 @@ const std::vector<WholeRead> wholeReads = {
      R"(UPDATE (GholakPerson|Eshterak) SET StreetRadif = Route\.Place FROM \(SELECT \w+, ROW_NUMBER\(\) OVER .*\) )"
      R"(Route WHERE Route\.(\w+) = \1\.\2)",
      "renumbering the routes"},
-    {"Eshterak|EshterakGhabz",
-     R"(SELECT EshterakGhabz\.\*, GhabzTypeName, MonthTypeName, .* WHERE {conditions on BETWEEN|Eshterak\.Hazf|)"
-     R"(EshterakGhabz\.(Cmnt|EshterakGhabzStateId|GhabzTypeId|MonthTypeId|PardakhtTypeId|Radif|Year)} )"
-     R"(ORDER BY Radif, EshterakGhabzId)",
-     "the subscription receipts' lists"},
     {"Gholak|GholakGhabz|GholakPerson|Person",
      R"(SELECT (\* FROM \(SELECT )?(GholakPerson\.\*, |Gholak\.\*, |Gholak\.GholakId, PersonId |GholakTypeId, GholakTypeName, ))"
      R"(.* (GROUP BY GholakTypeId, .*|ORDER BY (\(StreetName\) COLLATE Persian NULLS FIRST, StreetRadif NULLS FIRST, )"
@@ -177,9 +152,6 @@ const std::vector<WholeRead> wholeReads = {
      R"(SELECT GholakTakhliehTypeId, .* FROM GholakPerson WHERE Hazf = \? AND StreetId IN )"
      R"(\(SELECT StreetId FROM Street WHERE MamorTakhliehId = \?\) GROUP BY GholakTakhliehTypeId\) Standing .*)",
      "the boxes that stand on every street of an emptier's route"},
-    {"GholakRequest",
-     R"(SELECT GholakRequest\.\*, .* WHERE {conditions on GholakRequest\.SabtDate} ORDER BY GholakRequestId)",
-     "the box requests' list"},
     {"GholakGroup",
      R"(SELECT G\.\*, GholakGroupStateName, .* WHERE \(\? = \?\) ORDER BY Date DESC NULLS LAST, GholakGroupId DESC)",
      "the counting batches' list"},
@@ -187,11 +159,6 @@ const std::vector<WholeRead> wholeReads = {
      R"(SELECT (G\.AccTypeId|UserId, VosoolUser), .* FROM vw_AllGhabz G .*WHERE \(\(G\.VosoolDate IS NOT NULL\) )"
      R"(AND {conditions on G\.(Date|VosoolDate)}\)( AND VosoolUser IS NOT NULL GROUP BY UserId, VosoolUser, .*| ORDER BY G\.VosoolDate, .*))",
      "the shift report and its vouchers join the receipts of their days to every subscription and donor"},
-    {"Cash|Person",
-     R"(SELECT Cash\.\*, BranchName, .* WHERE {conditions on Cash\.(Amount|Babat|CashStateId|EbtalDate|Ehdakonandeh|)"
-     R"(GirandehId|HesabId|PardakhtCmnt|PardakhtTypeId|PersonId|Peyk|Price|PrintDate|UserId|VosoolDate|VosoolUserId)|)"
-     R"(SELECT|PersonId|FROM|PersonTag|WHERE|TagId} ORDER BY Cash\.CashId( DESC)?)",
-     "the one-off receipts' lists"},
     {"OrderGhabz|Person|ZebhGhabz",
      R"(SELECT Totals\.\*, Name, Family, .* FROM \(SELECT PersonId, COUNT\(\*\) AS \w+, .* FROM (OrderGhabz|ZebhGhabz) )"
      R"(Receipt WHERE \? = \? GROUP BY PersonId\) Totals LEFT JOIN Person ON Person\.PersonId = Totals\.PersonId )"
@@ -399,8 +366,68 @@ bool readsPastTheLead(Connection& connection, const QJsonObject& node)
     return false;
 }
 
-/// An index read in its order with no condition stops at once under a limit, unless it filters its rows.
-void postgresFaultsOf(Connection& connection, const QJsonObject& node, bool limited, QStringList& read)
+/// A growing table that a step of a plan reads whole, by the name or the alias that the plan writes.
+struct WholeStep {
+    QString table;
+    QString alias;
+};
+
+/// The single column of a PostgreSQL table's primary key; empty where it has none or more.
+QString keyColumn(Connection& connection, const QString& table)
+{
+    static QHash<QString, QString> known;
+    if (!known.contains(table)) {
+        const Table found =
+            connection.queryAside(Sql("SELECT a.attname FROM pg_index i JOIN pg_class c ON c.oid = i.indrelid"
+                                      " JOIN pg_attribute a ON a.attrelid = i.indrelid AND a.attnum = i.indkey[0]"
+                                      " WHERE c.relname = ? AND i.indisprimary AND i.indnatts = 1",
+                                      table.toLower()));
+        known.insert(table, found.isEmpty() ? QString() : found[0].text("attname"));
+    }
+    return known.value(table);
+}
+
+/// Whether a step of the subtree tests a condition of its own: an index's, a recheck's or a filter's.
+bool isNarrowed(const QJsonObject& node)
+{
+    if (node.contains("Index Cond") || node.contains("Recheck Cond") || node.contains("Filter"))
+        return true;
+    const QJsonArray children = node["Plans"].toArray();
+    return std::any_of(children.begin(), children.end(),
+                       [](const QJsonValue& child) { return isNarrowed(child.toObject()); });
+}
+
+/// Whether the join's condition equates the key of the table that `step` reads with something of the other side.
+bool reachesByKey(Connection& connection, const QString& condition, const WholeStep& step)
+{
+    const QString key = keyColumn(connection, step.table);
+    if (key.isEmpty())
+        return false;
+    const QString column = QRegularExpression::escape(step.alias + '.' + key);
+    return condition.contains(QRegularExpression(QString(R"((?i)(=\s*\(?%1\b(?!\.)|\b%1\)?\s*=))").arg(column)));
+}
+
+using Side = std::pair<QJsonObject, std::vector<WholeStep>>;
+
+/// Leaves out of each side of the join `node` the tables that it reaches by their key from the other, where that
+/// other side reads nothing whole and a condition narrows it: it reads only as many of their rows. In a large
+/// charity the server looks each of them up by the key, however it joins the two while the tables are small.
+void passKeyedReads(Connection& connection, const QJsonObject& node, Side& outer, Side& inner)
+{
+    const QString joining =
+        node["Hash Cond"].toString() + ' ' + node["Merge Cond"].toString() + ' ' + node["Join Filter"].toString();
+    for (auto [reached, from] : {std::pair{&outer, &inner}, std::pair{&inner, &outer}}) {
+        if (from->second.empty() && isNarrowed(from->first))
+            std::erase_if(reached->second,
+                          [&](const WholeStep& step) { return reachesByKey(connection, joining, step); });
+    }
+}
+
+/// The growing tables that the subtree of `node` reads whole. With sequential scans disabled, the server still takes
+/// one where no index serves the statement, and reads an index whole only for its order. An index read in its order
+/// with no condition stops at once under a limit, unless it filters its rows. A join passes what it reaches by the
+/// key from a narrowed side (`passKeyedReads`).
+std::vector<WholeStep> postgresFaultsOf(Connection& connection, const QJsonObject& node, bool limited)
 {
     const QString type = node["Node Type"].toString();
     const QString table = node["Relation Name"].toString();
@@ -417,11 +444,26 @@ void postgresFaultsOf(Connection& connection, const QJsonObject& node, bool limi
     const QString condition = node[type == "Bitmap Heap Scan" ? "Recheck Cond" : "Index Cond"].toString();
     const bool byKinds = testsOnlyKinds(schemaName(table), condition);
     const bool pastTheLeads = type == "Bitmap Heap Scan" && !inner && readsPastTheLead(connection, node);
-    if ((type == "Seq Scan" || wholeIndex || wholeBitmap || byKinds || pastItsLead || pastTheLeads) &&
-        isGrowing(table) && !read.contains(schemaName(table)))
-        read << schemaName(table);
-    for (const QJsonValue child : node["Plans"].toArray())
-        postgresFaultsOf(connection, child.toObject(), type == "Limit", read);
+    std::vector<WholeStep> read;
+    if ((type == "Seq Scan" || wholeIndex || wholeBitmap || byKinds || pastItsLead || pastTheLeads) && isGrowing(table))
+        read.push_back({schemaName(table), node["Alias"].toString(table)});
+
+    // Each side of a join as a whole, and any subplan apart.
+    std::vector<Side> sides;
+    for (const QJsonValue each : node["Plans"].toArray()) {
+        const QJsonObject child = each.toObject();
+        std::vector<WholeStep> below = postgresFaultsOf(connection, child, type == "Limit");
+        const QString relation = child["Parent Relationship"].toString();
+        if (relation == "Outer" || relation == "Inner")
+            sides.emplace_back(child, std::move(below));
+        else
+            read.insert(read.end(), below.begin(), below.end());
+    }
+    if (sides.size() == 2 && type.contains(QRegularExpression("Join|Nested Loop")))
+        passKeyedReads(connection, node, sides[0], sides[1]);
+    for (const auto& [side, below] : sides)
+        read.insert(read.end(), below.begin(), below.end());
+    return read;
 }
 
 /// The server prepares no EXPLAIN, so the values stand in the text, as the driver writes them.
@@ -476,16 +518,18 @@ Table postgresPlan(Connection& connection, const Sql& explain)
     return connection.queryAside(explain);
 }
 
-/// With sequential scans disabled, the server still takes one where no index serves the statement, and reads an
-/// index whole only for its order.
 std::vector<Fault> postgresFaults(Connection& connection, const Sql& statement)
 {
     const Sql written = withValuesWritten(connection, statement);
     const Table plan = postgresPlan(connection, Sql("EXPLAIN (FORMAT JSON)") + written);
     QStringList read;
     const QJsonArray plans = QJsonDocument::fromJson(plan[0].at(0).text().toUtf8()).array();
-    for (const QJsonValue each : plans)
-        postgresFaultsOf(connection, each.toObject()["Plan"].toObject(), false, read);
+    for (const QJsonValue each : plans) {
+        for (const WholeStep& step : postgresFaultsOf(connection, each.toObject()["Plan"].toObject(), false)) {
+            if (!read.contains(step.table))
+                read << step.table;
+        }
+    }
     if (read.isEmpty())
         return {};
 
@@ -522,6 +566,8 @@ bool judge(Connection& connection, const Sql& statement)
     QString key = statement.text();
     for (const Value& value : statement.values())
         key += QChar(int(value.kind()));
+    // A declared whole read, and the same text made elsewhere, are two statements to the guard.
+    key += QString::number(quintptr(statement.wholeRead().tables));
     if (watch->judged.contains(key))
         return true;
     if (!watch->isTheProgramAsking())
@@ -544,6 +590,14 @@ QString shapeOf(const QString& statement)
     return statement.simplified().replace(written, "?");
 }
 
+bool isDeclared(const Sql& statement, const QString& table)
+{
+    const char* tables = statement.wholeRead().tables;
+    return tables && QRegularExpression(QRegularExpression::anchoredPattern(QString::fromUtf8(tables)))
+                         .match(schemaName(table))
+                         .hasMatch();
+}
+
 bool isListed(const Fault& fault)
 {
     static const auto patterns = [] {
@@ -564,8 +618,10 @@ QString Fault::message() const
     if (table.isEmpty())
         return QString("The statement\n    %1\ncould not be planned: %2").arg(statement.simplified(), plan);
     return QString("The statement\n    %1\nreads the growing table %2 with no index to serve it:\n%3\n"
-                   "Give %2 an index that serves it (database/), or, if it must read the table whole, add a "
-                   "pattern of its shape\n    %4\nwith its reason to db::plans::wholeReads (common/db/PlanGuard.cpp).")
+                   "Give %2 an index that serves it (database/). If a list must read it whole, declare so where the "
+                   "list's statement is made, with its reason: Sql::readingWhole(\"%2\", \"...\"). Any other "
+                   "statement that must, add a pattern of its shape\n    %4\nwith its reason to "
+                   "db::plans::wholeReads (common/db/PlanGuard.cpp).")
         .arg(statement.simplified(), table, plan, shapeOf(statement));
 }
 
@@ -576,7 +632,7 @@ std::vector<Fault> faultsOf(Connection& connection, const Sql& statement)
         return {}; // the database of another program, such as the accounts
     std::vector<Fault> faults =
         driver == "QPSQL" ? postgresFaults(connection, statement) : sqliteFaults(connection, statement);
-    std::erase_if(faults, isListed);
+    std::erase_if(faults, [&](const Fault& fault) { return isListed(fault) || isDeclared(statement, fault.table); });
     return faults;
 }
 

@@ -48,10 +48,12 @@ struct Fault {
 /// The statement's text with single blanks, and each value written in it (a number, a quoted text) as `?`, like
 /// those that are bound.
 QString shapeOf(const QString& statement);
+/// Whether `statement` was made as a declared whole read of `table` (`Sql::readingWhole`).
+bool isDeclared(const Sql& statement, const QString& table);
 /// Whether `fault` is a whole read of `wholeReads`.
 bool isListed(const Fault& fault);
 
-/// The faults of the plan of `statement` on `connection`, less the whole reads that are listed.
+/// The faults of the plan of `statement` on `connection`, less the whole reads that are listed or declared.
 std::vector<Fault> faultsOf(Connection& connection, const Sql& statement);
 
 /// While it lives, every statement is judged once in the process, the first time that `isTheProgramAsking` says

@@ -91,6 +91,13 @@ Sql Sql::bound(Value value)
     return placeholder;
 }
 
+Sql Sql::readingWhole(const char* tables, const char* reason) const
+{
+    Sql statement = *this;
+    statement.wholeRead_ = {tables, reason};
+    return statement;
+}
+
 Sql Sql::withFirstValues(std::initializer_list<Value> first) const
 {
     if (first.size() > values_.size())

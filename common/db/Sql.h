@@ -13,6 +13,12 @@
 /// A name that is a reserved word is written in brackets: [Order].
 class Sql {
 public:
+    /// What a list's statement reads whole on purpose, declared where the statement is made.
+    struct WholeRead {
+        const char* tables = nullptr; ///< A regular expression of the growing tables that it reads whole.
+        const char* reason = nullptr; ///< In one line, why no index can serve it.
+    };
+
     Sql() = default;
     Sql(const char* text) : text_(QString::fromUtf8(text)) {}
     /// Explicit, so that a text which came from outside cannot become a statement by accident.
@@ -31,6 +37,12 @@ public:
     const QString& text() const { return text_; }
     const std::vector<Value>& values() const { return values_; }
     bool isEmpty() const { return text_.isEmpty(); }
+
+    /// The same statement, which the plan guard lets read `tables` whole, whatever its filters (docs/speed.md). The
+    /// declaration stays with this statement alone: one made elsewhere with the same text is judged like any other.
+    Sql readingWhole(const char* tables, const char* reason) const;
+    /// What `readingWhole` declared; its tables are null if nothing.
+    const WholeRead& wholeRead() const { return wholeRead_; }
 
     /// The same text with `first` in the place of its first values: a statement built once, and run for many rows
     /// with what changes from one to the next at its start.
@@ -57,6 +69,7 @@ private:
 
     QString text_;
     std::vector<Value> values_;
+    WholeRead wholeRead_;
 };
 
 /// The pieces that are not empty, with `separator` between them.

@@ -53,6 +53,58 @@ TEST_F(PlanGuard, NamesEachGrowingTableThatNoIndexServesHoweverSmall)
         EXPECT_EQ(tablesReadWhole(statement), readWhole) << statement.text().toStdString();
 }
 
+/// What the statement does in a large charity, where PostgreSQL looks up each row of the narrowed side's table by its
+/// key, and not what it picks while every table holds a few rows, as a hash or merge join of the whole table.
+TEST_F(PlanGuard, PassesAJoinThatReachesAGrowingTableByItsKeyFromANarrowedSide)
+{
+    const QString surveys = "SELECT Arzyaby.*, Person.Name FROM Arzyaby "
+                            "LEFT JOIN Eshterak ON Eshterak.EshterakId = Arzyaby.RefId "
+                            "LEFT JOIN Person ON Person.PersonId = Eshterak.PersonId "
+                            "LEFT JOIN GhabzType ON GhabzType.GhabzTypeId = Eshterak.GhabzTypeId ";
+    const auto reads = [](const Sql& statement) { return tablesReadWhole(statement); };
+    EXPECT_EQ(reads(Sql(surveys + "WHERE Arzyaby.Date >= ? ORDER BY Arzyaby.Date DESC, ArzyabyId DESC", "1403/01/01")),
+              QStringList());
+    EXPECT_EQ(reads(Sql(surveys + "WHERE Arzyaby.MamorId = ? AND Arzyaby.Date >= ?", 1, "1403/01/01")), QStringList());
+    // Unless the narrowed side is read whole itself, or the other table is reached by what its key is not.
+    EXPECT_THAT(reads(Sql(surveys + "ORDER BY Arzyaby.Date DESC")), testing::Contains("arzyaby"));
+    EXPECT_THAT(reads(Sql(surveys + "WHERE Arzyaby.ChangeAmount + 0 > ?", 1)), testing::Contains("arzyaby"));
+    EXPECT_THAT(reads(Sql("SELECT Arzyaby.ArzyabyId, Eshterak.Amount FROM Arzyaby JOIN Eshterak "
+                          "ON Eshterak.SabtDate = Arzyaby.Date WHERE Arzyaby.Date >= ?",
+                          "1403/01/01")),
+                testing::Contains("eshterak"));
+}
+
+/// A list declares where its statement is made what that statement reads whole, whatever the filters.
+TEST_F(PlanGuard, AcceptsAWholeReadOnlyFromTheStatementThatDeclaresItAndOnlyOfItsTables)
+{
+    const auto list = [](const Sql& where) {
+        return Sql("SELECT Person.PersonId, (SELECT SUM(Amount) FROM PersonAcc WHERE PersonAcc.PersonId = "
+                   "Person.PersonId) AS SumAmount FROM Person WHERE ? ORDER BY Person.PersonId",
+                   where);
+    };
+    const Sql byBalance("(SELECT SUM(Amount) FROM PersonAcc WHERE PersonAcc.PersonId = Person.PersonId) > ?", 5);
+    const Sql byComment("Person.Comment = ? AND COALESCE(Person.Zebh, 0) = ?", "x", 1);
+    for (const Sql& where : {byBalance, byComment}) {
+        EXPECT_EQ(tablesReadWhole(list(where)), QStringList{"person"});
+        EXPECT_EQ(tablesReadWhole(list(where).readingWhole("Person", "any donor")), QStringList());
+        EXPECT_EQ(tablesReadWhole(list(where).readingWhole("Eshterak|Cash", "other tables")), QStringList{"person"});
+    }
+    EXPECT_EQ(tablesReadWhole(Sql("SELECT Person.PersonId FROM Person JOIN LogData ON LogData.OldValue = Person.Name "
+                                  "WHERE ?",
+                                  byComment)
+                                  .readingWhole("Person", "any donor")),
+              QStringList{"logdata"});
+
+    // The guard judges each statement once in the process: the same text made elsewhere is judged apart.
+    int faults = 0;
+    const db::plans::Guard guard([] { return true; }, [&](const db::plans::Fault&) { ++faults; });
+    const Sql elsewhere("SELECT PersonId FROM Person WHERE Comment = ? AND 7 = 7", "x");
+    db::query(elsewhere.readingWhole("Person", "any donor"));
+    EXPECT_EQ(faults, 0);
+    db::query(elsewhere);
+    EXPECT_EQ(faults, 1);
+}
+
 TEST_F(PlanGuard, TellsWhatToDoAndLeavesTheTransactionAlone)
 {
     Transaction transaction;

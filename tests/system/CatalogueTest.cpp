@@ -199,6 +199,16 @@ TEST_P(Screens, SpeaksPersian)
     form.dismiss();
 }
 
+/// Every filter of every list passes the plan guard, alone and with all the others, wherever the screen reads a list
+/// with it: the guard judges only the statements that some test makes the program run.
+TEST_P(Screens, ListsByEachFilterWithPlansThatTheGuardPasses)
+{
+    demo::fill();
+    Form& form = user.open(GetParam()->name, GetParam()->sample);
+    explorer.listByEachFilter(form);
+    form.dismiss();
+}
+
 /// A screen that runs a statement for each row that it shows or sums would take ten times as long in an office with
 /// ten times the rows, however fast its plans: it opens with as many statements on twice the rows.
 TEST_P(Screens, OpensWithAsManyStatementsOnTwiceTheRows)

@@ -4,17 +4,24 @@
 
 namespace selection {
 
+namespace {
+
+const char* const whyEveryDonor = "the donors are chosen by any of their data and by what each has given, and by "
+                                  "filters that no index serves";
+
+} // namespace
+
 Sql donorList(const Sql& where)
 {
-    return Sql(
-        "SELECT Person.PersonId, PreNameText, Name, Family, PostNameText, " + totalGiven +
-            " AS SumAmount, BranchName, FatherName, InsertDate, NationalCode, IdCertNo, BirthDate, Job, RateName,"
-            " Mobile, Mobile2, Person.Tell, Person.Address, HomeTell, HomeAddr, OfficeTell, Fax, OfficeAddr, Person.Comment, Title,"
-            " Sex, Marrid, Accept, Selected FROM Person LEFT JOIN Rate ON Rate.RateId = Person.RateId"
-            " LEFT JOIN PostNames ON PostNames.PostNameId = Person.PostNameId"
-            " LEFT JOIN PreNames ON PreNames.PreNameId = Person.PreNameId"
-            " LEFT JOIN Branch ON Branch.BranchId = Person.BranchId WHERE ? ORDER BY Person.PersonId",
-        where);
+    return Sql("SELECT Person.PersonId, PreNameText, Name, Family, PostNameText, " + totalGiven +
+                   " AS SumAmount, BranchName, FatherName, InsertDate, NationalCode, IdCertNo, BirthDate, Job, RateName,"
+                   " Mobile, Mobile2, Person.Tell, Person.Address, HomeTell, HomeAddr, OfficeTell, Fax, OfficeAddr, Person.Comment, Title,"
+                   " Sex, Marrid, Accept, Selected FROM Person LEFT JOIN Rate ON Rate.RateId = Person.RateId"
+                   " LEFT JOIN PostNames ON PostNames.PostNameId = Person.PostNameId"
+                   " LEFT JOIN PreNames ON PreNames.PreNameId = Person.PreNameId"
+                   " LEFT JOIN Branch ON Branch.BranchId = Person.BranchId WHERE ? ORDER BY Person.PersonId",
+               where)
+        .readingWhole("Person", whyEveryDonor);
 }
 
 Sql linked(const QString& table, const QString& key, const Sql& match, int least)
@@ -27,7 +34,8 @@ Sql linked(const QString& table, const QString& key, const Sql& match, int least
 
 void mark(const Sql& where, bool marked)
 {
-    db::update("Person", {{"Selected", marked}}, allOf({Sql("Selected <> ?", marked), where}));
+    db::execute(Sql("UPDATE Person SET Selected = ? WHERE ?", marked, allOf({Sql("Selected <> ?", marked), where}))
+                    .readingWhole("Person", whyEveryDonor));
 }
 
 void mark(const std::vector<Id>& donors, bool marked)
@@ -37,7 +45,8 @@ void mark(const std::vector<Id>& donors, bool marked)
     Transaction transaction;
     for (auto first = donors.begin(); first != donors.end();) {
         const auto last = first + std::min(atOnce, donors.end() - first);
-        mark(Sql("PersonId IN (?)", listOf(std::vector(first, last))), marked);
+        db::update("Person", {{"Selected", marked}},
+                   allOf({Sql("Selected <> ?", marked), Sql("PersonId IN (?)", listOf(std::vector(first, last)))}));
         first = last;
     }
     transaction.commit();

@@ -4,6 +4,11 @@
 
 namespace cash {
 
+/// Why the lists of one-off receipts read them and their donors whole: their filters test any of their columns, parts
+/// of the givers' names and the donors' keywords.
+inline const char* const whyAnyReceipt =
+    "the receipts are found by any of their data and parts of their givers' names, which no index serves";
+
 /// Whole rows of `Cash` with the names behind their keys, and DonorStr, KarbarStr (who issued it), VosoolUser,
 /// MamorStr and PriceStr. `where` and `order` name their tables.
 Sql receipts(const Sql& where, const Sql& order = "Cash.CashId");

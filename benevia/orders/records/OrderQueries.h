@@ -5,6 +5,11 @@
 /// What the lists and the prints of product orders read. In a condition every table goes by its own name.
 namespace orders {
 
+/// Why the lists of order receipts read them and their donors whole: their filters test any of their columns and
+/// parts of the donors' names.
+inline const char* const whyAnyReceipt =
+    "the order receipts are found by any of their data and parts of their donors' names, which no index serves";
+
 /// The ordered products by key, each with its receipt, donor, product, ceremony and agent, and with the texts
 /// `DonorFullName`, `SendForHaftehStr` and `POrderStateStr`.
 Sql products(const Sql& where);

@@ -60,7 +60,7 @@ db::Table totalsByStreet(const Sql& where)
     const Sql rows(R"(SELECT ?, COUNT(*) AS SumNo, ? FROM ? WHERE ? GROUP BY ?
                       ORDER BY COALESCE(Eshterak.GhabzTypeId, 0), ?, Eshterak.StreetId, Eshterak.Hazf)",
                    group, figures(), tables, where, group, alphabetical("StreetName"));
-    return db::query(rows);
+    return db::query(rows.readingWhole("Eshterak|Person", whyAnySubscription));
 }
 
 db::Table totalsByCollector(const Sql& where)
@@ -71,7 +71,7 @@ db::Table totalsByCollector(const Sql& where)
                       GROUP BY ?, Collector.MamorName, Collector.MamorFamily
                       ORDER BY ?, Street.MamorVosoolId, COALESCE(Eshterak.GhabzTypeId, 0))",
                    group, Sql(collector), figures(), tables, where, group, alphabetical(collector));
-    return db::query(rows);
+    return db::query(rows.readingWhole("Eshterak|Person", whyAnySubscription));
 }
 
 db::Table comparison(const Sql& a, const Sql& b)
@@ -85,7 +85,7 @@ db::Table comparison(const Sql& a, const Sql& b)
                       JOIN GhabzType ON GhabzType.GhabzTypeId = A.GhabzTypeId
                       ORDER BY A.GhabzTypeId)",
                    totalsByType(a), totalsByType(b));
-    return withComparisonFigures(db::query(rows));
+    return withComparisonFigures(db::query(rows.readingWhole("Eshterak|Person", whyAnySubscription)));
 }
 
 Sql ledger(Id subscription, int year)

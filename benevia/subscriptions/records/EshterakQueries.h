@@ -13,9 +13,15 @@ Sql isEndedForGood();
 /// street's collector as `MamorId`, and the agents' names `mamorsabt`, `mamorvosol` and `mamorhazf`.
 Sql list(const Sql& where);
 
-// The two summaries have `SumAmount`, `MinAmount`, `MaxAmount` and `AvgAmount`.
+/// Why the lists and summaries of the subscription pages read `Eshterak` and its `Person` whole: their filters test
+/// any of their columns, and what the donor is.
+inline const char* const whyAnySubscription =
+    "the subscriptions are found by any of their data and their donors', which no index serves";
 
-/// For each period type, street and state; the count is `SumNo`.
+// The summaries, which read the subscriptions whole, have `SumAmount`, `MinAmount`, `MaxAmount` and `AvgAmount`.
+
+/// For each period type, street and state; the count is `SumNo`. These three read every subscription that `where`
+/// finds, whatever it tests.
 db::Table totalsByStreet(const Sql& where);
 /// For each collector (`MamorVosool`) and period type; the count is `EshterakNumber`.
 db::Table totalsByCollector(const Sql& where);

@@ -112,7 +112,8 @@ db::Table comparison(const Sql& a, const Sql& b)
             " A.SumAmount AS A_SumAmount, B.SumAmount AS B_SumAmount, A.SumAmount - B.SumAmount AS ChangeSumAmount"
             " FROM (?) A FULL JOIN (?) B ON A.MonthTypeId = B.MonthTypeId"
             " ORDER BY A.MonthTypeId NULLS FIRST, B.MonthTypeId, A.GhabzTypeId, B.GhabzTypeId",
-            summed("AmountCreate", {}, a), summed("AmountCreate", {}, b)));
+            summed("AmountCreate", {}, a), summed("AmountCreate", {}, b))
+            .readingWhole("EshterakGhabz|Eshterak", whyAnyReceipt));
     return withComparisonFigures(rows);
 }
 

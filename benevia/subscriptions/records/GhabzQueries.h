@@ -24,6 +24,11 @@ enum class States { Together, Apart };
 /// `SumNo` and `SumAmount` for each agent, type, period and street, in that order.
 Sql handOver(const Sql& where, States states = States::Together);
 
+/// Why the receipt operations page reads the receipts and their subscriptions whole: its filters test any of their
+/// columns, and a range of years or periods that may span the whole table.
+inline const char* const whyAnyReceipt =
+    "the receipts are found by any of their data and their subscriptions', which no index serves";
+
 // These two sum the amounts as issued, so a declined or cancelled receipt still counts.
 
 /// `SumNo` and `SumAmount` for each year, type, period, state, street and agent.

@@ -44,6 +44,8 @@ public:
     bool isTicked() const { return !tick || tick->isChecked(); }
     void setTicked(bool ticked);
     Field& input(int place = 0) const { return *inputs.at(place); }
+    /// Its inputs, in the order of their values.
+    const std::vector<Field*>& allInputs() const { return inputs; }
     /// The first input's value; NULL while the box is not ticked.
     Value value() const;
 

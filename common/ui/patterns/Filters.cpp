@@ -52,7 +52,38 @@ std::vector<Relation> relationsOf(Compared compared)
     return {{"برابر", "="}, {"بزرگتر", ">="}, {"كوچكتر", "<="}, {"تا", ">=", "<="}};
 }
 
+std::vector<Filters*>& liveSets()
+{
+    static std::vector<Filters*> sets;
+    return sets;
+}
+
 } // namespace
+
+Filters::Filters(Form* form, Options options) : form(form), options(std::move(options))
+{
+    liveSets().push_back(this);
+}
+
+Filters::~Filters()
+{
+    std::erase(liveSets(), this);
+}
+
+std::vector<Filters*> Filters::of(const Form& form)
+{
+    std::vector<Filters*> sets;
+    std::ranges::copy_if(liveSets(), back_inserter(sets), [&](const Filters* set) { return set->form == &form; });
+    return sets;
+}
+
+std::vector<Filter*> Filters::all()
+{
+    std::vector<Filter*> each;
+    for (Filter& filter : filters)
+        each.push_back(&filter);
+    return each;
+}
 
 Filter& Filters::add(const QString& name, const QString& caption)
 {

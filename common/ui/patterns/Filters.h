@@ -35,8 +35,16 @@ public:
         Typed typed = Typed::Text; ///< A number must be equal; anything else is contained.
     };
 
-    explicit Filters(Form* form) : form(form) {}
-    Filters(Form* form, Options options) : form(form), options(std::move(options)) {}
+    explicit Filters(Form* form) : Filters(form, {}) {}
+    Filters(Form* form, Options options);
+    ~Filters();
+    Filters(const Filters&) = delete;
+    Filters& operator=(const Filters&) = delete;
+
+    /// The sets of filters of a form, in the order of their making: what a walk through every list needs.
+    static std::vector<Filters*> of(const Form& form);
+    /// Every filter of the set, in the order of its declaration.
+    std::vector<Filter*> all();
 
     Filter& equal(const QString& name, const QString& caption, const QString& column, Typed typed = Typed::Number);
     /// One of the columns holds the text.

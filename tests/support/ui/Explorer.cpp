@@ -3,6 +3,7 @@
 #include "core/VRVar.h"
 #include "ui/PageArea.h"
 #include "ui/Theme.h"
+#include "ui/patterns/Filters.h"
 
 #include <QTest>
 #include <QtWidgets>
@@ -100,6 +101,91 @@ void Explorer::runFilters(Form& form)
         if (form.isOpen() && (filter->isInSight() || !anyInSight))
             trigger(form, *filter);
     }
+}
+
+void Explorer::listByEachFilter(Form& form)
+{
+    std::vector<Filter*> all;
+    for (Filters* set : Filters::of(form))
+        std::ranges::copy(set->all(), back_inserter(all));
+    if (all.empty())
+        return;
+    const auto off = [&] {
+        for (Filter* filter : all) {
+            filter->setTicked(false);
+            for (Field* input : filter->allInputs())
+                input->clear();
+        }
+    };
+    // The choice of the first input, when it has choices, and a value of its kind in every other.
+    const auto set = [](Filter& filter, int choice) {
+        filter.setTicked(true);
+        for (Field* input : filter.allInputs()) {
+            auto* list = dynamic_cast<ChoiceField*>(input);
+            if (list && !list->choices().empty())
+                list->changeTo(list->choices().at(input == &filter.input() ? choice : 0).value);
+            else if (!list)
+                input->changeTo(plausibleValue(*input));
+        }
+    };
+    // Choices that give the same condition, such as the agents of a lookup, give the same statements.
+    QSet<QString> conditions;
+    const auto list = [&] {
+        user.settle();
+        QString condition;
+        for (Filters* set : Filters::of(form)) {
+            try {
+                const Sql where = set->where();
+                condition += where.text() + '|';
+                for (const Value& value : where.values())
+                    condition += QChar(int(value.kind()));
+            } catch (...) {
+                condition += "unsound|"; // a red input, which the list refuses
+            }
+        }
+        if (conditions.contains(condition))
+            return;
+        conditions.insert(condition);
+        forEachTab(form, [&](const QString& place) {
+            SCOPED_TRACE("tab " + place.toStdString());
+            runFilters(form);
+            if (Action* marking = form.findAction("SelectAll"); marking && form.isOpen() && isUsable(*marking))
+                trigger(form, *marking);
+        });
+    };
+    {
+        SCOPED_TRACE("no filter");
+        off();
+        list();
+    }
+    for (Filter* filter : all) {
+        SCOPED_TRACE("filter " + filter->name().toStdString());
+        const auto* first = filter->allInputs().empty() ? nullptr : dynamic_cast<ChoiceField*>(&filter->input());
+        off();
+        filter->setTicked(true); // which reads the choices of a lookup
+        const int choices = first ? int(first->choices().size()) : 0;
+        std::vector<int> tried;
+        for (int choice = 0; choice < std::max(choices, 1); ++choice) {
+            if (choices <= 8 || choice == 0 || choice == choices - 1)
+                tried.push_back(choice);
+        }
+        for (const int choice : tried) {
+            SCOPED_TRACE("choice " + std::to_string(choice));
+            off();
+            set(*filter, choice);
+            list();
+            if (!form.isOpen())
+                return;
+        }
+    }
+    if (all.size() > 1) {
+        SCOPED_TRACE("every filter");
+        off();
+        for (Filter* filter : all)
+            set(*filter, 0);
+        list();
+    }
+    off();
 }
 
 void Explorer::fillFields(Form& form)

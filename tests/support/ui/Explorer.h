@@ -28,6 +28,11 @@ public:
     void trigger(Form& form, Action& action);
     /// Triggers the actions that fill the lists, filters and searches: those in sight, or else all of them.
     void runFilters(Form& form);
+    /// Sets the filters of the form's sets, with a value of its kind in each input, and lists in every tab: none, each
+    /// alone, once for each choice of its first input (its first and last of a long list), and then all together.
+    /// After each listing it ticks every row as the page marks them. What the form's filters are comes from their
+    /// own definitions (`Filters::of`).
+    void listByEachFilter(Form& form);
     /// Enters something plausible in every empty field in sight.
     void fillFields(Form& form);
     /// Ticks every row of the lists in sight.

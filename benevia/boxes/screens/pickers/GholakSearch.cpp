@@ -71,7 +71,10 @@ void TGholakSearchForm::addFilters()
 
 Sql TGholakSearchForm::statement(const Sql& where) const
 {
-    return inventory::search(where);
+    return inventory::search(where).readingWhole(
+        "Person|Gholak|GholakPerson",
+        "the boxes are found by their donors' names, numbers and addresses, which no index "
+        "serves, and by any of their data");
 }
 
 void TGholakSearchForm::pick()

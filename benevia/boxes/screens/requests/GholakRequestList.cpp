@@ -215,7 +215,9 @@ Tabs::Tab TGholakRequestListForm::tab(const QString& caption, Grid& grid, const 
     grids.push_back(&grid);
     const auto order = &grid == &all ? Qt::AscendingOrder : Qt::DescendingOrder;
     return {caption, Column{tools, Grow(grid)}, [=, this, &grid] {
-                grid.load(requests::list(allOf({state, filters.where()}), order));
+                grid.load(requests::list(allOf({state, filters.where()}), order)
+                              .readingWhole("GholakRequest", "the requests are found by any of their data and by "
+                                                             "parts of their names, which no index serves"));
             }};
 }
 

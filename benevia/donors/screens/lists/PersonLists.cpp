@@ -80,7 +80,10 @@ public:
     }
 
 private:
-    Sql statement(const Sql& where) const override { return donors::byFamily(where); }
+    Sql statement(const Sql& where) const override
+    {
+        return donors::byFamily(where).readingWhole("Person", "every donor of a state or a line, in Persian order");
+    }
 };
 
 const Screen<TPersonSearchForm> finder("PersonSearchForm", Line::Donors, Opens::AsDialog);

@@ -48,7 +48,7 @@ private:
     Sql statement(const Sql& where) const override
     {
         requireSoundCriteria(fields());
-        return cash::receipts(where, "Cash.CashId DESC");
+        return cash::receipts(where, "Cash.CashId DESC").readingWhole("Cash|Person", cash::whyAnyReceipt);
     }
 
     void enterReceipt()

@@ -69,7 +69,7 @@ TCashOperationForm::TCashOperationForm()
 Sql TCashOperationForm::statement(const Sql& where) const
 {
     requireSoundCriteria(fields());
-    return cash::receipts(where);
+    return cash::receipts(where).readingWhole("Cash|Person", cash::whyAnyReceipt);
 }
 
 void TCashOperationForm::addFilters()

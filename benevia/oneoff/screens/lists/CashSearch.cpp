@@ -32,7 +32,7 @@ private:
     Sql statement(const Sql& where) const override
     {
         requireSoundCriteria(fields());
-        return cash::receipts(where);
+        return cash::receipts(where).readingWhole("Cash|Person", cash::whyAnyReceipt);
     }
 };
 

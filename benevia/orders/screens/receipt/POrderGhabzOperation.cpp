@@ -37,7 +37,10 @@ public:
     TPOrderGhabzOperationForm();
 
 private:
-    Sql statement(const Sql& where) const override { return orders::receiptsInFull(where); }
+    Sql statement(const Sql& where) const override
+    {
+        return orders::receiptsInFull(where).readingWhole("OrderGhabz|Person", orders::whyAnyReceipt);
+    }
     void addFilters();
 };
 

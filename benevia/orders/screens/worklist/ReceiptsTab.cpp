@@ -68,5 +68,5 @@ ui::Item ReceiptsTab::item(Action& details, Action& newOrder)
 
 void ReceiptsTab::search()
 {
-    grid.load(orders::receipts(filters.where()));
+    grid.load(orders::receipts(filters.where()).readingWhole("OrderGhabz|Person", orders::whyAnyReceipt));
 }

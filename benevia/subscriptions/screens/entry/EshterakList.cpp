@@ -12,7 +12,10 @@ public:
     TEshterakListForm();
 
 private:
-    Sql statement(const Sql& where) const override { return subscriptions::list(where); }
+    Sql statement(const Sql& where) const override
+    {
+        return subscriptions::list(where).readingWhole("Eshterak|Person", subscriptions::whyAnySubscription);
+    }
     void addFilters();
     void reread();
 };

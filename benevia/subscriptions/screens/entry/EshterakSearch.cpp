@@ -40,7 +40,10 @@ public:
     }
 
 private:
-    Sql statement(const Sql& where) const override { return subscriptions::list(where); }
+    Sql statement(const Sql& where) const override
+    {
+        return subscriptions::list(where).readingWhole("Eshterak|Person", subscriptions::whyAnySubscription);
+    }
 };
 
 const Screen<TEshterakSearchForm> registered("EshterakSearchForm", Line::Subscriptions, Opens::AsDialog);

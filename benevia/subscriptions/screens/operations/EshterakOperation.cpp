@@ -18,7 +18,10 @@ public:
     TEshterakOperationForm();
 
 private:
-    Sql statement(const Sql& where) const override { return subscriptions::list(where); }
+    Sql statement(const Sql& where) const override
+    {
+        return subscriptions::list(where).readingWhole("Eshterak|Person", subscriptions::whyAnySubscription);
+    }
     View summaryView(const QString& caption, const SubscriptionSummary& summary, const QString& printAction,
                      std::function<db::Table(const Sql& where)> rows);
 

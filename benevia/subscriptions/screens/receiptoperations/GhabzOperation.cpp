@@ -45,7 +45,9 @@ TGhabzOperationForm::TGhabzOperationForm()
 
     addView({"نمایش کلی",
              totals,
-             [this] { totals.load(ghabz::totals(shownWhere())); },
+             [this] {
+                 totals.load(ghabz::totals(shownWhere()).readingWhole("EshterakGhabz|Eshterak", ghabz::whyAnyReceipt));
+             },
              {totals.needsRow(action({"APrintKoli", "چاپ"}, [this] { printTotals(); }))}});
     addView({"نمایش مقایسه ای",
              comparison,
@@ -68,7 +70,7 @@ TGhabzOperationForm::TGhabzOperationForm()
 
 Sql TGhabzOperationForm::statement(const Sql& where) const
 {
-    return ghabz::list(where);
+    return ghabz::list(where).readingWhole("EshterakGhabz|Eshterak", ghabz::whyAnyReceipt);
 }
 
 ui::Item TGhabzOperationForm::changesMenu()

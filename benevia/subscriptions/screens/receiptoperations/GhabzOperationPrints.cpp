@@ -58,7 +58,8 @@ void TGhabzOperationForm::printReceipts()
 
 void TGhabzOperationForm::printHandOver()
 {
-    const db::Table rows = db::query(ghabz::handOver(allOf({shownWhere(), ghabz::isPrintable()})));
+    const db::Table rows = db::query(ghabz::handOver(allOf({shownWhere(), ghabz::isPrintable()}))
+                                         .readingWhole("EshterakGhabz|Eshterak", ghabz::whyAnyReceipt));
     if (rows.isEmpty())
         return warn(NothingToHandOverText);
     report::preview(report::Report::list(handOverLayout(), rows));
