@@ -378,7 +378,7 @@ TEST_F(CollectorFile, SettlesOnlyWhatTheFiltersLeave)
     EXPECT_EQ(shown("EshterakId"), QStringList({"3", "4"}));
 }
 
-// Subscription 1 has receipts paid before and on the day of its change and one not paid, 2 one paid and 3 none.
+// Subscription 1 has receipts paid before and on the day of its change and others not paid, 2 one paid and 3 none.
 TEST_F(CollectorFile, ThePerformancePagesCountOnlyTheirOwnSubscriptionsPaidReceipts)
 {
     const auto receipt = [](Id subscription, int period, const QString& date) {
@@ -392,6 +392,8 @@ TEST_F(CollectorFile, ThePerformancePagesCountOnlyTheirOwnSubscriptionsPaidRecei
     EXPECT_TRUE(receipt(1, 9, "1405/10/04").PardakhtGhabz(payment));
     EXPECT_TRUE(receipt(1, 10, "1405/10/05").PardakhtGhabz(payment));
     receipt(1, 11, "1405/10/05");
+    EXPECT_TRUE(receipt(1, 12, "1405/10/05").PayFutureGhabz());
+    EXPECT_TRUE(receipt(1, 8, "1405/10/05").EbtalGhabz());
     EXPECT_TRUE(receipt(2, 10, "1405/10/05").PardakhtGhabz(payment));
     db::execute("UPDATE Eshterak SET Hazf = 1, MamorHazfId = 1 WHERE EshterakId IN (1, 3)");
     db::execute("INSERT INTO EshterakChange (EshterakChangeId, EshterakId, MamorId, Date, OldAmount, OldGhabzTypeId,"
