@@ -111,8 +111,10 @@ void keepMadeToOwner(QProcess& process)
 FileWriter::FileWriter(const QString& path, Kind kind) : file_(path)
 {
     makeFolder(folderOf(path));
-    if (!file_.open(QIODevice::WriteOnly) || !file_.setPermissions(kind == Program ? ownersProgram : ownerOnly))
+    if (!file_.open(QIODevice::WriteOnly))
         throw cannotWrite(path, file_.errorString());
+    // A drive that keeps no permissions, as a removable one may be, refuses them.
+    file_.setPermissions(kind == Program ? ownersProgram : ownerOnly);
 }
 
 void FileWriter::write(QByteArrayView piece)
