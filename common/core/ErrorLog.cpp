@@ -3,6 +3,7 @@
 #include "core/Failure.h"
 #include "core/Files.h"
 #include "core/Paths.h"
+#include "core/Prompts.h"
 #include "core/SolarUtl.h"
 #include "core/VRVar.h"
 
@@ -67,4 +68,13 @@ QString TLib::ErrorRecorder(const std::exception& ErrorMessage, const QString& F
 void TLib::ErrorRecorder(const std::exception& ErrorMessage)
 {
     append(ErrorMessage, activePageCaption);
+}
+
+void TLib::runReportingFailure(const std::function<void()>& task)
+{
+    try {
+        task();
+    } catch (const std::exception& error) {
+        showError(ErrorRecorder(error, {}, {}));
+    }
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <exception>
+#include <functional>
 
 /// As the `PrimaryText` of a failed delete, this is the whole answer.
 inline constexpr auto CannotDeleteText = "امکان حذف وجود ندارد.";
@@ -18,5 +19,8 @@ QString ErrorRecorder(const std::exception& ErrorMessage, const QString& FormNam
 
 /// Only logs, under the caption of the active page.
 void ErrorRecorder(const std::exception& ErrorMessage);
+
+/// Runs work whose failure undoes nothing before it: what it throws is logged and shown.
+void runReportingFailure(const std::function<void()>& task);
 
 } // namespace TLib

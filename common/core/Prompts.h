@@ -22,6 +22,14 @@ public:
     static void release();
 };
 
+/// Holds the messages while it lives.
+class HeldPrompts {
+public:
+    HeldPrompts() { Prompts::hold(); }
+    HeldPrompts(const HeldPrompts&) = delete;
+    ~HeldPrompts() { Prompts::release(); }
+};
+
 namespace TLib {
 
 /// True only when the user chose Yes.

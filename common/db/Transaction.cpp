@@ -4,19 +4,6 @@
 #include "core/Prompts.h"
 #include "db/Connection.h"
 
-namespace {
-
-void runReportingFailure(const std::function<void()>& task)
-{
-    try {
-        task();
-    } catch (const std::exception& error) {
-        showError(TLib::ErrorRecorder(error, {}, {}));
-    }
-}
-
-} // namespace
-
 Transaction::Transaction() : Transaction(db::connection()) {}
 
 Transaction::Transaction(db::Connection& connection) : connection_(connection), outer_(connection.innermost_)
@@ -101,7 +88,7 @@ void Transaction::committed()
         if (outer_)
             outer_->afterCommit(std::move(task));
         else
-            runReportingFailure(task);
+            TLib::runReportingFailure(task);
     }
 }
 
@@ -123,7 +110,7 @@ void Transaction::whenCommitted(std::function<void()> task)
     if (Transaction* open = db::connection().innermost_)
         open->afterCommit(std::move(task));
     else
-        runReportingFailure(task);
+        TLib::runReportingFailure(task);
 }
 
 Outcome db::runOperation(const std::function<Outcome(Transaction&)>& body, const QString& subject)

@@ -1,5 +1,6 @@
 #include "ui/Handler.h"
 
+#include "core/Errand.h"
 #include "core/ErrorLog.h"
 #include "core/Failure.h"
 #include "core/Prompts.h"
@@ -38,11 +39,14 @@ bool guarded(const Handler& handler)
 {
     bool succeeded = true;
     ++depth;
-    try {
-        handler();
-    } catch (const std::exception& error) {
-        succeeded = false;
-        report(error);
+    {
+        const Errand errand; // what the handler puts off comes after all that it tells
+        try {
+            handler();
+        } catch (const std::exception& error) {
+            succeeded = false;
+            report(error);
+        }
     }
     --depth;
     offerReconnection();

@@ -10,8 +10,9 @@ namespace ui {
 using Handler = std::function<void()>;
 using Condition = std::function<bool()>;
 
-/// Runs a screen's own code. What escapes it is recorded and shown, and the answer is false; the program stays up.
-/// Actions and hooks already run this way: use it in what you connect to a Qt signal or a timer yourself.
+/// Runs a screen's own code as one `Errand`. What escapes it is recorded and shown, and the answer is false; the
+/// program stays up. Actions and hooks already run this way: use it in what you connect to a Qt signal or a timer
+/// yourself.
 bool guarded(const Handler& handler);
 
 /// Whether a screen's code is running, perhaps waiting for a dialog.

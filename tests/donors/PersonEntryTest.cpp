@@ -73,6 +73,26 @@ TEST_F(PersonEntry, TheWelcomeSentWhileSavingFindsTheNewDonorLikeNobody)
     EXPECT_TRUE(prompts.take().contains("دهشمند با شماره زیر ثبت شد\nش دهشمند : 4101"));
 }
 
+TEST_F(PersonEntry, TheClerkLearnsThatTheDonorIsSavedAndThenThatHisWelcomeCouldNotGoOut)
+{
+    demo::fill();
+    db::execute("UPDATE SMSAuto SET Active = 1, SMSLine = (SELECT MIN(SMSLine) FROM SMSLine) WHERE Name = 'PersonNew'");
+    ini::write({{ini::SMSMelliAddress, "http://127.0.0.1:9"}, {ini::Online, "True"}}); // refused at once
+    DirectSMSAutoSend = true;
+    const Sql welcome("SELECT State, ClaimedAt FROM SMSSend WHERE PersonId = 4101");
+    QStringList seenMeanwhile;
+    prompts.whileShown = [&] { seenMeanwhile << rows(welcome); };
+
+    user.open<TPersonNewForm>();
+    typeName("رضا", "نادر");
+    user.type("Mobile", "09120000000");
+    user.press("Ctrl+S");
+    EXPECT_THAT(prompts.take(),
+                testing::ElementsAre("دهشمند با شماره زیر ثبت شد\nش دهشمند : 4101", containing("برقرار نشد")));
+    EXPECT_EQ(seenMeanwhile, QStringList({"بدون وضعیت|NULL", "بدون وضعیت|NULL"}));
+    EXPECT_EQ(rows(welcome), QStringList{"بدون وضعیت|NULL"});
+}
+
 TEST_F(PersonEntry, SettingsRequireFieldsAndOneOfEachKindOfContact)
 {
     for (const char* setting : {"DonorMobileRequire", "DonorPhoneRequire", "DonorJobRequire"})

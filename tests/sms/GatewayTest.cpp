@@ -20,6 +20,7 @@ struct Protocol {
     const char* refusal;
     const char* reason;
     const char* credit;
+    std::array<const char*, 3> anonymousAcceptances; ///< Accepted, without a reference.
 };
 
 constexpr Protocol restful(const char* provider, const char* groupPath)
@@ -34,18 +35,23 @@ constexpr Protocol restful(const char* provider, const char* groupPath)
         R"({"errCode":0,"result":[9876543210123]})",
         R"({"errCode":"12","result":"رمز s3\"cret درست نیست"})",
         "رمز *** درست نیست",
-        R"({"errCode":"0","result":"{\"credit\":\"250000\",\"fullname\":\"x\"}"})"};
+        R"({"errCode":"0","result":"{\"credit\":\"250000\",\"fullname\":\"x\"}"})",
+        {R"({"errCode":"0","result":"[]"})", R"({"errCode":"0","result":"ok"})", R"({"errCode":0,"result":[""]})"}};
 }
 
 constexpr Protocol protocols[]{
     restful("SMSMelli", "/class/sms/restful/sendSms_ManyToMany_v2.php"),
     restful("SMSHooshmand", "/class/sms/restful/sendSms_ManyToMany.php"),
-    {"PishgamRayan", "/Messages/Send",
+    {"PishgamRayan",
+     "/Messages/Send",
      R"({"senderNumber":"30001234567","messageBodies":["سلام \"\\\n"],"recipientNumbers":["9121234567"]})",
      "/Messages/Send",
      R"({"senderNumber":"30001234567","messageBodies":["a","c"],"recipientNumbers":["9120000001","9120000003"]})",
-     R"({"statusCode":1,"messageId":9876543210123})", R"({"statusCode":35,"credit":0})", "\tآی پی نامعتبر است",
-     R"({"statusCode":1,"credit":250000})"},
+     R"({"statusCode":1,"messageId":9876543210123})",
+     R"({"statusCode":35,"credit":0})",
+     "\tآی پی نامعتبر است",
+     R"({"statusCode":1,"credit":250000})",
+     {R"({"statusCode":1})", R"({"statusCode":1,"messageId":null})", R"([{"statusCode":2,"messageId":""}])"}},
 };
 
 class Gateway : public SmsTest, public testing::WithParamInterface<Protocol> {
@@ -110,6 +116,8 @@ TEST_P(Gateway, AMessageThatMayHaveGoneOutIsNeverSentAgainByItself)
         {{"<html>"}, "خوانا نیست"},
         {{R"({"other":1})"}, "خوانا نیست"},
         {{"Bad gateway", 502}, "502"},
+        {{"[]"}, "خوانا نیست"},
+        {{R"([{"errCode":"0","statusCode":1},{"errCode":"0","statusCode":1}])"}, "خوانا نیست"},
         {{GetParam().acceptance, 200, Delivery::CutShort}, "برقرار نشد"},
         {{.delivery = Delivery::GivenUp}, "در زمان مقرر"},
     };
@@ -134,16 +142,34 @@ TEST_P(Gateway, AMessageThatMayHaveGoneOutIsNeverSentAgainByItself)
     EXPECT_EQ(DirectSend(db::queryValue("SELECT MIN(SMSId) FROM SMSSend").number()), SmsResult::Sent);
 }
 
+TEST_P(Gateway, AnAcceptanceWithoutAReferenceSendsTheMessagesOnce)
+{
+    for (const char* acceptance : GetParam().anonymousAcceptances) {
+        provider.handler = [&](const auto&) { return HttpServer::Answer{acceptance}; };
+        EXPECT_EQ(DirectSend(queue(), line, false), SmsResult::Sent) << acceptance;
+        EXPECT_EQ(SendGroupSMS({queue("09120000001", "a"), queue("9120000003", "c")}, line), 2) << acceptance;
+    }
+    EXPECT_TRUE(sendUnsent());
+    const auto answers = std::ssize(GetParam().anonymousAcceptances);
+    EXPECT_EQ(std::ssize(provider.take()), 2 * answers);
+    EXPECT_EQ(states(), QStringList(3 * answers, sentAs("13")));
+    EXPECT_EQ(prompts.take(), QStringList());
+}
+
 TEST_P(Gateway, AMessageThatCouldNotReachTheProviderIsSentLater)
 {
     const Id message = queue();
+    QStringList claimedMeanwhile;
+    prompts.whileShown = [&] { claimedMeanwhile << rows("SELECT SMSId FROM SMSSend WHERE ClaimedAt IS NOT NULL"); };
     ini::write({{ini::SMSMelliAddress, "http://127.0.0.1:1"},
                 {ini::SMSHooshmandAddress, "http://127.0.0.1:1"},
                 {ini::PishgamRayanAddress, "http://127.0.0.1:1"}});
     EXPECT_EQ(DirectSend(message, line, false), SmsResult::Failed);
     ini::write(ini::SMSMelliAddress, "");
     EXPECT_EQ(SendGroupSMS({message}, line), 0);
-    EXPECT_EQ(prompts.take().size(), 1u);
+    EXPECT_EQ(DirectSend(message, line, true), SmsResult::Failed);
+    EXPECT_EQ(prompts.take().size(), 2u);
+    EXPECT_EQ(claimedMeanwhile, QStringList());
 
     ini::write({{ini::SMSMelliAddress, provider.address()},
                 {ini::SMSHooshmandAddress, provider.address()},
@@ -212,7 +238,7 @@ TEST_F(SmsTest, ALineThatCannotWorkSendsNothing)
 
     for (const Id number : {1, 2, 3, 4}) {
         EXPECT_EQ(checkwebservice(number), number <= 2);
-        EXPECT_EQ(DirectSend(queue(), number), SmsResult::Failed);
+        EXPECT_EQ(DirectSend(queue("09121234567", "سلام", DefaultSmsLine), number), SmsResult::Failed);
         EXPECT_EQ(checkmojody(number), std::nullopt);
     }
     EXPECT_TRUE(prompts.take().value(0).contains("SMSMelliAddress"));

@@ -231,6 +231,7 @@ TEST_F(SmsScreens, TheOutboxTellsAMessageThatMayHaveGoneOutFromOneThatWaits)
 
 TEST_F(SmsScreens, TheOutboxFiltersThinsOutAndRejects)
 {
+    addLine();
     for (const char* mobile : {"09120000001", "09120000002", "09120000001", "09120000003"})
         queue(mobile);
     db::execute("UPDATE SMSSend SET Time = '10:30:45' WHERE SMSId = 401");
@@ -255,6 +256,7 @@ TEST_F(SmsScreens, TheOutboxFiltersThinsOutAndRejects)
 
 TEST_F(SmsScreens, TheObjectFilterOffersTheObjectsOfTheChosenPart)
 {
+    addLine();
     for (int i = 0; i < 2; ++i)
         queue();
     db::execute("UPDATE SMSSend SET PartName = 'Eshterak', "

@@ -57,6 +57,7 @@ TEST(SmsText, CountsFromOneWrapsAndSplits)
 TEST_F(SmsTest, QueuesTheFilledTextForTheDonorBehindARecord)
 {
     addRecords();
+    addLine("SMSMelli", 5);
     const SmsTopic receipt{"Eshterak", "EshterakGhabz"};
     EXPECT_EQ(Requestsms("{نام كامل}: {مبلغ} '@?", receipt, 7, 5, {1405, 11, 2, 8, 15}), 101);
     EXPECT_EQ(rows("SELECT PersonId, DateTime, Date, Time, Message, Mobile, ObjectName, ObjectId, SMSLine, "
@@ -153,6 +154,36 @@ TEST_F(SmsTest, ARenumberedLineTakesItsPermissionsWaitingMessagesAndEventsAlong)
     EXPECT_EQ(rows("SELECT SMSLine FROM SMSSend ORDER BY SMSId"), QStringList({"30005550000", "30001234567"}));
     EXPECT_EQ(db::find("SMSAuto", "Name", "PersonNew").number("SMSLine"), renumbered);
     EXPECT_EQ(db::find("SMSSetting", "SettingName", "BirthdaySMSLine").text("SettingValue"), "30005550000");
+}
+
+TEST_F(SmsTest, MessagesQueuedOnALineWhileItIsRenumberedGoAlongOrAreRefusedAloud)
+{
+    const Id renumbered = 30005550000;
+    addLine();
+    inProcesses(2, [&](int computer) {
+        if (computer == 1) {
+            // Its screen still shows the old number.
+            for (int i = 0; i < 20; ++i) {
+                if (!smsqueue::add({{"09121234567", QString::number(i)}, line})) {
+                    EXPECT_THAT(prompts.take(), testing::ElementsAre(containing("دیگر وجود ندارد")));
+                }
+                ::usleep(30'000);
+            }
+            return;
+        }
+        while (db::count("SMSSend") < 5)
+            ::usleep(2'000);
+        EXPECT_TRUE(saveSmsLine({renumbered, "charity", secret, "1000", "SMSMelli", true},
+                                db::find("SMSLine", "SMSLine", line)));
+    });
+    EXPECT_EQ(rows("SELECT DISTINCT SMSLine FROM SMSSend"), QStringList{"30005550000"});
+    EXPECT_GE(db::count("SMSSend"), 5);
+    EXPECT_LT(db::count("SMSSend"), 20);
+
+    // Nor does a message of an event whose line was deleted wait on it unseen.
+    db::update("SMSAuto", {{"SMSLine", line}}, equals("Name", "PersonNew"));
+    EXPECT_EQ(sendsmsAuto("PersonNew", 101, true, true, false), SmsResult::Faulty);
+    EXPECT_THAT(prompts.take(), testing::ElementsAre(containing("دیگر وجود ندارد")));
 }
 
 TEST_F(SmsTest, AUserKeptWhenTheProviderTakesItForATokenIsStoredEncrypted)
@@ -252,6 +283,10 @@ TEST_F(SmsTest, TheTimerSendsTodaysLatestRowsThatHaveALine)
         EXPECT_TRUE(sendUnsent()); // A tick in the middle of a send.
         return HttpServer::Answer{accepted};
     };
+    {
+        const Transaction open;
+        EXPECT_TRUE(sendUnsent()); // nor inside a transaction
+    }
 
     EXPECT_TRUE(sendUnsent());
     const auto firstTick = provider.take();
@@ -267,14 +302,55 @@ TEST_F(SmsTest, TheTimerSendsTodaysLatestRowsThatHaveALine)
     EXPECT_FALSE(sendUnsent());
 }
 
+TEST_F(SmsTest, TheTimerTakesTodaysFreeRowsOnTheLinesThatThisUserMaySendOn)
+{
+    addLine();
+    db::insert("SMSSecurity", {{"UserId", 1}, {"SMSLine", DefaultSmsLine}, {"AllowSend", true}}); // left by mistake
+    addLine("SMSMelli", 2001);                                                                    // only requested on
+    addLine("SMSMelli", 2002);                                                                    // another user's
+    addLine("SMSMelli", 2003);                                                                    // a modem's
+    addLine("SMSMelli", 2004); // with no permission at all
+    ASSERT_TRUE(saveSmsPermission({1, 2001, false}, SmsPermission{1, 2001, true}));
+    ASSERT_TRUE(saveSmsPermission({2, 2002, true}, SmsPermission{1, 2002, true}));
+    db::execute("UPDATE SMSLine SET gsm = 1 WHERE SMSLine = 2003");
+    db::execute("DELETE FROM SMSSecurity WHERE SMSLine = 2004");
+    // Those that the timer must leave are the latest, each a tick's worth: one taken by mistake leaves no place.
+    const auto queueAs = [&](const QString& text, Id onLine, const db::Columns& columns = {}, int count = 21) {
+        for (int i = 0; i < count; ++i) {
+            const Id SMSId = queue("09121234567", text, onLine);
+            if (!columns.empty())
+                db::update("SMSSend", columns, equals("SMSId", SMSId));
+        }
+    };
+    queueAs("taken", line, {{"Time", "09:00:00"}}, 1);
+    queueAs("at the same moment, a later key", line, {{"Time", "09:00:00"}}, 1);
+    queueAs("earlier today", line, {{"Time", "08:00:00"}}, 1);
+    queueAs("yesterday", line, {{"Date", "1405/10/04"}});
+    queueAs("tomorrow", line, {{"Date", "1405/10/06"}});
+    queueAs("claimed", line, {{"ClaimedAt", Clock::now().toSecsSinceEpoch() - 3600}});
+    queueAs("sent", line, {{"Send", 1}});
+    queueAs("no line", DefaultSmsLine);
+    for (const Id other : {2001, 2002, 2003, 2004})
+        queueAs("line " + QString::number(other), other);
+    provider.play({R"({"errCode":"12","result":"no"})"}); // a refusal of one row stops nobody
+    provider.handler = [](const auto&) { return HttpServer::Answer{accepted}; };
+
+    EXPECT_TRUE(sendUnsent());
+    EXPECT_EQ(textsAsked(), QStringList({"at the same moment, a later key", "taken", "earlier today"}));
+    EXPECT_EQ(db::count("SMSSend", "Send = 1"), 21 + 2);
+}
+
 TEST_F(SmsTest, PastMidnightTheTimerStillSendsWhatThisRunQueued)
 {
     addLine();
     Clock::fix(Clock::now().addDays(1));
-    queue();
-    provider.play({accepted});
+    queue("09121234567", "this run's");
+    db::update("SMSSend", {{"Date", "1405/10/06"}, {"Time", "09:00:00"}},
+               equals("SMSId", queue("09121234567", "another computer's")));
+    provider.handler = [](const auto&) { return HttpServer::Answer{accepted}; };
     EXPECT_TRUE(sendUnsent());
-    EXPECT_EQ(states(), QStringList{sentAs("7001")});
+    EXPECT_EQ(textsAsked(), QStringList({"another computer's", "this run's"}));
+    EXPECT_EQ(states(), QStringList(2, sentAs("7001")));
 }
 
 TEST_F(SmsTest, TheTimerLeavesTheMessagesOfAGsmLineToItsModem)
@@ -329,6 +405,25 @@ public:
     QString getStatus(const QString&) override { return {}; }
     QString getCredit() override { return {}; }
 };
+
+/// Accepts every request and says nothing of its messages.
+class SpeechlessGateway : public NotingGateway {
+public:
+    using NotingGateway::NotingGateway;
+    std::vector<SmsReference> sendSms_OneToMany(const QString&, const QStringList&) override { return {}; }
+};
+
+TEST_F(SmsTest, AnAcceptanceThatSaysNothingOfAMessageLeavesItToAPerson)
+{
+    addLine();
+    const SmsGatewayFactory usual =
+        Tsms::install([](const SmsLine& account) { return std::make_unique<SpeechlessGateway>(account); });
+    EXPECT_EQ(DirectSend(queue()), SmsResult::Failed);
+    EXPECT_EQ(SendGroupSMS({queue(), queue()}, line), 0);
+    Tsms::install(usual);
+    EXPECT_EQ(states(), QStringList(3, unconfirmed));
+    EXPECT_EQ(installation.errorLog().count("خوانا نیست"), 2);
+}
 
 TEST_F(SmsTest, SeveralComputersTimersSendEachRowOnce)
 {

@@ -5,6 +5,8 @@
 #include "sms/records/SmsLines.h"
 #include "sms/records/SmsQueue.h"
 
+#include <QJsonDocument>
+
 namespace {
 
 const auto usualPatience = http::patience;
@@ -43,4 +45,12 @@ Id SmsOffice::queue(const QString& mobile, const QString& text, Id onLine)
 QStringList SmsOffice::states()
 {
     return rows("SELECT Send, RefId, State FROM SMSSend ORDER BY SMSId");
+}
+
+QStringList SmsOffice::textsAsked()
+{
+    QStringList texts;
+    for (const HttpServer::Request& request : provider.take())
+        texts << QJsonDocument::fromJson(request.body)["msg"].toString();
+    return texts;
 }

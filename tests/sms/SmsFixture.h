@@ -20,6 +20,8 @@ protected:
     Id queue(const QString& mobile = "09121234567", const QString& text = "سلام", Id onLine = line);
     /// `Send`, `RefId` and `State` of the whole queue.
     static QStringList states();
+    /// The texts that the provider has been asked to send one by one since the last call, in their order.
+    QStringList textsAsked();
 
     static inline const QString waiting = "0|NULL|بدون وضعیت";
     /// As the outbox shows a message that may have gone out.

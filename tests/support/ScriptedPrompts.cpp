@@ -18,6 +18,8 @@ QStringList ScriptedPrompts::take()
 bool ScriptedPrompts::message(const QString& text, VRMsgType, VRMsgButton buttons)
 {
     shown_ << text;
+    if (whileShown)
+        whileShown();
     if (buttons == VRMsgButton::Ok)
         return false;
     if (answers_.empty()) {

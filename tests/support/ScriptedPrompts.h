@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <deque>
+#include <functional>
 
 /// Keeps what the user would have been told, and answers questions from a script.
 class ScriptedPrompts : public Prompts {
@@ -17,6 +18,9 @@ public:
     QStringList take();
 
     bool message(const QString& text, VRMsgType type, VRMsgButton buttons) override;
+
+    /// Runs while each message waits for the user, as another computer might look meanwhile.
+    std::function<void()> whileShown;
 
 private:
     Prompts* previous_;

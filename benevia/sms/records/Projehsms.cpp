@@ -1,5 +1,6 @@
 #include "sms/records/Projehsms.h"
 
+#include "core/Errand.h"
 #include "core/Prompts.h"
 #include "core/SolarUtl.h"
 #include "core/VRVar.h"
@@ -40,8 +41,10 @@ QueuedEvent queueEvent(const QString& event, Id ObjectId, bool templateactive)
 void raiseSmsEvent(const QString& event, Id ObjectId, std::optional<bool> sendAtOnce)
 {
     const QueuedEvent queued = queueEvent(event, ObjectId, false);
+    // Sent once the clerk has learned of what it tells of, however the provider answers.
     if (queued.SMSId && sendAtOnce.value_or(DirectSMSAutoSend))
-        Transaction::whenCommitted([SMSId = *queued.SMSId] { Tprojehsms::DirectSend(SMSId); });
+        Transaction::whenCommitted(
+            [SMSId = *queued.SMSId] { Errand::putOff([SMSId] { Tprojehsms::DirectSend(SMSId); }); });
 }
 
 Sql smsEventSwitch(const QString& event)

@@ -8,8 +8,8 @@
 
 /// Raises an automatic event (a `Name` of `SMSAuto`) for a record, as the installation's settings say. Call it
 /// inside the operation: its message is queued there, and so is committed or rolled back with what it tells of, and
-/// it goes to the provider once that is committed, if `sendAtOnce` (by default `DirectSMSAutoSend`). Nothing that
-/// happens to the message undoes the operation.
+/// it goes to the provider once that is committed and the command that ran it has told its outcome (`Errand`), if
+/// `sendAtOnce` (by default `DirectSMSAutoSend`). Nothing that happens to the message undoes the operation.
 ///
 ///     raiseSmsEvent("EshterakGhabzPardakht", GhabzId);
 void raiseSmsEvent(const QString& event, Id ObjectId, std::optional<bool> sendAtOnce = {});

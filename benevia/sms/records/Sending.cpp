@@ -2,6 +2,7 @@
 
 #include "core/ErrorLog.h"
 #include "core/Http.h"
+#include "core/Prompts.h"
 #include "core/SolarUtl.h"
 #include "core/VRVar.h"
 #include "db/Connection.h"
@@ -30,6 +31,21 @@ SmsSchedule scheduleOf(const db::Row& row)
             int(row.number("SendHour")), int(row.number("SendMinutes"))};
 }
 
+/// Claims the rows, lets `send` hand them to the provider, and settles them; answers how many it accepted. Nothing is
+/// shown in between, since a message that waited for the user would keep them claimed, and another computer's outbox
+/// shows a claimed row as one that may have gone out: what the dispatcher has to say comes once they are settled.
+int sendClaimed(const std::vector<Id>& SMSIds, Stage stage, const SmsLine& account,
+                const std::function<std::vector<SmsReference>(Tsms&, const std::vector<db::Row>&)>& send)
+{
+    const HeldPrompts untilSettled;
+    const std::vector<db::Row> claimed = smsqueue::claim(SMSIds, stage);
+    if (claimed.empty())
+        return 0;
+    Tsms dispatcher(account);
+    const std::vector<SmsReference> references = send(dispatcher, claimed);
+    return smsqueue::settle(claimed, references, account.SmsLineNumber, dispatcher.mayHaveSent());
+}
+
 SmsResult sendOne(Id SMSId, Stage stage, Id line, bool showError)
 {
     const db::Row row = db::find("SMSSend", "SMSId", SMSId);
@@ -45,14 +61,10 @@ SmsResult sendOne(Id SMSId, Stage stage, Id line, bool showError)
     const std::optional<SmsLine> account = Tprojehsms::GetSetting(line);
     if (!account)
         return SmsResult::Failed;
-    const std::vector<db::Row> claimed = smsqueue::claim({SMSId}, stage);
-    if (claimed.empty())
-        return SmsResult::Failed;
-
-    Tsms dispatcher(*account);
-    const SmsReference reference = dispatcher.Send(messageOf(row), scheduleOf(row), showError);
-    return smsqueue::settle(claimed, {reference}, line, dispatcher.mayHaveSent()) > 0 ? SmsResult::Sent
-                                                                                      : SmsResult::Failed;
+    const auto sendRow = [&](Tsms& dispatcher, const std::vector<db::Row>&) {
+        return std::vector{dispatcher.Send(messageOf(row), scheduleOf(row), showError)};
+    };
+    return sendClaimed({SMSId}, stage, *account, sendRow) > 0 ? SmsResult::Sent : SmsResult::Failed;
 }
 
 /// Today's rows, and those of the working date, which a run that has passed midnight still gives what it queues.
@@ -87,15 +99,11 @@ int Tprojehsms::SendGroupSMS(const std::vector<Id>& SMSIdList, Id Line)
     const std::optional<SmsLine> account = checkDirectSendSecurity(Line) ? GetSetting(Line) : std::nullopt;
     if (!account)
         return 0;
-    const std::vector<db::Row> claimed = smsqueue::claim(SMSIdList, Stage::Waiting);
-    if (claimed.empty())
-        return 0;
-
-    std::vector<OutgoingSms> messages;
-    std::ranges::transform(claimed, std::back_inserter(messages), messageOf);
-    Tsms dispatcher(*account);
-    const std::vector<SmsReference> references = dispatcher.SendListToList(messages);
-    return smsqueue::settle(claimed, references, Line, dispatcher.mayHaveSent());
+    return sendClaimed(SMSIdList, Stage::Waiting, *account, [](Tsms& dispatcher, const std::vector<db::Row>& claimed) {
+        std::vector<OutgoingSms> messages;
+        std::ranges::transform(claimed, std::back_inserter(messages), messageOf);
+        return dispatcher.SendListToList(messages);
+    });
 }
 
 bool Tprojehsms::sendUnsent()

@@ -3,6 +3,7 @@
 #include "core/ErrorLog.h"
 #include "core/Http.h"
 #include "sms/records/Text.h"
+#include "sms/records/gateways/JsonRequests.h"
 #include "sms/records/gateways/Pishgamanrayan.h"
 #include "sms/records/gateways/RestfulGateway.h"
 
@@ -45,11 +46,11 @@ Tsms::Tsms(const SmsLine& line) : line_(line) {}
 
 SmsReference Tsms::Send(const OutgoingSms& message, const SmsSchedule& schedule, bool ShowError)
 {
-    std::vector<SmsReference> references;
-    attempt(
+    const std::vector<SmsReference> references = dispatch(
+        1,
         [&](SmsGateway& gateway) {
             gateway.checkSchedule(schedule);
-            references = withoutErrors(gateway.sendSms_OneToMany(message.Matn, {message.Girandeh}));
+            return gateway.sendSms_OneToMany(message.Matn, {message.Girandeh});
         },
         ShowError);
     return references.empty() ? SmsReference() : references.front();
@@ -57,16 +58,27 @@ SmsReference Tsms::Send(const OutgoingSms& message, const SmsSchedule& schedule,
 
 std::vector<SmsReference> Tsms::SendListToList(const std::vector<OutgoingSms>& messages)
 {
-    std::vector<SmsReference> references;
-    attempt([&](SmsGateway& gateway) { references = gateway.sendSms_ManyToMany(messages); });
-    return withoutErrors(references);
+    return dispatch(messages.size(), [&](SmsGateway& gateway) { return gateway.sendSms_ManyToMany(messages); });
 }
 
 std::vector<SmsReference> Tsms::SendtoList(const QStringList& GirandehList, const QString& Matn)
 {
+    return dispatch(GirandehList.size(),
+                    [&](SmsGateway& gateway) { return gateway.sendSms_OneToMany(Matn, GirandehList); });
+}
+
+std::vector<SmsReference> Tsms::dispatch(size_t count, const Sending& send, bool showFailure)
+{
     std::vector<SmsReference> references;
-    attempt([&](SmsGateway& gateway) { references = gateway.sendSms_OneToMany(Matn, GirandehList); });
-    return withoutErrors(references);
+    attempt(
+        [&](SmsGateway& gateway) {
+            std::vector<SmsReference> answer = send(gateway);
+            if (answer.size() != count)
+                throw gateway::unreadableAnswer(); // it accepted, but says nothing of some of them
+            references = withoutErrors(std::move(answer));
+        },
+        showFailure);
+    return references;
 }
 
 QString Tsms::CheckState(Id reference)

@@ -5,6 +5,13 @@
 
 /// The dispatcher: hands a request to the gateway of a line's provider, and turns whatever goes wrong into a
 /// message and an empty result. Make one for each operation, outside any transaction.
+///
+/// What a provider's answer means for a message is decided here and nowhere else:
+/// - accepted, with a reference or without one (`SmsGateway`): sent;
+/// - refused, for the whole request or for the message, or never delivered (`http::Unreached`): not sent, and free to
+///   be sent again;
+/// - anything else, from a time-out to an answer that cannot be read or that leaves the message out: perhaps sent
+///   (`mayHaveSent`), so only a person sends it again.
 class Tsms {
 public:
     explicit Tsms(const SmsLine& line);
@@ -31,6 +38,9 @@ public:
     static SmsGatewayFactory install(SmsGatewayFactory factory);
 
 private:
+    using Sending = std::function<std::vector<SmsReference>(SmsGateway&)>;
+    /// Sends `count` messages. An answer that does not speak of each of them may have sent any.
+    std::vector<SmsReference> dispatch(size_t count, const Sending& send, bool showFailure = true);
     void attempt(const std::function<void(SmsGateway&)>& request, bool showFailure = true);
     QString withoutCredentials(QString text) const;
 

@@ -54,8 +54,13 @@ db::Columns sentAs(const QString& reference, Id line)
 
 namespace {
 
+/// A step of the open transaction, which holds the writer's turn: a line renumbered before it is found gone, and one
+/// renumbered after it takes the row along.
 Id insertMessage(const smsqueue::NewMessage& message)
 {
+    if (message.line != DefaultSmsLine && !db::exists("SMSLine", equals("SMSLine", message.line)))
+        throw Refusal("خط " + QString::number(message.line) +
+                      " دیگر وجود ندارد و پیامک روی آن ثبت نشد. شاید در رایانه دیگری شماره آن عوض یا حذف شده است.");
     const auto& [year, month, day, hour, minutes] = message.schedule;
     db::Columns columns{{"PersonId", nullIfZero(message.PersonId)},
                         {"Message", message.sms.Matn},

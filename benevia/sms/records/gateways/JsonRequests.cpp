@@ -1,5 +1,7 @@
 #include "sms/records/gateways/JsonRequests.h"
 
+#include "sms/records/gateways/SmsGateway.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -93,12 +95,18 @@ std::vector<OutgoingSms> deliverable(const std::vector<OutgoingSms>& messages)
     return kept;
 }
 
-std::vector<SmsReference> dealOut(const QStringList& references, const std::vector<OutgoingSms>& messages)
+std::vector<SmsReference> dealOut(const QStringList& named, const std::vector<OutgoingSms>& messages)
 {
+    const auto isCarried = [](const OutgoingSms& message) { return !nationalNumber(message.Girandeh).isEmpty(); };
+    const bool eachNamed = named.size() == std::ranges::count_if(messages, isCarried) && !named.contains("");
     std::vector<SmsReference> dealt;
     qsizetype next = 0;
-    for (const OutgoingSms& message : messages)
-        dealt.push_back(nationalNumber(message.Girandeh).isEmpty() ? SmsReference() : references.at(next++));
+    for (const OutgoingSms& message : messages) {
+        if (!isCarried(message))
+            dealt.emplace_back();
+        else
+            dealt.emplace_back(eachNamed ? named.at(next++) : QString::number(SharedSmsReference));
+    }
     return dealt;
 }
 

@@ -45,8 +45,9 @@ Failure unreadableAnswer();
 QString nationalNumber(const QString& mobile);
 /// The messages whose mobile has a national number, addressed to it.
 std::vector<OutgoingSms> deliverable(const std::vector<OutgoingSms>& messages);
-/// Deals the references of the deliverable messages out to their places among all `messages`.
-std::vector<SmsReference> dealOut(const QStringList& references, const std::vector<OutgoingSms>& messages);
+/// What an answer that accepted the request says of each of `messages`: the request carried the deliverable ones,
+/// and each of those is called as `named` says where it names each of them in order, and else `SharedSmsReference`.
+std::vector<SmsReference> dealOut(const QStringList& named, const std::vector<OutgoingSms>& messages);
 std::vector<OutgoingSms> sameTextTo(const QStringList& mobiles, const QString& text);
 
 } // namespace gateway

@@ -102,7 +102,7 @@ QJsonValue Tpishgamanrayan::call(const QString& path, const std::optional<Json>&
     QJsonValue record = answerTo(outgoing);
     if (record.isArray()) {
         if (record.toArray().size() != 1)
-            throw Refusal("");
+            throw unreadableAnswer();
         record = record.toArray().first();
     }
     bool isNumber = false;

@@ -25,15 +25,13 @@ QStringList elementsOf(const QJsonValue& array)
     return texts;
 }
 
-/// Each message's own `uniqueID` where the answer has one for all `count` of them.
-QStringList groupReferences(const QJsonValue& result, qsizetype count)
+/// What an answer calls the messages of a group: the `uniqueID` of each element.
+QStringList uniqueIdsIn(const QJsonValue& result)
 {
     QStringList references;
     for (const QJsonValue element : result.toArray())
         references << textOf(element["uniqueID"]);
-    if (references.size() == count && !references.contains(""))
-        return references;
-    return QStringList(count, QString::number(SharedSmsReference));
+    return references;
 }
 
 } // namespace
@@ -55,12 +53,13 @@ RestfulGateway::RestfulGateway(SmsLine line, const ini::Key& address, QString ma
 
 std::vector<SmsReference> RestfulGateway::sendSms_OneToMany(const QString& matn, const QStringList& girandeh)
 {
+    const std::vector<OutgoingSms> messages = sameTextTo(girandeh, matn);
     QStringList recipients;
-    for (const OutgoingSms& message : deliverable(sameTextTo(girandeh, matn)))
+    for (const OutgoingSms& message : deliverable(messages))
         recipients << countryCode + message.Girandeh;
-    const QStringList references = elementsOf(
-        call("/class/sms/restful/sendSms_OneToMany.php", {{"from", sender()}, {"to", recipients}, {"msg", matn}}));
-    return {references.begin(), references.end()};
+    const QJsonValue result =
+        call("/class/sms/restful/sendSms_OneToMany.php", {{"from", sender()}, {"to", recipients}, {"msg", matn}});
+    return dealOut(result.isArray() ? elementsOf(result) : QStringList(), messages);
 }
 
 std::vector<SmsReference> RestfulGateway::sendSms_ManyToMany(const std::vector<OutgoingSms>& messages)
@@ -69,7 +68,7 @@ std::vector<SmsReference> RestfulGateway::sendSms_ManyToMany(const std::vector<O
     for (const auto& [number, text] : deliverable(messages))
         content.push_back(Json::object({{"to", countryCode + number}, {"msg", text}}));
     const QJsonValue result = call(manyToManyPath_, {{"from", sender()}, {"content", Json::array(content)}});
-    return dealOut(groupReferences(result, std::ssize(content)), messages);
+    return dealOut(uniqueIdsIn(result), messages);
 }
 
 QString RestfulGateway::getStatus(const QString& uniqueID)

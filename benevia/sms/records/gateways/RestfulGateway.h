@@ -3,9 +3,6 @@
 #include "sms/records/gateways/JsonRequests.h"
 #include "sms/records/gateways/SmsGateway.h"
 
-/// Stands for the reference of a message that was accepted in a group without one of its own.
-inline constexpr Id SharedSmsReference = 13;
-
 /// The protocol that two providers share: the account travels in each body, and `errCode` 0 means success.
 class RestfulGateway : public SmsGateway {
 public:

@@ -8,16 +8,20 @@
 #include <memory>
 #include <vector>
 
+/// Stands for the reference of a message that the provider accepted without one of its own.
+inline constexpr Id SharedSmsReference = 13;
+
 /// One provider's protocol, for the account of one line. Where the provider says no it throws a `Refusal` with the
-/// reason; where there is no readable answer, a `Failure`.
+/// reason; where there is no readable answer, a `Failure`. `Tsms` decides what either means for the messages.
 class SmsGateway {
 public:
     explicit SmsGateway(SmsLine line) : line_(std::move(line)) {}
     virtual ~SmsGateway() = default;
 
-    /// The references of the accepted messages.
+    /// Both sends answer one reference for each recipient or message, in their order: the provider's name for an
+    /// accepted one, or `SharedSmsReference` (or an empty one) where it gave none, and nothing for one left out of the
+    /// request or refused on its own.
     virtual std::vector<SmsReference> sendSms_OneToMany(const QString& matn, const QStringList& girandeh) = 0;
-    /// One reference for each message, in their order.
     virtual std::vector<SmsReference> sendSms_ManyToMany(const std::vector<OutgoingSms>& messages) = 0;
     /// The delivery state, as a text for the user.
     virtual QString getStatus(const QString& uniqueID) = 0;
