@@ -111,6 +111,11 @@ Charity::Charity(int donors, const QString& originals)
         sync(); // or the first commits would wait for the copy to reach the disk
 }
 
+QString Charity::database() const
+{
+    return TestDatabase::onPostgres() ? name : programPath(name);
+}
+
 Charity::~Charity()
 {
     if (entered == this)

@@ -26,6 +26,8 @@ public:
     void enter();
 
     int donors() const { return donors_; }
+    /// The copy's file on SQLite, its database's name on PostgreSQL.
+    QString database() const;
     int subscriptions() const { return donors_ / 5; }
     /// Issued receipts that no job has had yet.
     Serials takeOpenReceipts(int count);

@@ -1,6 +1,7 @@
 // Times the product beside its floors, and prints a line for each job and engine. See docs/speed.md.
 
 #include "bench/Bench.h"
+#include "bench/UpdateRun.h"
 #include "support/PlanWatch.h"
 #include "support/ui/UiTest.h"
 
@@ -106,7 +107,8 @@ int main(int argc, char** argv)
                         {"rounds", "Take the best of 1, 2 or 3 rounds.", "N", "3"},
                         {"screens", "Let open-growth open only the screens whose names match.", "REGEX"},
                         {"keep", "Keep the generated SQLite files here, for the next run.", "FOLDER"},
-                        {"plans", "Judge the plan of each statement, as the tests do; for a tiny charity."}});
+                        {"plans", "Judge the plan of each statement, as the tests do; for a tiny charity."},
+                        {"update", "In place of the jobs, time the update of the charity from release 1.0."}});
     options.process(application);
 
     Plan plan{.donors = options.value("donors").toInt(),
@@ -124,7 +126,10 @@ int main(int argc, char** argv)
         options.showHelp(2);
 
     for (const QString& engine : engines)
-        registerRun(plan, engine);
+        if (options.isSet("update"))
+            registerUpdateRun(plan.donors, plan.originals, engine);
+        else
+            registerRun(plan, engine);
     std::optional<PlanWatch> guard;
     if (options.isSet("plans"))
         guard.emplace();

@@ -7,6 +7,7 @@
 #include "courida/SoapGateway.h"
 #include "db/Database.h"
 #include "db/admin/Administration.h"
+#include "db/admin/Startup.h"
 #include "sms/records/Projehsms.h"
 #include "sms/records/Sms.h"
 
@@ -52,7 +53,13 @@ void ConnectDatabase()
 {
     CurrentBranchId = 1;
     CurrentUserId = 1;
-    db::use(db::Administration::of()->connect());
+    auto connection = db::Administration::of()->connect();
+    try {
+        db::useOwnDatabase(std::move(connection));
+    } catch (const Failure& refusal) {
+        appendToLog({refusal.text()});
+        throw;
+    }
 }
 
 std::optional<Greetings> greetTodaysDonors(const BirthdayFilters& filters)

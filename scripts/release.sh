@@ -2,9 +2,9 @@
 
 programs=(Benevia Courida Renovo Basewright Tablemend)
 
-# make_packages BIN OUT KEY SCRIPTS; see docs/updates.md.
+# make_packages BIN OUT KEY; see docs/updates.md. The scripts are those that the build lists.
 make_packages() {
-    local bin=$1 out=$2 key=$3 scripts=$4
+    local bin=$1 out=$2 key=$3 scripts=$1/Update/DB.sqlite
     local name=Benevia-$(sed -n 's/^project(Benevia VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
     local installation=$out/$name update=$out/update
     rm -rf "$out"

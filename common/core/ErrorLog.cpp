@@ -41,6 +41,9 @@ QString textFor(const std::exception& error, const QString& primaryText)
     const auto* database = dynamic_cast<const DatabaseError*>(&error);
     if (database && database->kind() == DatabaseError::Kind::ConnectionLost)
         return "ارتباط با پایگاه داده برقرار نیست. سرور و شبکه را بررسی کنید.";
+    if (database && database->kind() == DatabaseError::Kind::NotInSchema)
+        return QString("پایگاه داده بروز نیست: جدول یا ستونی را که این نرم افزار می خواهد ندارد. ") +
+               UpdateDatabaseText;
     if (primaryText == CannotDeleteText)
         return primaryText;
     if (!database)

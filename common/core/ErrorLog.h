@@ -8,6 +8,10 @@
 /// As the `PrimaryText` of a failed delete, this is the whole answer.
 inline constexpr auto CannotDeleteText = "امکان حذف وجود ندارد.";
 
+/// What brings a database up to the schema of the programs.
+inline constexpr auto UpdateDatabaseText =
+    "پایگاه داده را با برنامه Renovo، یا با «DB Update» در برنامه Basewright، بروز کنید و سپس برنامه را دوباره باز کنید.";
+
 /// Names the page that errors without a form of their own are logged under.
 void setActivePageCaption(const QString& caption);
 

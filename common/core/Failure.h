@@ -19,7 +19,8 @@ public:
 /// The database did not do what it was asked. `what()` is the engine's own text, for the error log.
 class DatabaseError : public std::runtime_error {
 public:
-    enum class Kind { Duplicate, InUse, ConnectionLost, Other };
+    /// `NotInSchema`: the statement names a table or a column that the database lacks.
+    enum class Kind { Duplicate, InUse, ConnectionLost, NotInSchema, Other };
 
     DatabaseError(Kind kind, const QString& detail) : std::runtime_error(detail.toStdString()), kind_(kind) {}
     Kind kind() const { return kind_; }

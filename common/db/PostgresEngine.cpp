@@ -107,6 +107,8 @@ public:
             return DatabaseError::Kind::InUse;
         if (state.isEmpty() || state.startsWith("08") || state.startsWith("57P") || state == "25P03")
             return DatabaseError::Kind::ConnectionLost;
+        if (state == "42P01" || state == "42703") // undefined table, undefined column
+            return DatabaseError::Kind::NotInSchema;
         return DatabaseError::Kind::Other;
     }
 

@@ -51,6 +51,9 @@ public:
             return DatabaseError::Kind::Duplicate;
         if (code == SQLITE_CONSTRAINT_FOREIGNKEY)
             return DatabaseError::Kind::InUse;
+        const QString text = error.databaseText();
+        if (text.startsWith("no such table") || text.startsWith("no such column") || text.contains("has no column"))
+            return DatabaseError::Kind::NotInSchema;
         return DatabaseError::Kind::Other;
     }
 

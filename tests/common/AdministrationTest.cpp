@@ -308,7 +308,8 @@ TEST_F(FirstStart, MakesTheDatabaseOnceAndNeverAgain)
 {
     writeFile(programPath("DefaultFiles/Report/a"), "template");
     start();
-    EXPECT_EQ(db::databaseVersion(db::connection()), db::readScripts().back().DBVer);
+    EXPECT_EQ(db::databaseVersion(db::connection()), db::schemaVersion());
+    EXPECT_EQ(db::readScripts().back().DBVer, db::schemaVersion());
     EXPECT_EQ(readFile(programPath("Files/Report/a")), "template");
     EXPECT_THROW(db::Administration::of()->create(), Failure);
 
@@ -353,6 +354,12 @@ TEST_F(FirstStart, AnOfficeMovesFromSqliteToPostgres)
     const QString file = db::Location::configured().file;
     db::use(std::make_unique<db::Connection>(db::sqlite(file)));
     db::execute("UPDATE Own SET [Order] = 1");
+    // The first script makes only the newest schema.
+    db::execute(Sql("UPDATE Setting SET SettingValue = ? WHERE SettingName = 'DBVersion'", db::schemaVersion() - 1));
+    db::use(nullptr);
+    EXPECT_THAT(start, ThrowsMessage<Failure>(HasSubstr("ابتدا آن را با Renovo یا DB Update در Basewright")));
+    db::use(std::make_unique<db::Connection>(db::sqlite(file)));
+    db::execute(Sql("UPDATE Setting SET SettingValue = ? WHERE SettingName = 'DBVersion'", db::schemaVersion()));
     const QStringList before = everything();
     start();
     EXPECT_EQ(db::engineOf(db::connection()), db::EngineKind::PostgreSQL);

@@ -44,17 +44,31 @@ TEST_F(Scripts, EachEngineRunsItsOwnBatches)
     EXPECT_EQ(rows("SELECT * FROM Seen"), QStringList("8"));
 }
 
+TEST_F(Scripts, AScriptTellsTheShareOfItsStatementsThatHaveRun)
+{
+    std::vector<int> shares;
+    db::applyScript(db::connection(),
+                    {.DBVer = db::schemaVersion() + 1,
+                     .SqlText = "CREATE TABLE Counted (a BIGINT); INSERT INTO Counted VALUES (1)\nGO\n"
+                                "-- only: PostgreSQL\nINSERT INTO Counted VALUES (2);\nGO\n-- only: SQLite\n"
+                                "INSERT INTO Counted VALUES (2);"},
+                    [&](int percent) { shares.push_back(percent); });
+    EXPECT_EQ(shares, (std::vector<int>{33, 66, 100}));
+    EXPECT_EQ(db::count("Counted"), 2);
+}
+
 TEST_F(Scripts, AFailedScriptLeavesTheVersionBeforeIt)
 {
     expectDatabaseErrors();
     const QString list = programPath("Update/DB.sqlite");
-    db::writeScripts(list, {{.id = 1, .DBVer = 4, .SqlText = "CREATE TABLE Half (a BIGINT) GO nonsense"},
-                            {.id = 2, .DBVer = 2, .SqlText = "CREATE TABLE Whole (a BIGINT)"},
-                            {.id = 3, .DBVer = 3, .SqlText = " "}});
+    const qint64 newest = db::schemaVersion();
+    db::writeScripts(list, {{.id = 1, .DBVer = newest + 3, .SqlText = "CREATE TABLE Half (a BIGINT) GO nonsense"},
+                            {.id = 2, .DBVer = newest + 1, .SqlText = "CREATE TABLE Whole (a BIGINT)"},
+                            {.id = 3, .DBVer = newest + 2, .SqlText = " "}});
     const QByteArray listBefore = readFile(list);
 
     EXPECT_THROW(db::applyPendingScripts(db::connection()), DatabaseError);
-    EXPECT_EQ(db::databaseVersion(db::connection()), 2);
+    EXPECT_EQ(db::databaseVersion(db::connection()), newest + 1);
     EXPECT_TRUE(db::hasTable(db::connection(), "Whole"));
     EXPECT_FALSE(db::hasTable(db::connection(), "Half"));
     EXPECT_EQ(readFile(list), listBefore);
@@ -80,7 +94,19 @@ TEST(PendingScripts, StopBeforeTheFirstThatTheProgramIsTooOldFor)
             found.push_back(script.DBVer);
         return found;
     };
-    EXPECT_EQ(numbers(db::pendingScripts(list, 0, "1.0.0.0")), std::vector<qint64>{1});
+    EXPECT_EQ(numbers(db::pendingScripts(list, 1, "1.0.0.0")), std::vector<qint64>{});
     EXPECT_EQ(numbers(db::pendingScripts(list, 1, "2.0.0.0")), (std::vector<qint64>{2, 3}));
-    EXPECT_EQ(numbers(db::pendingScripts(list, 0)), (std::vector<qint64>{1, 2, 3}));
+    EXPECT_EQ(numbers(db::pendingScripts(list, 1)), (std::vector<qint64>{2, 3}));
+}
+
+TEST(PendingScripts, ANewDatabaseTakesTheWholeSchemaAsTheLastNumber)
+{
+    const db::UpdateScripts list{{.id = 1, .DBVer = 1, .AppVer = "2.0.0.0", .SqlText = "whole"},
+                                 {.id = 2, .DBVer = 2, .AppVer = "1.0.0.0", .SqlText = "over the first"},
+                                 {.id = 3, .DBVer = 3, .AppVer = "2.0.0.0", .SqlText = "over the second"}};
+    const db::UpdateScripts pending = db::pendingScripts(list, 0);
+    ASSERT_EQ(pending.size(), 1u);
+    EXPECT_EQ(pending[0].SqlText, "whole");
+    EXPECT_EQ(pending[0].DBVer, 3);
+    EXPECT_EQ(db::pendingScripts(list, 0, "1.0.0.0").size(), 0u);
 }

@@ -157,7 +157,9 @@ TEST_F(Statements, ErrorsHaveAKindAndLeaveTheConnectionUsable)
     EXPECT_EQ(kindOf([] { db::insert("Thing", {{"ThingId", 1}}); }), Duplicate);
     EXPECT_EQ(kindOf([] { db::remove("Thing", "ThingId = 1"); }), InUse);
     EXPECT_EQ(kindOf([] { db::requireUnused({"Piece.ThingId"}, 1); }), InUse);
-    EXPECT_EQ(kindOf([] { db::query("SELECT Nothing FROM Thing"); }), Other);
+    EXPECT_EQ(kindOf([] { db::query("SELECT Absent FROM Thing"); }), NotInSchema);
+    EXPECT_EQ(kindOf([] { db::query("SELECT 1 FROM Absent"); }), NotInSchema);
+    EXPECT_EQ(kindOf([] { db::query("SELECT ThingId FROM Thing WHERE"); }), Other);
     EXPECT_EQ(kindOf([] { db::insert("Thing", {{"ThingId", 2}}); }), std::nullopt);
 
     if (TestDatabase::onPostgres()) {

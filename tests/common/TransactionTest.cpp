@@ -48,6 +48,17 @@ TEST_F(Transactions, AnInnerFailureEndsTheWholeOperationWithOneMessage)
     EXPECT_EQ(stored(), QStringList());
 }
 
+TEST_F(Transactions, AStatementOnATableOrColumnThatTheDatabaseLacksAsksForItsUpdate)
+{
+    expectDatabaseErrors();
+    for (const char* statement :
+         {"SELECT * FROM Missing", "SELECT Missing FROM Thing", "INSERT INTO Thing (Missing) VALUES (1)",
+          "UPDATE Thing SET Missing = 1", "INSERT INTO Missing VALUES (1)"}) {
+        EXPECT_EQ(operation([&] { db::execute(Sql(statement)); }), Outcome::Failed);
+        EXPECT_THAT(prompts.take(), testing::ElementsAre(containing("«DB Update»"))) << statement;
+    }
+}
+
 TEST_F(Transactions, ASwallowedErrorIsNeverCommittedAsASuccess)
 {
     expectDatabaseErrors();

@@ -84,7 +84,7 @@ TEST_F(Basewright, CreatesFillsDetachesAndAttachesADatabase)
 
     user.turnTo(Page::DBUpdate);
     user.trigger("RunAllBtn");
-    EXPECT_EQ(user.text("DBVersionEdit"), "1");
+    EXPECT_EQ(user.text("DBVersionEdit"), QString::number(db::schemaVersion()));
     db::execute("INSERT INTO Tag VALUES (1, 'kept')");
     user.turnTo(Page::Tools);
     user.trigger("DetachdbBtn");
@@ -184,20 +184,23 @@ TEST_F(Basewright, AsksForAnotherPlaceWhileThereIsNoRoom)
 
 TEST_F(Basewright, ListsAndRunsUpdateScripts)
 {
-    db::writeScripts(programPath("Update/DB.sqlite"), {{1, 1, "1.0.0.0", "", "SELECT 1"},
-                                                       {2, 2, "4.2.0.0", "", "INSERT INTO Tag VALUES (1, 'a')"},
-                                                       {3, 3, "4.10.0.0", "", "DELETE FROM Tag GO not sql"}});
+    const qint64 newest = db::schemaVersion();
+    const auto number = [&](int nth) { return QString::number(newest + nth); };
+    db::writeScripts(programPath("Update/DB.sqlite"),
+                     {{1, 1, "1.0.0.0", "", "SELECT 1"},
+                      {2, newest + 1, "4.2.0.0", "", "INSERT INTO Tag VALUES (1, 'a')"},
+                      {3, newest + 2, "4.10.0.0", "", "DELETE FROM Tag GO not sql"}});
     connectAndTurnTo(Page::DBUpdate);
     GridDriver list(user);
-    EXPECT_EQ(list.column("DBVer"), QStringList({"2", "3"}));
+    EXPECT_EQ(list.column("DBVer"), QStringList({number(1), number(2)}));
     user.tick("AppVersionCheck", false);
     user.type("AppVersionEdit", "4.2.3.5");
-    EXPECT_EQ(list.column("DBVer"), QStringList{"2"});
+    EXPECT_EQ(list.column("DBVer"), QStringList{number(1)});
     user.tick("AppVersionCheck");
 
     user.trigger("RunAllBtn");
     EXPECT_TRUE(lastMessage().startsWith("اسکریپت اجرا نشد\n"));
-    EXPECT_EQ(list.column("DBVer"), QStringList{"3"});
+    EXPECT_EQ(list.column("DBVer"), QStringList{number(2)});
     EXPECT_EQ(db::count("Tag"), 1);
 
     user.tick("CheckBox1", false);

@@ -7,6 +7,7 @@
 #include "courida/Greetings.h"
 #include "courida/MainForm.h"
 #include "courida/SoapGateway.h"
+#include "db/admin/UpdateScripts.h"
 #include "sms/records/SmsLines.h"
 #include "sms/records/SmsSettings.h"
 #include "support/HttpServer.h"
@@ -135,6 +136,24 @@ TEST_F(Courida, TheProgramEndsWithAnErrorWhenThereIsNoDatabase)
     EXPECT_EQ(program.exitCode(), 1);
     EXPECT_TRUE(program.errors().contains("missing"));
     EXPECT_TRUE(installation.errorLog().contains("missing"));
+}
+
+TEST_F(Courida, TheProgramGreetsNobodyOnADatabaseOfAnotherSchema)
+{
+    addLine("SMSHooshmand");
+    addDonor(101, "09121110001");
+    const qint64 own = db::databaseVersion(db::connection());
+    for (const qint64 found : {own - 1, own + 1}) {
+        db::execute(Sql("UPDATE Setting SET SettingValue = ? WHERE SettingName = 'DBVersion'", QString::number(found)));
+        Program program("Courida");
+        EXPECT_EQ(program.exitCode(), 1);
+        const QString told = QString("نسخه آن %1 است و این نرم افزار").arg(found);
+        EXPECT_TRUE(program.errors().contains(told));
+        EXPECT_TRUE(installation.errorLog().contains(told));
+        EXPECT_TRUE(QString(readFile(programPath("Courida.log"))).contains(told));
+    }
+    EXPECT_EQ(queue(), QStringList());
+    EXPECT_EQ(provider.take().size(), 0);
 }
 
 TEST_F(Courida, QueuesNothingOfflineOrOutsideTheFilters)

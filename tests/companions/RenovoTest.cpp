@@ -9,6 +9,8 @@
 #include "shared/ToolWindow.h"
 #include "support/ui/GridDriver.h"
 
+#include <csignal>
+
 using testing::Contains;
 
 namespace {
@@ -18,13 +20,17 @@ using Renovo = UpdateTest;
 const QString succeeded = "بروزرسانی با موفقیت انجام شد";
 const QString upToDate = "نرم افزار شما کاملا بروز است و نیازی به بروزرسانی ندارد";
 
-db::UpdateScript script(int number, const QString& appVersion, const QString& text)
+/// The version of a new database, which has every script of the build's list; the tests' own scripts follow it.
+const qint64 newest = db::schemaVersion();
+
+/// The `nth` script after those of the build.
+db::UpdateScript script(int nth, const QString& appVersion, const QString& text)
 {
-    return {number, number, appVersion, "1405/10/01", text};
+    return {newest + nth, newest + nth, appVersion, "1405/10/01", text};
 }
 
 const db::UpdateScript addTable =
-    script(2, "4.3.0.0", "CREATE TABLE Extra (N BIGINT)\nGO\nINSERT INTO Extra VALUES (1)");
+    script(1, "4.3.0.0", "CREATE TABLE Extra (N BIGINT)\nGO\nINSERT INTO Extra VALUES (1)");
 
 QString versionOf(const QString& file)
 {
@@ -34,15 +40,15 @@ QString versionOf(const QString& file)
 TEST_F(Renovo, TheProgramInstallsAnUpdateByItself)
 {
     publish("4.3.0.0", release("4.3.0.0", {addTable}));
-    EXPECT_TRUE(Program("Renovo").runsUntil([] { return databaseVersion() == 2; }));
+    EXPECT_TRUE(Program("Renovo").runsUntil([] { return databaseVersion() == newest + 1; }));
     EXPECT_EQ(versionOf(program), "4.3.0.0");
     EXPECT_EQ(filesUnder(backupFolder()).size(), 1);
 }
 
 TEST_F(Renovo, InstallsEachUpdateInTurnAndKeepsWhatItReplaces)
 {
-    const db::UpdateScripts scripts{addTable, script(3, "4.10.0.0", "INSERT INTO Extra VALUES (2)"),
-                                    script(4, "5.0.0.0", "DROP TABLE Extra")};
+    const db::UpdateScripts scripts{addTable, script(2, "4.10.0.0", "INSERT INTO Extra VALUES (2)"),
+                                    script(3, "5.0.0.0", "DROP TABLE Extra")};
     Contents first = release("4.3.0.0", scripts);
     first.insert(
         {{"Renovo", "updater"}, {"persian.dll", "new"}, {"files/form", "theirs"}, {"update.sh", "echo x >> ran"}});
@@ -55,7 +61,7 @@ TEST_F(Renovo, InstallsEachUpdateInTurnAndKeepsWhatItReplaces)
     EXPECT_EQ(service.take().at(0).path, "/api/myupdate?software=" + program.toLower().toUtf8() + "&version=4.2.0.0");
     EXPECT_FALSE(ini::stored(ini::UpdatePassword).endsWith("secret"));
 
-    EXPECT_EQ(databaseVersion(), 3);
+    EXPECT_EQ(databaseVersion(), newest + 2);
     EXPECT_EQ(rows("SELECT N FROM Extra ORDER BY N"), QStringList({"1", "2"}));
     EXPECT_EQ(versionOf(program), "4.10.0.0");
     EXPECT_EQ(versionOf(program + "_old"), "4.3.0.0");
@@ -88,8 +94,6 @@ TEST_F(Renovo, AnUntrustworthyPackageChangesNothingAndStopsTheRun)
         {[&] { relist("file_name", "...zip"); }, refused},
         {[&] { relist("master_name", "../Benevia"); }, refused},
         {[&] { relist("update_vesion", "4.3.0.1"); }, refused},
-        {[&] { listed = {}, publish("4.1.0.0", release("4.1.0.0", {addTable})); }, refused},
-        {[&] { listed = {}, publish("4.2.0.0", release("4.2.0.0", {addTable})); }, refused},
         {[&] {
              listed = {}, publish("4.3.0.0", {{"update/DB.sqlite", {}}});
          },
@@ -105,23 +109,91 @@ TEST_F(Renovo, AnUntrustworthyPackageChangesNothingAndStopsTheRun)
         const QStringList lines = run();
         EXPECT_EQ(lines.value(lines.size() - 2), complaint);
         EXPECT_EQ(versionOf(program), "4.2.0.0");
-        EXPECT_EQ(databaseVersion(), 1);
+        EXPECT_EQ(databaseVersion(), newest);
         EXPECT_FALSE(QFile::exists(programPath("download/" + file)));
     }
     EXPECT_EQ(filesUnder(backupFolder()).size(), std::ssize(faults));
 }
 
+TEST_F(Renovo, PassesOverWhatIsNotNewerAndStillRunsTheWaitingScripts)
+{
+    publish("4.1.0.0", release("4.1.0.0", {addTable}));
+    publish("4.2.0.0", release("4.2.0.0", {addTable}));
+    db::writeScripts(programPath("Update/DB.sqlite"),
+                     {script(1, "4.2.0.0", addTable.SqlText), script(2, "4.2.0.0", "INSERT INTO Extra VALUES (2)")});
+
+    const QStringList lines = run();
+    EXPECT_THAT(lines, Contains("نسخه بروزرسانی 4.1.0.0 از نسخه نصب شده 4.2.0.0 جدیدتر نیست و نصب نمی شود"));
+    EXPECT_THAT(lines, Contains("نسخه بروزرسانی 4.2.0.0 از نسخه نصب شده 4.2.0.0 جدیدتر نیست و نصب نمی شود"));
+    EXPECT_EQ(lines.last(), succeeded);
+    EXPECT_EQ(databaseVersion(), newest + 2);
+    EXPECT_EQ(rows("SELECT N FROM Extra ORDER BY N"), QStringList({"1", "2"}));
+    EXPECT_EQ(versionOf(program), "4.2.0.0");
+    EXPECT_EQ(service.take().size(), 1); // the list alone: nothing was downloaded
+    EXPECT_EQ(run().last(), upToDate);
+}
+
+TEST_F(Renovo, EndsWithTheNewestProgramOnTheNewestSchemaWhereverItsRunIsKilled)
+{
+    const auto adding = [](int nth, const QString& appVersion, const QString& before = {}) {
+        return script(nth, appVersion, before + "INSERT INTO Applied VALUES (" + QString::number(nth) + ")");
+    };
+    const db::UpdateScripts scripts{adding(1, "4.3.0.0", "CREATE TABLE Applied (N BIGINT)\nGO\n"), adding(2, "4.3.0.0"),
+                                    adding(3, "4.10.0.0"), adding(4, "4.10.0.0")};
+    publish("4.1.0.0", release("4.1.0.0", {}));
+    publish("4.3.0.0", release("4.3.0.0", scripts));
+    Contents last = release("4.10.0.0", scripts);
+    last["update.sh"] = "echo x >> ran";
+    publish("4.10.0.0", last);
+
+    const auto startAgain = [&] {
+        for (const char* folder : {"download", "old", "Update", "BackUp"})
+            QDir(programPath(folder)).removeRecursively();
+        writeFile(programPath(program), versionMark("4.2.0.0"));
+        db::connection().run("DROP TABLE IF EXISTS Applied");
+        db::execute(
+            Sql("UPDATE Setting SET SettingValue = ? WHERE SettingName = 'DBVersion'", QString::number(newest)));
+    };
+    const auto expectNewest = [&](const QStringList& lines) {
+        EXPECT_EQ(versionOf(program), "4.10.0.0") << lines.join('\n').toStdString();
+        EXPECT_EQ(databaseVersion(), newest + 4);
+        EXPECT_EQ(rows("SELECT N FROM Applied ORDER BY N"), QStringList({"1", "2", "3", "4"})); // each once
+        EXPECT_TRUE(QFile::exists(programPath("ran")));
+        EXPECT_EQ(run().last(), upToDate);
+    };
+
+    startAgain();
+    const QStringList whole = run();
+    expectNewest(whole);
+    for (int killed = 1; killed < whole.size(); ++killed) {
+        SCOPED_TRACE("killed after: " + whole[killed - 1].toStdString());
+        startAgain();
+        QFile::remove(programPath("ran"));
+        inProcesses(1, [&](int) {
+            renovo::UpdateRun({[left = killed](const QString&) mutable {
+                                  if (--left == 0)
+                                      std::raise(SIGKILL);
+                              }},
+                              [](const auto&) {})
+                .run();
+            ADD_FAILURE() << "the run was not killed";
+        });
+        expectNewest(run());
+    }
+}
+
 TEST_F(Renovo, AFailedScriptIsUndoneAndTriedAgainWhenNothingIsListed)
 {
-    publish("4.3.0.0", release("4.3.0.0", {addTable, script(3, "4.3.0.0", "DELETE FROM Extra GO DROP TABLE Later")}));
-    EXPECT_THAT(run(), Contains("خطا در اجرای اسکریپت ارتقای پایگاه داده شماره اسکریپت :3"));
-    EXPECT_EQ(databaseVersion(), 2);
+    publish("4.3.0.0", release("4.3.0.0", {addTable, script(2, "4.3.0.0", "DELETE FROM Extra GO DROP TABLE Later")}));
+    EXPECT_THAT(run(),
+                Contains("خطا در اجرای اسکریپت ارتقای پایگاه داده شماره اسکریپت :" + QString::number(newest + 2)));
+    EXPECT_EQ(databaseVersion(), newest + 1);
     EXPECT_EQ(db::count("Extra"), 1);
 
     listed = {};
     db::connection().run("CREATE TABLE Later (N BIGINT)");
     EXPECT_EQ(run().last(), succeeded);
-    EXPECT_EQ(databaseVersion(), 3);
+    EXPECT_EQ(databaseVersion(), newest + 2);
     EXPECT_EQ(run().last(), upToDate);
     EXPECT_EQ(filesUnder(backupFolder()).size(), 2);
 }
@@ -129,14 +201,24 @@ TEST_F(Renovo, AFailedScriptIsUndoneAndTriedAgainWhenNothingIsListed)
 TEST_F(Renovo, AScriptThatAnotherComputerHasJustAppliedIsNotAppliedAgain)
 {
     const auto adding = [](int number) { return script(number, "4.3.0.0", "INSERT INTO Extra VALUES (1)"); };
-    publish("4.3.0.0", release("4.3.0.0", {addTable, adding(3), adding(4)}));
+    publish("4.3.0.0", release("4.3.0.0", {addTable, adding(2), adding(3)}));
     const auto otherComputer = [&](const QString& line) {
-        if (line.endsWith("شماره اسکریپت :2"))
-            db::applyScript(db::connection(), adding(3));
+        if (line.endsWith("شماره اسکریپت :" + QString::number(newest + 1)))
+            db::applyScript(db::connection(), adding(2));
     };
     renovo::UpdateRun({otherComputer}, [](const auto&) {}).run();
-    EXPECT_EQ(databaseVersion(), 4);
+    EXPECT_EQ(databaseVersion(), newest + 3);
     EXPECT_EQ(db::count("Extra"), 3);
+}
+
+TEST_F(Renovo, ShowsHowFarAScriptHasRun)
+{
+    publish("4.3.0.0", release("4.3.0.0", {addTable}));
+    std::vector<int> shares;
+    renovo::UpdateRun({.add = [](const QString&) {}, .scriptRan = [&](int percent) { shares.push_back(percent); }},
+                      [](const auto&) {})
+        .run();
+    EXPECT_EQ(shares, (std::vector<int>{50, 100}));
 }
 
 TEST(ToolCaption, CarriesNumbersAboveTen)
@@ -151,7 +233,7 @@ TEST_F(Renovo, AFailedBatchFileFailsTheUpdateAndTheArchiveIsUsedAgain)
     contents["update.sh"] = "test -f ready";
     publish("4.3.0.0", contents);
     EXPECT_THAT(run(), Contains("بچ فایل اجرا نشد"));
-    EXPECT_EQ(databaseVersion(), 1);
+    EXPECT_EQ(databaseVersion(), newest);
 
     writeFile(programPath("ready"), "");
     downloads.clear();
@@ -170,6 +252,7 @@ TEST_F(Renovo, AsksAfterAFailedBackupAndLeavesLargeDocumentsOut)
 
     QFile::remove(backupFolder());
     QFile::resize(programPath("Files/letter"), 100 << 20);
+    publish("4.4.0.0", release("4.4.0.0", {}));
     run();
     EXPECT_EQ(filesUnder(backupFolder()), QStringList{"DatabaseBackup_" + program + "_1405_10_05.zip"});
 }

@@ -36,14 +36,14 @@ TEST_F(Tablemend, AScriptWrittenHereIsTheOneThatRenovoApplies)
 {
     open({});
     EXPECT_EQ(proposal(), QStringList({"1", "1", "1.0.0.0", "1405/10/05"}));
-    user.type("DBVer", "2");
+    user.type("DBVer", QString::number(db::schemaVersion() + 1));
     user.field("SqlText").changeTo("INSERT INTO Tag VALUES (7, 'GO یک')\nGO\nINSERT INTO Tag VALUES (8, 'b')");
     user.press("Ctrl+S");
 
     publish("4.3.0.0", {{program, versionMark("4.3.0.0")}, {"update/DB.sqlite", readFile(file)}});
     run();
     EXPECT_EQ(rows("SELECT * FROM Tag ORDER BY TagId"), QStringList({"7|GO یک", "8|b"}));
-    EXPECT_EQ(databaseVersion(), 2);
+    EXPECT_EQ(databaseVersion(), db::schemaVersion() + 1);
 }
 
 TEST_F(Tablemend, NumbersEditsRefusesAndDeletes)

@@ -6,7 +6,7 @@
 
 #include <QJsonArray>
 
-/// An installation of version 4.2.0.0 with the first script applied, and a local update service.
+/// An installation of version 4.2.0.0 on a new database, and a local update service.
 class UpdateTest : public UiTest {
 protected:
     using Contents = QMap<QString, QByteArray>;

@@ -3,6 +3,7 @@
 #include "core/SettingIni.h"
 #include "db/Connection.h"
 #include "db/ProgramSettings.h"
+#include "db/admin/UpdateScripts.h"
 #include "demo/Demo.h"
 #include "frame/Office.h"
 #include "frame/screens/main/Splash.h"
@@ -143,6 +144,26 @@ TEST_F(Splash, ConnectsOrSaysWhyNot)
     ini::write(ini::BranchId, "one");
     EXPECT_FALSE(run());
     EXPECT_THAT(prompts.take(), ElementsAre(mentions("BranchId")));
+}
+
+TEST_F(Splash, OpensNoDatabaseOfAnotherSchema)
+{
+    const qint64 own = db::databaseVersion(db::connection());
+    const std::pair<qint64, QString> versions[]{{own - 1, "Renovo، یا با «DB Update» در برنامه Basewright"},
+                                                {own + 1, "نرم افزار جدیدتر را با برنامه Renovo نصب کنید"}};
+    for (const auto& [found, cure] : versions) {
+        db::execute(Sql("UPDATE Setting SET SettingValue = ? WHERE SettingName = 'DBVersion'", QString::number(found)));
+        db::use(nullptr);
+        const Form& splash = user.open(std::make_unique<TSplashForm>(std::chrono::milliseconds(0)));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !splash.isOpen(); }, 60000));
+        EXPECT_FALSE(splash.isAccepted());
+        EXPECT_FALSE(db::isConnected());
+
+        const QString told = QString("نسخه آن %1 است و این نرم افزار").arg(found);
+        EXPECT_THAT(prompts.take(), ElementsAre(testing::AllOf(mentions(told), mentions(cure))));
+        EXPECT_THAT(installation.errorLog().toStdString(), testing::HasSubstr(told.toStdString()));
+        db::use(std::make_unique<db::Connection>(database.address()));
+    }
 }
 
 } // namespace

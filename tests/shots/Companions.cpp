@@ -17,8 +17,10 @@ namespace {
 void writeSampleScripts(const QString& file)
 {
     db::UpdateScripts scripts = db::readScripts();
-    scripts.push_back({2, 2, "1.1.0.0", "1405/09/12", "ALTER TABLE Person ADD COLUMN Nickname TEXT;", "نام مستعار"});
-    scripts.push_back({3, 3, "1.2.0.0", "1405/10/01",
+    const qint64 next = scripts.back().DBVer + 1;
+    scripts.push_back(
+        {next, next, "1.2.0.0", "1405/09/12", "ALTER TABLE Person ADD COLUMN Nickname TEXT;", "نام مستعار"});
+    scripts.push_back({next + 1, next + 1, "1.3.0.0", "1405/10/01",
                        "CREATE INDEX PersonByNickname ON Person (Nickname);\nGO\n-- only: PostgreSQL\nANALYZE Person;",
                        "جستجوی سریعتر"});
     db::writeScripts(file, scripts);

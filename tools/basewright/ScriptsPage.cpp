@@ -86,9 +86,11 @@ void ScriptsPage::run(const db::UpdateScripts& scripts)
 {
     tool::attempt("اسکریپت اجرا نشد", [&] {
         waitFor([&](const db::Progress& progress) {
-            for (int done = 0; const db::UpdateScript& script : scripts) {
-                db::report(progress, done++, std::ssize(scripts));
-                db::applyScript(db::connection(), script);
+            const qint64 count = std::ssize(scripts);
+            for (qint64 done = 0; const db::UpdateScript& script : scripts) {
+                db::applyScript(db::connection(), script,
+                                [&](int percent) { db::report(progress, done * 100 + percent, count * 100); });
+                ++done;
             }
         });
     });

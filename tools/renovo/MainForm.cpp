@@ -64,8 +64,8 @@ void TMainForm::updateButtonClick()
         tool::appendLine(UpdateMemo, line);
         ui::keepPainting();
     };
-    const auto downloaded = [this](int percent) { ActionProgress->setValue(percent); };
-    UpdateRun({add, downloaded, ui::keepPainting}, [this](const auto& list) { showList(list); }).run();
+    const auto showShare = [this](int percent) { ActionProgress->setValue(percent); };
+    UpdateRun({add, showShare, ui::keepPainting, showShare}, [this](const auto& list) { showList(list); }).run();
 }
 
 void TMainForm::refreshButtonClick()

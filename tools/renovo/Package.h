@@ -10,6 +10,8 @@ class Package {
 public:
     Package(const updates::Update& update, const Journal& journal);
 
+    /// Whether it is the package of the installed version, and a run stopped while installing it.
+    bool isUnfinished() const;
     /// Downloads it unless it is there, checks its signature and extracts it. The installation is not touched.
     bool fetch();
     /// Replaces the programs, libraries and folders that it holds, and runs its batch file.

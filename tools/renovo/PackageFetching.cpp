@@ -38,6 +38,13 @@ Package::Package(const updates::Update& update, const Journal& journal)
 {
 }
 
+/// Its extracted folder goes only once the whole package is installed.
+bool Package::isUnfinished() const
+{
+    return parseVersion(listed_version) == parseVersion(updates::installedVersion()) && QFile::exists(ZipName) &&
+           QFileInfo(Exteract_folder).isDir();
+}
+
 bool Package::fetch()
 {
     if (!isAcceptable())

@@ -5,6 +5,7 @@
 #include "core/SettingIni.h"
 #include "core/SolarUtl.h"
 #include "core/VRVar.h"
+#include "core/Version.h"
 #include "db/Transaction.h"
 #include "renovo/Package.h"
 
@@ -24,13 +25,20 @@ void UpdateRun::run()
 {
     if (!CheckInternet() || !ReadSettings() || !ConnectDatabase() || !GetUpdateList())
         return;
-    if (available.isEmpty())
-        return finishEarlierUpdate();
-
-    journal.add("تعداد " + QString::number(available.size()) + " فایل بروزرسانی برای نرم افزار شما وجود دارد");
-    if (!backUp())
+    if (!available.isEmpty())
+        journal.add("تعداد " + QString::number(available.size()) + " فایل بروزرسانی برای نرم افزار شما وجود دارد");
+    const QList<updates::Update> newer = newerUpdates();
+    db::UpdateScripts waiting;
+    if (!readWaitingScripts(waiting))
         return;
-    for (const updates::Update& update : available)
+    if (newer.isEmpty() && waiting.empty())
+        return journal.add("نرم افزار شما کاملا بروز است و نیازی به بروزرسانی ندارد");
+
+    if (!backUp() || (!waiting.empty() && !RunDatabaseScripts()))
+        return;
+    if (newer.isEmpty())
+        return announceSuccess();
+    for (const updates::Update& update : newer)
         if (!install(update))
             return;
 }
@@ -77,16 +85,28 @@ bool UpdateRun::GetUpdateList()
     });
 }
 
-/// The program is replaced before the scripts run, so the service lists nothing after a script has failed.
-void UpdateRun::finishEarlierUpdate()
+/// The service may list what is installed already, and older updates too. Those are passed over, but for the
+/// installed version's package when a run stopped while installing it.
+QList<updates::Update> UpdateRun::newerUpdates()
 {
-    db::UpdateScripts due;
-    if (QFile::exists(db::scriptListFile()) && !journal.attempt(scriptListNotOpened, [&] { due = dueScripts(); }))
-        return;
-    if (due.empty())
-        journal.add("نرم افزار شما کاملا بروز است و نیازی به بروزرسانی ندارد");
-    else if (backUp() && RunDatabaseScripts())
-        announceSuccess();
+    const QString installed = updates::installedVersion();
+    QList<updates::Update> newer;
+    for (const updates::Update& update : available) {
+        if (parseVersion(update.update_vesion) > parseVersion(installed) || Package(update, journal).isUnfinished())
+            newer << update;
+        else
+            journal.add("نسخه بروزرسانی " + update.update_vesion + " از نسخه نصب شده " + installed +
+                        " جدیدتر نیست و نصب نمی شود");
+    }
+    return newer;
+}
+
+/// The scripts that the installed program carries and the database lacks: a run that stopped after replacing the
+/// program, or a script that failed, leaves them waiting. They run before any newer update.
+bool UpdateRun::readWaitingScripts(db::UpdateScripts& waiting)
+{
+    return !QFile::exists(db::scriptListFile()) ||
+           journal.attempt(scriptListNotOpened, [&] { waiting = dueScripts(); });
 }
 
 bool UpdateRun::install(const updates::Update& update)
@@ -170,7 +190,10 @@ bool UpdateRun::runScript(const db::UpdateScript& script)
         // both run, though.
         Transaction turn(*DBConn);
         if (script.DBVer == lastScript || db::databaseVersion(*DBConn) < script.DBVer) {
-            db::applyScript(*DBConn, script);
+            db::applyScript(*DBConn, script, [&](int percent) {
+                journal.scriptRan(percent);
+                journal.busy();
+            });
             lastScript = script.DBVer;
         }
         turn.commit();

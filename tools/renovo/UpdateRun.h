@@ -25,7 +25,8 @@ private:
     bool ReadSettings();
     bool ConnectDatabase();
     bool GetUpdateList();
-    void finishEarlierUpdate();
+    QList<updates::Update> newerUpdates();
+    bool readWaitingScripts(db::UpdateScripts& waiting);
     bool install(const updates::Update& update);
     void announceSuccess();
 

@@ -11,11 +11,14 @@ constexpr int rowsPerInsert = 50;
 
 void buildSchema(Connection& source, Connection& target)
 {
+    // The first script makes the newest schema, which is the source's only once it has every script.
     const qint64 version = databaseVersion(source);
-    UpdateScripts scripts = readScripts();
+    const UpdateScripts scripts = readScripts();
     if (scripts.empty() || scripts.back().DBVer < version)
         throw Failure("نسخه این پایگاه داده از نرم افزار جدیدتر است. ابتدا نرم افزار را بروزرسانی کنید.");
-    std::erase_if(scripts, [&](const UpdateScript& script) { return script.DBVer > version; });
+    if (scripts.back().DBVer > version)
+        throw Failure(
+            "نسخه این پایگاه داده از نرم افزار قدیمی تر است. ابتدا آن را با Renovo یا DB Update در Basewright بروزرسانی کنید.");
     applyPendingScripts(target, scripts);
 
     // Tables that the office has added by hand.

@@ -89,11 +89,25 @@ qint64 runBatch(Connection& connection, const QString& batch)
         return 0;
 
     qint64 changed = 0;
-    for (const QString& statement : statementsOf(batch, engine)) {
-        const qint64 rows = runNative(connection, connection.engine().translate(Sql(statement)));
-        changed += changesRows(statement) ? qMax(rows, 0) : 0;
-    }
+    for (const QString& statement : statementsOf(batch, engine))
+        changed += runStatement(connection, statement);
     return changed;
+}
+
+QStringList statementsToRun(const Connection& connection, const QString& script)
+{
+    const EngineKind engine = engineOf(connection);
+    QStringList statements;
+    for (const QString& batch : cutScript(script))
+        if (isFor(engine, batch))
+            statements << statementsOf(batch, engine);
+    return statements;
+}
+
+qint64 runStatement(Connection& connection, const QString& statement)
+{
+    const qint64 rows = runNative(connection, connection.engine().translate(Sql(statement)));
+    return changesRows(statement) ? qMax(rows, 0) : 0;
 }
 
 } // namespace db

@@ -13,4 +13,9 @@ QStringList cutScript(const QString& script, Qt::CaseSensitivity goCase = Qt::Ca
 /// Runs the statements of one batch, in no transaction of its own, and returns the number of rows they changed.
 qint64 runBatch(Connection& connection, const QString& batch);
 
+/// The statements of a script that run on the connection's engine, in their order.
+QStringList statementsToRun(const Connection& connection, const QString& script);
+/// Runs one of them, and returns the number of rows that it changed.
+qint64 runStatement(Connection& connection, const QString& statement);
+
 } // namespace db

@@ -120,6 +120,19 @@ void openDatabase()
         throw Failure(isServer ? "ديتابيس برنامه وجود دارد ولي تنظيمات اتصال درست نيست"
                                : "امكان اتصال به پايگاه داده بر روي سرور وجود ندارد");
     QFile::remove(firstStartFile());
+    useOwnDatabase(std::move(connection));
+}
+
+void useOwnDatabase(std::unique_ptr<Connection> connection)
+{
+    const qint64 found = databaseVersion(*connection), own = schemaVersion();
+    const auto versions = [&](const QString& text) { return text.arg(found).arg(own); };
+    if (found < own)
+        throw Failure(versions("پایگاه داده بروز نیست: نسخه آن %1 است و این نرم افزار نسخه %2 را می خواهد. ") +
+                      UpdateDatabaseText);
+    if (found > own)
+        throw Failure(versions("پایگاه داده برای نرم افزاری جدیدتر است: نسخه آن %1 است و این نرم افزار تنها تا "
+                               "نسخه %2 را می شناسد. نرم افزار جدیدتر را با برنامه Renovo نصب کنید."));
     use(std::move(connection));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/Connection.h"
+
 namespace db {
 
 /// On a fresh installation `EmptyDB` becomes `DB` and `DefaultFiles` becomes `Files`. An installation is fresh while
@@ -13,5 +15,10 @@ void prepareInstallation();
 /// creates it, and a detached one is attached; one that has gone missing is never replaced by a new one.
 /// Throws a `Failure` whose text is the whole message for the user.
 void openDatabase();
+
+/// Makes `connection` the program's own, if the database is at the version of the last script that this release
+/// carries. A program never works on a schema that is not its own: an older or a newer database throws a `Failure`
+/// whose text tells what to do.
+void useOwnDatabase(std::unique_ptr<Connection> connection);
 
 } // namespace db

@@ -23,6 +23,11 @@ void recordVersion(Connection& connection, qint64 version)
 
 } // namespace
 
+qint64 schemaVersion()
+{
+    return BENEVIA_SCHEMA_VERSION;
+}
+
 QString scriptListFile()
 {
     return shippedPath("Update/DB.sqlite");
@@ -54,6 +59,11 @@ void writeScripts(const QString& file, const UpdateScripts& scripts)
 
 UpdateScripts pendingScripts(UpdateScripts scripts, qint64 dbVersion, const std::optional<QString>& appVersion)
 {
+    if (dbVersion == 0 && !scripts.empty()) {
+        UpdateScript whole = scripts.front();
+        whole.DBVer = scripts.back().DBVer;
+        scripts = {whole};
+    }
     std::erase_if(scripts, [&](const UpdateScript& script) { return script.DBVer <= dbVersion; });
     // The scripts after one that waits for a newer program wait too: once they had raised the version, it would
     // never run.
@@ -73,13 +83,16 @@ qint64 databaseVersion(Connection& connection)
     return connection.query("SELECT SettingValue FROM Setting WHERE SettingName = 'DBVersion'")[0].at(0).number();
 }
 
-void applyScript(Connection& connection, const UpdateScript& script)
+void applyScript(Connection& connection, const UpdateScript& script, const Progress& progress)
 {
     if (script.SqlText.trimmed().isEmpty())
         return;
     Transaction transaction(connection);
-    for (const QString& batch : cutScript(script.SqlText))
-        runBatch(connection, batch);
+    const QStringList statements = statementsToRun(connection, script.SqlText);
+    for (qsizetype done = 0; done < statements.size(); ++done) {
+        runStatement(connection, statements[done]);
+        report(progress, done + 1, statements.size());
+    }
     recordVersion(connection, script.DBVer);
     transaction.commit();
 }

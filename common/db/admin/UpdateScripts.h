@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/Connection.h"
+#include "db/admin/Progress.h"
 
 #include <optional>
 
@@ -17,7 +18,11 @@ struct UpdateScript {
 };
 using UpdateScripts = std::vector<UpdateScript>;
 
-/// Update/DB.sqlite of this installation.
+/// The number of the last script of this release: the database's version that its programs are made for.
+qint64 schemaVersion();
+
+/// Update/DB.sqlite of this installation. Script 1 makes the whole schema; each later one brings a database of the
+/// number before it to its own (docs/updates.md).
 QString scriptListFile();
 /// In the order of `DBVer`.
 UpdateScripts readScripts(const QString& file = scriptListFile());
@@ -25,14 +30,15 @@ UpdateScripts readScripts(const QString& file = scriptListFile());
 void writeScripts(const QString& file, const UpdateScripts& scripts);
 
 /// The scripts that a database of `dbVersion` lacks; with an `appVersion`, only those before the first that it does
-/// not allow.
+/// not allow. A new database, of version 0, lacks only the first, which leaves it at the number of the last.
 UpdateScripts pendingScripts(UpdateScripts scripts, qint64 dbVersion, const std::optional<QString>& appVersion = {});
 
 /// The setting `DBVersion`; 0 for a database that has none.
 qint64 databaseVersion(Connection& connection);
 
-/// Runs a script and records its number, in one transaction. An empty script is skipped.
-void applyScript(Connection& connection, const UpdateScript& script);
+/// Runs a script and records its number, in one transaction, telling `progress` the share of its statements that
+/// have run. An empty script is skipped.
+void applyScript(Connection& connection, const UpdateScript& script, const Progress& progress = {});
 /// Applies those of `scripts` that the database lacks.
 void applyPendingScripts(Connection& connection, const UpdateScripts& scripts = readScripts());
 
