@@ -26,7 +26,7 @@ public:
 void appendToLog(const QStringList& lines)
 {
     const QStringList entry = QStringList{TodaySolarDate, currentTimeText()} << lines << QString(52, '-');
-    TLib::SaveUTF8File(programPath("Courida.log"), entry.join("\r\n") + "\r\n", FileAccess::OwnerOnly);
+    TLib::SaveUTF8File(programPath("Courida.log"), entry.join("\r\n") + "\r\n");
 }
 
 /// The line to greet on, which Courida must be able to send through.

@@ -8,7 +8,6 @@
 #include "core/VRVar.h"
 
 #include <QDebug>
-#include <QFile>
 
 namespace {
 
@@ -27,11 +26,11 @@ void append(const std::exception& error, const QString& formCaption)
         return;
     const QString line = classOf(error) + "---" + QString(error.what()).simplified() + '/' + formCaption + '/' +
                          currentTimeText() + TodayLongText + "/\n";
-    QFile log(programPath("Error.log"));
-    keepToOwner(log.fileName());
-    if (!log.open(QIODevice::Append, QFile::ReadOwner | QFile::WriteOwner) || log.write(line.toUtf8()) < 0 ||
-        !log.flush())
+    try {
+        appendToFile(programPath("Error.log"), line.toUtf8());
+    } catch (const Failure&) {
         qWarning().noquote() << line.trimmed();
+    }
 }
 
 QString textFor(const std::exception& error, const QString& primaryText)

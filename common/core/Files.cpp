@@ -6,13 +6,16 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QProcess>
 #include <QSaveFile>
 
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace {
 
 constexpr QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+constexpr QFile::Permissions ownersProgram = ownerOnly | QFile::ExeOwner;
 
 Failure cannotRead(const QFileDevice& file)
 {
@@ -22,19 +25,6 @@ Failure cannotRead(const QFileDevice& file)
 Failure cannotWrite(const QString& path, const QString& reason)
 {
     return Failure("فایل نوشته نشد: " + path + '\n' + reason);
-}
-
-void beginWriting(QSaveFile& file)
-{
-    makeFolder(QFileInfo(file.fileName()).absolutePath());
-    if (!file.open(QIODevice::WriteOnly))
-        throw cannotWrite(file.fileName(), file.errorString());
-}
-
-void finishWriting(QSaveFile& file)
-{
-    if (!file.commit())
-        throw cannotWrite(file.fileName(), file.errorString());
 }
 
 QString workFolderPattern(const QString& parent)
@@ -53,14 +43,11 @@ QByteArray readFile(const QString& path)
     return file.readAll();
 }
 
-void writeFile(const QString& path, const QByteArray& content, FileAccess access)
+void writeFile(const QString& path, const QByteArray& content)
 {
-    QSaveFile file(path);
-    beginWriting(file);
-    if (access == FileAccess::OwnerOnly)
-        file.setPermissions(ownerOnly);
+    FileWriter file(path);
     file.write(content);
-    finishWriting(file);
+    file.commit();
 }
 
 void copyFile(const QString& from, const QString& to)
@@ -68,20 +55,19 @@ void copyFile(const QString& from, const QString& to)
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly))
         throw cannotRead(source);
-    QSaveFile target(to);
-    beginWriting(target);
-    target.setPermissions(source.permissions());
+    FileWriter target(to, source.permissions() & QFile::ExeOwner ? FileWriter::Program : FileWriter::Data);
     while (!source.atEnd()) {
         const QByteArray piece = source.read(1 << 20);
         if (source.error() != QFile::NoError)
             throw cannotRead(source);
         target.write(piece);
     }
-    finishWriting(target);
+    target.commit();
 }
 
 void replaceFile(const QString& from, const QString& to)
 {
+    keepToOwner(from);
     flushToDisk(from);
     std::error_code failure;
     std::filesystem::rename(QFileInfo(from).filesystemFilePath(), QFileInfo(to).filesystemFilePath(), failure);
@@ -90,24 +76,65 @@ void replaceFile(const QString& from, const QString& to)
     flushToDisk(folderOf(to));
 }
 
-void makeFolder(const QString& path, FileAccess access)
+void makeFolder(const QString& path)
 {
     QStringList missing;
-    if (access == FileAccess::OwnerOnly)
-        for (QString folder = QDir(path).absolutePath(); !QFileInfo::exists(folder); folder = folderOf(folder))
-            missing.prepend(folder);
+    for (QString folder = QDir(path).absolutePath(); !QFileInfo::exists(folder); folder = folderOf(folder))
+        missing.prepend(folder);
     // Another program may make the same folder meanwhile.
     for (const QString& folder : missing)
-        QDir().mkdir(folder, ownerOnly | QFile::ExeOwner);
-    if (!QDir().mkpath(path))
+        if (!QDir().mkdir(folder, ownersProgram) && !QFileInfo(folder).isDir())
+            throw Failure("پوشه ساخته نشد: " + path);
+    if (!QFileInfo(path).isDir())
         throw Failure("پوشه ساخته نشد: " + path);
+}
+
+bool makeEmptyFile(const QString& path)
+{
+    QFile made(path);
+    return made.open(QIODevice::NewOnly, ownerOnly) || QFileInfo::exists(path);
+}
+
+void appendToFile(const QString& path, const QByteArray& content)
+{
+    keepToOwner(path);
+    QFile file(path);
+    if (!file.open(QIODevice::Append, ownerOnly) || file.write(content) != content.size() || !file.flush())
+        throw cannotWrite(path, file.errorString());
+}
+
+void keepMadeToOwner(QProcess& process)
+{
+    process.setChildProcessModifier([] { umask(077); });
+}
+
+FileWriter::FileWriter(const QString& path, Kind kind) : file_(path)
+{
+    makeFolder(folderOf(path));
+    if (!file_.open(QIODevice::WriteOnly))
+        throw cannotWrite(path, file_.errorString());
+    // A drive that keeps no permissions, as a removable one may be, refuses them.
+    file_.setPermissions(kind == Program ? ownersProgram : ownerOnly);
+}
+
+void FileWriter::write(QByteArrayView piece)
+{
+    if (file_.write(piece.data(), piece.size()) != piece.size())
+        throw cannotWrite(file_.fileName(), file_.errorString());
+    written_ += piece.size();
+}
+
+void FileWriter::commit()
+{
+    if (!file_.commit())
+        throw cannotWrite(file_.fileName(), file_.errorString());
 }
 
 void keepToOwner(const QString& path)
 {
     const QFileInfo entry(path);
     if (entry.exists() && !entry.isSymLink())
-        QFile::setPermissions(path, entry.permissions() & (ownerOnly | QFile::ExeOwner));
+        QFile::setPermissions(path, entry.permissions() & ownersProgram);
 }
 
 void keepToOwnerUnlessShared(const QString& folder)
@@ -219,14 +246,8 @@ QString TLib::GetDirSize(const QString& dir, bool subdir)
     return QString::number(megabytes(folderBytes(dir, subdir))) + " MB";
 }
 
-void TLib::SaveUTF8File(const QString& filename, const QString& Text, FileAccess access)
+void TLib::SaveUTF8File(const QString& filename, const QString& Text)
 {
-    QFile file(filename);
-    const QByteArray bytes = (file.size() == 0 ? "\xEF\xBB\xBF" : "") + Text.toUtf8();
-    if (access == FileAccess::OwnerOnly)
-        keepToOwner(filename);
-    const bool opened =
-        access == FileAccess::OwnerOnly ? file.open(QIODevice::Append, ownerOnly) : file.open(QIODevice::Append);
-    if (!opened || file.write(bytes) != bytes.size() || !file.flush())
-        throw cannotWrite(filename, file.errorString());
+    const QByteArray bytes = (QFileInfo(filename).size() == 0 ? "\xEF\xBB\xBF" : "") + Text.toUtf8();
+    appendToFile(filename, bytes);
 }

@@ -54,7 +54,7 @@ QString keyFilePath()
 void ensureKeyFile()
 {
     if (!QFile::exists(keyFilePath()))
-        writeFile(keyFilePath(), randomBytes(scramblerKeySize + secretKeySize).toHex() + '\n', FileAccess::OwnerOnly);
+        writeFile(keyFilePath(), randomBytes(scramblerKeySize + secretKeySize).toHex() + '\n');
 }
 
 QString encryptSecret(const QString& secret)

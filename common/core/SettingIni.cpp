@@ -107,7 +107,7 @@ void write(const QList<Entry>& entries)
         return;
     std::string content;
     file.Save(content);
-    writeFile(filePath(), QByteArray::fromStdString(content), FileAccess::OwnerOnly);
+    writeFile(filePath(), QByteArray::fromStdString(content));
 }
 
 void write(const Key& key, const QString& value)

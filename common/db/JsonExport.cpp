@@ -18,7 +18,7 @@ bool TLib::AdoQuerytoJSON(const QString& name, const db::Table& DataSet, const Q
         rows.append(object);
     }
     try {
-        SaveUTF8File(filename, QJsonDocument(QJsonObject{{name, rows}}).toJson(), FileAccess::OwnerOnly);
+        SaveUTF8File(filename, QJsonDocument(QJsonObject{{name, rows}}).toJson());
         return true;
     } catch (const Failure& failure) {
         ErrorRecorder(failure);

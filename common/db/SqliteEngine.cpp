@@ -62,11 +62,8 @@ private:
     /// journal and write-ahead log the file's permissions.
     void keepFileToOwner() const
     {
-        if (!QFileInfo::exists(file_) && QFileInfo(folderOf(file_)).isDir()) {
-            QFile made(file_);
-            if (made.open(QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
-                made.close();
-        }
+        if (QFileInfo(folderOf(file_)).isDir())
+            makeEmptyFile(file_);
         for (const char* suffix : {"", "-wal", "-shm", "-journal"})
             keepToOwner(file_ + suffix);
     }

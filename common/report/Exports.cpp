@@ -27,8 +27,7 @@ QByteArray contentOf(const std::function<void(QIODevice&)>& write)
 /// Writes the file on a second thread: the disk may take its time to keep it, and the windows paint meanwhile.
 void writeAside(const QString& path, const QByteArray& content, const Progress& progress)
 {
-    std::future<void> written =
-        std::async(std::launch::async, [&] { writeFile(path, content, FileAccess::OwnerOnly); });
+    std::future<void> written = std::async(std::launch::async, [&] { writeFile(path, content); });
     while (written.wait_for(std::chrono::milliseconds(50)) == std::future_status::timeout)
         if (progress)
             progress(1, 1);

@@ -95,7 +95,6 @@ void Workbook::write(int column, const Value& value, Look look)
 void Workbook::save()
 {
     check(workbook_close(std::exchange(workbook, nullptr)));
-    keepToOwner(draftPath()); // which the copy keeps
     copyFile(draftPath(), path);
 }
 

@@ -378,6 +378,39 @@ TEST_F(CollectorFile, SettlesOnlyWhatTheFiltersLeave)
     EXPECT_EQ(shown("EshterakId"), QStringList({"3", "4"}));
 }
 
+// Subscription 1 has receipts paid before and on the day of its change and others not paid, 2 one paid and 3 none.
+TEST_F(CollectorFile, ThePerformancePagesCountOnlyTheirOwnSubscriptionsPaidReceipts)
+{
+    const auto receipt = [](Id subscription, int period, const QString& date) {
+        EXPECT_TRUE(TEshterakGhabz::InsertGhabz(date, period, 1405, subscription, 0, 1));
+        return TEshterakGhabz(1405'00'0000000'0 + period * 100'000'000LL + subscription * 10);
+    };
+    const Payment payment{1, "", 1, TodaySolarDate};
+    subscribe(1, 1, 2000);
+    subscribe(2, 1, 2000);
+    subscribe(3, 1, 2000);
+    EXPECT_TRUE(receipt(1, 9, "1405/10/04").PardakhtGhabz(payment));
+    EXPECT_TRUE(receipt(1, 10, "1405/10/05").PardakhtGhabz(payment));
+    receipt(1, 11, "1405/10/05");
+    EXPECT_TRUE(receipt(1, 12, "1405/10/05").PayFutureGhabz());
+    EXPECT_TRUE(receipt(1, 8, "1405/10/05").EbtalGhabz());
+    EXPECT_TRUE(receipt(2, 10, "1405/10/05").PardakhtGhabz(payment));
+    db::execute("UPDATE Eshterak SET Hazf = 1, MamorHazfId = 1 WHERE EshterakId IN (1, 3)");
+    db::execute("INSERT INTO EshterakChange (EshterakChangeId, EshterakId, MamorId, Date, OldAmount, OldGhabzTypeId,"
+                " NewAmount, NewGhabzTypeId) VALUES (1, 1, 1, '1405/10/05', 1500, 2, 2000, 1)");
+
+    showTab("F5");
+    EXPECT_EQ(shown("tedad"), QStringList({"2", "1", "0"}));
+    user.tick("CountCheckCreated");
+    user.type("CountEditCreated", "1");
+    user.trigger("AFilterCreated");
+    EXPECT_EQ(shown("EshterakId"), QStringList({"1", "2"}));
+    user.turnTo(1, "PerformanceTabs");
+    EXPECT_EQ(shown("tedad"), QStringList({"2", "0"}));
+    user.turnTo(2, "PerformanceTabs");
+    EXPECT_EQ(shown("GhabzPaidNumber"), QStringList{"1"});
+}
+
 TEST_F(CollectorFile, CreditsAChangeOnlyWithItsOwnSubscriptionsLaterReceipts)
 {
     for (const Id key : {1, 2})

@@ -104,6 +104,7 @@ protected:
         }
         accounting::store(login);
         auto books = accounting::connect(login);
+        keepToOwner(installation.folder() + "/db_" + year); // the accounting program's, made as it likes
         books->run("CREATE TABLE tbl_Document (Sanad_Num INTEGER, SanadDate VARCHAR(10), KolCode INTEGER, "
                    "MoeenCode INTEGER, TafsiliCode INTEGER, Comment VARCHAR(99), Bed BIGINT, "
                    "Bes BIGINT CHECK (Bes <> 500), IsNote INTEGER, Factor_Num INTEGER, Remain INTEGER, Tick INTEGER, "

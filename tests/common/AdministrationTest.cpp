@@ -1,6 +1,7 @@
 #include "core/Files.h"
 #include "core/Secrets.h"
 #include "core/SettingIni.h"
+#include "db/Pictures.h"
 #include "db/admin/Backup.h"
 #include "db/admin/Catalog.h"
 #include "db/admin/Startup.h"
@@ -9,6 +10,7 @@
 #include "support/Fixtures.h"
 #include "support/PostgresServer.h"
 
+#include <sys/stat.h>
 #include <zip.h>
 
 using testing::HasSubstr;
@@ -198,6 +200,7 @@ TEST_F(Administration, ABackupReplacesADatabaseThatIsLostOrRuined)
 
 TEST_F(ProgramTest, TheProgramFolderAndAnEarlierDatabaseFolderBecomeTheOwnersUnlessSharedOnPurpose)
 {
+    installation.opensToOthersOnPurpose();
     const QString database = programPath("Data"), documents = programPath("Files");
     ini::write(ini::DBFolder, database);
     writeFile(database + '/' + ini::read(ini::MDFName), "");
@@ -241,6 +244,40 @@ TEST_F(Administration, AFailedBackupKeepsTheEarlierArchive)
     EXPECT_TRUE(isOwnersAlone(folderOf(archive)));
     EXPECT_EQ(backUp(db::BackupKind::Full, true), programPath("BackUp/FullBackup_Main_2.zip"));
     EXPECT_EQ(readFile(archive), earlier);
+}
+
+TEST_F(Administration, ABackupIsNamedOnlyByAPlainFileName)
+{
+    const auto backUpAs = [&](const QString& name) {
+        return db::makeBackup(*admin, {.kind = db::BackupKind::Files, .name = name, .program = program});
+    };
+    for (const QString name : {"", ".", "..", "../Main", "a/b", "..\\Main", "C:Main", "a\nb", "a\x1F"})
+        EXPECT_THAT([&] { backUpAs(name); }, ThrowsMessage<Failure>(HasSubstr("نام فایل پشتیبان معتبر نیست")))
+            << qPrintable(name);
+    EXPECT_EQ(QDir(backupFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+
+    for (const QString name : {"خيريه 1404", "..Main", "Main.", "~"})
+        EXPECT_EQ(backUpAs(name), backupFolder() + "/FilesBackup_" + name + ".zip");
+}
+
+// Nobody but the owner may read what they hold, whatever the umask: with none, what bypasses core/Files shows.
+TEST_F(Administration, RestoredDocumentsAndProgramAndStoredPicturesAreTheOwnersAlone)
+{
+    ASSERT_EQ(umask(0), 0) << "the tests run with no umask";
+    writeFile(programPath("Files/اسناد/زیر/b.txt"), "deeper");
+    writeFile(program, "program");
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString archive = backUp(db::BackupKind::Full);
+    TLib::DelDir(programPath("Files"));
+    QFile::remove(program);
+
+    EXPECT_EQ(restore(archive), QStringList());
+    ASSERT_TRUE(TLib::SavePic("picture", "Users", "Pic", "UserId", 4));
+    EXPECT_EQ(readFile(programPath("Files/اسناد/زیر/b.txt")), "deeper");
+    EXPECT_TRUE(QFile::exists(programPath("Files/Scan/Users/Pic/4.scan")));
+    EXPECT_THAT(openToOthers(installation.folder()), testing::IsEmpty());
+    EXPECT_TRUE(QFile::permissions(program) & QFile::ExeOwner);
+    EXPECT_FALSE(QFile::permissions(document) & QFile::ExeOwner);
 }
 
 TEST_F(Administration, DocumentsThatCannotBeRestoredAreReported)

@@ -84,6 +84,21 @@ TEST_F(Statements, ContainsIgnoresCaseAndLetterFormsButNotWildcards)
     EXPECT_EQ(db::count("Thing", contains("ThingId", "3")), 1);
 }
 
+// A beginning or an end is matched by a pattern, whose escape character may also be searched for.
+TEST_F(Statements, APatternTakesItsWildcardsAndItsEscapeAsLetters)
+{
+    addNamed({"50%ی", "500ی", "5_0!", "5x0!", "!ی", "!!ی", "a!%b"});
+    const struct {
+        Sql (*match)(const QString&, const QString&);
+        QString text;
+        int matches;
+    } cases[] = {{startsWith, "50%", 1}, {startsWith, "5_", 1}, {startsWith, "!ی", 1},   {startsWith, "a!%", 1},
+                 {endsWith, "!", 2},     {endsWith, "!ی", 2},   {endsWith, "_0!", 1},    {contains, "0%ی", 1},
+                 {contains, "!%", 1},    {contains, "_0!", 1},  {startsWith, "50%ي", 1}, {endsWith, "%ی", 1}};
+    for (const auto& [match, text, matches] : cases)
+        EXPECT_EQ(db::count("Thing", match("Name", text)), matches) << text.toStdString();
+}
+
 TEST_F(Statements, ALongReadReportsBeforeItsFirstRowAndLetsTheReporterUseTheDatabase)
 {
     const Sql slow = "WITH RECURSIVE Up (n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM Up WHERE n < 4000000)"

@@ -38,6 +38,8 @@ TEST_F(TextGuard, TakesValuesWrittenInATextForOneShapeAndListsOfBoundValuesForOn
          "SELECT * FROM Cash WHERE CashId IN (?) AND Amount > ?"},
         {"SELECT * FROM Cash WHERE CashId IN (101, 102)", "SELECT * FROM Cash WHERE CashId IN (101, 102)",
          "SELECT * FROM Cash WHERE CashId IN (?)"},
+        {"SELECT * FROM Cash WHERE Cmnt = 'it''s' AND CashId = 7",
+         "SELECT * FROM Cash WHERE Cmnt = 'it''s' AND CashId = 7", "SELECT * FROM Cash WHERE Cmnt = ? AND CashId = ?"},
         // A name that ends in a digit is not a value.
         {"SELECT Mobile2 FROM Person", "SELECT Mobile2 FROM Person", "SELECT Mobile2 FROM Person"},
     };
@@ -64,6 +66,18 @@ TEST_F(TextGuard, NamesAShapeThatTheProgramPreparesUnderMoreTextsThanAFewOnce)
     EXPECT_TRUE(faultsOf(
                     Test, [&](int run) { written(200 + run); }, most + 3)
                     .empty());
+}
+
+TEST_F(TextGuard, CountsTheValuesOfEachPlaceWhateverThePlacesAfterItHold)
+{
+    const auto firstChanges = [](int run) {
+        db::query(Sql(QString("SELECT SMSId FROM SMSSend WHERE SMSId = %1 AND Send = 0").arg(run)));
+    };
+    EXPECT_TRUE(faultsOf(Program, firstChanges, most).empty());
+    EXPECT_EQ(faultsOf(
+                  Program, [&](int run) { firstChanges(100 + run); }, most + 1)
+                  .size(),
+              1u);
 }
 
 TEST_F(TextGuard, LeavesAloneValuesThatAreBoundAndListsOfThemOfAnyLength)

@@ -41,9 +41,7 @@ protected:
     {
         QImage image(8, 8, QImage::Format_RGB32);
         image.fill(colour);
-        const QString file = installation.folder() + '/' + name;
-        EXPECT_TRUE(image.save(file));
-        return file;
+        return writeImage(image, installation.folder() + '/' + name);
     }
 
     static QString scanOf(Id document)

@@ -1,3 +1,4 @@
+#include "core/Files.h"
 #include "core/SettingIni.h"
 #include "db/ProgramSettings.h"
 #include "frame/Office.h"
@@ -66,6 +67,7 @@ TEST_F(SettingForm, StoresTheAccountingLoginOnceItHasConnected)
         user.type("Parsian_UserName", db::queryValue("SELECT CAST(current_user AS TEXT)").text());
     }
     user.trigger("aParsianConnect");
+    keepToOwner(installation.folder() + "/db_1391"); // the accounting program's, made as it likes
     EXPECT_THAT(prompts.take(), ElementsAre("اتصال با موفقیت برقرار شد و تنظیمات اتصال ذخیره گشت"));
     EXPECT_THAT(rows(stored), ElementsAre("24", "25", "26"));
     EXPECT_FALSE(settings::text("Parsian_Password").contains(password));

@@ -45,7 +45,7 @@ TEST_F(Users, ANewUserMayGoOnToAPicture)
 {
     QImage photo(20, 20, QImage::Format_RGB32);
     photo.fill(Qt::blue);
-    photo.save("photo.jpg");
+    writeImage(photo, installation.folder() + "/photo.jpg");
 
     const Form& editor = user.open<TUserEditForm>({.UserEditGroupId = 2});
     user.press("Insert; Ctrl+S");

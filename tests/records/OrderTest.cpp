@@ -2,6 +2,8 @@
 #include "orders/records/OrderGhabzClass.h"
 #include "records/ReceiptChecks.h"
 
+#include <limits>
+
 namespace {
 
 class OrderTest : public RecordsTest {
@@ -213,6 +215,40 @@ TEST_F(OrderTest, ARefusedSplitChangesNothing)
     expectRefused(0, "قبوض وصول شده را نمی توان تفکیک کرد");
     ASSERT_TRUE(receipt.ReturnGhabz() && receipt.EbtalGhabz());
     expectRefused(0, "قبوض ابطالی را نمی توان تفکیک کرد");
+}
+
+// The receipts that a split makes take the number given and the next ones, one for each order with its companion.
+TEST_F(OrderTest, ASplitNeedsFreeNumbersFromTheOneGivenForEachOrderBesidesCompanions)
+{
+    add("A", 1000, true);
+    add("B", 2000, false);
+    auto takeNumber = [id = Id(900)](Id number) mutable {
+        db::insert("OrderGhabz",
+                   {{"OrderGhabzId", ++id}, {"BranchId", 2}, {"OrderGhabzNo", number}, {"PersonId", donor}});
+        return id;
+    };
+    const QStringList before = snapshot();
+    const struct {
+        Id start, taken;
+        QString reason;
+    } refused[] = {{1000, 1000, "قبضی با شماره وارد شده وجود دارد لطفا شماره دیگری وارد کنید"},
+                   {1000, 1001, "قبضی با شماره وارد شده وجود دارد لطفا شماره دیگری وارد کنید"},
+                   {-5, 0, "شماره قبض وارد شده معتبر نیست"},
+                   {std::numeric_limits<Id>::max() - 1, 0, "شماره قبض وارد شده معتبر نیست"}};
+    for (const auto& [start, taken, reason] : refused) {
+        const Id other = taken != 0 ? takeNumber(taken) : 0;
+        EXPECT_EQ(receipt.TafkikGhabz(start), Outcome::Refused) << start << ' ' << taken;
+        EXPECT_EQ(prompts.take(), QStringList{reason}) << start << ' ' << taken;
+        db::execute(Sql("DELETE FROM OrderGhabz WHERE OrderGhabzId = ?", other));
+        EXPECT_EQ(snapshot(), before);
+    }
+
+    takeNumber(999);
+    takeNumber(1002);
+    ASSERT_TRUE(receipt.TafkikGhabz(1000));
+    EXPECT_EQ(rows("SELECT OrderGhabzNo, Number FROM OrderGhabz WHERE OrderGhabzStateId <> 3 AND BranchId = 1"
+                   " ORDER BY OrderGhabzNo"),
+              QStringList({"1000|2", "1001|1"}));
 }
 
 } // namespace

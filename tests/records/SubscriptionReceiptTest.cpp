@@ -120,6 +120,28 @@ TEST_F(SubscriptionReceipt, ANewReceiptCopiesItsSubscription)
     EXPECT_EQ(db::count("SMSSend", equals("ObjectId", first)), 2);
 }
 
+// A run makes its receipts by one statement, with the event off or on, and a miscellaneous receipt is made from the
+// subscription as read: each copies every contact from its own column, and a missing text as empty.
+TEST_F(SubscriptionReceipt, EveryWayOfIssuingCopiesEachContactFromItsOwnColumn)
+{
+    db::execute("UPDATE Eshterak SET StreetRadif = 7.5, Address = 'كوچه 3', Phone = '222', Mobile = '09350000002'");
+    addSubscription(503, 201);
+    db::execute("UPDATE Eshterak SET StreetRadif = NULL, Address = NULL, Phone = NULL, Mobile = NULL"
+                " WHERE EshterakId = 503");
+    for (const Id subscription : {502, 503}) {
+        for (const bool on : {false, true}) {
+            db::execute(Sql("UPDATE SMSAuto SET Active = ? WHERE Name = 'EshterakNewGhabz'", on));
+            ASSERT_TRUE(TEshterakGhabz::InsertGhabz("1403/01/02", on ? 2 : 1, 1403, subscription, 0, agent));
+        }
+        ASSERT_TRUE(TEshterakGhabz::InsertGhabzMoredi("1403/01/02", 1403, subscription, 0, agent, 7, "نذر"));
+    }
+    EXPECT_EQ(rows("SELECT EshterakId, StreetId, StreetRadif, Address, Mobile, Tell, Name, Family FROM EshterakGhabz"
+                   " ORDER BY EshterakId, MonthTypeId"),
+              QStringList({"502|1|7.5|كوچه 3|09350000002|222|علي|احمدي", "502|1|7.5|كوچه 3|09350000002|222|علي|احمدي",
+                           "502|1|7.5|كوچه 3|09350000002|222|علي|احمدي", "503|1|NULL||||مريم|رضايي",
+                           "503|1|NULL||||مريم|رضايي", "503|1|NULL||||مريم|رضايي"}));
+}
+
 // A receipt is committed with the statement that makes it only while the event is off, which that statement reads.
 TEST_F(SubscriptionReceipt, EachReceiptOfARunFindsTheEventAsItIsThen)
 {

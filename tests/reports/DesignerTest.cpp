@@ -124,7 +124,7 @@ TEST_F(DesignerTest, SeveralObjectsAreCopiedToAnotherBandAndAPictureIsKeptInTheF
     user.press("Ctrl+C; PgUp; PgUp; Ctrl+V");
 
     const QString picture = programPath("stamp.png");
-    ASSERT_TRUE(QImage(8, 4, QImage::Format_RGB32).save(picture));
+    writeImage(QImage(8, 4, QImage::Format_RGB32), picture);
     for (const QString& path : {programPath("Files/Report/" + name), picture}) {
         user.onChoosePath(path);
         user.trigger("aAddPicture");

@@ -196,6 +196,7 @@ TEST_F(ExportTest, ThreeThousandReceiptsTakeAtMostTwiceTheTimeOfTheirTexts)
     for (int attempt = 0; attempt < 3 && ratio > 2; ++attempt)
         ratio = secondsOf(runEngine) / secondsOf(drawDirectly);
     EXPECT_LE(ratio, 2);
+    keepToOwner(programPath("direct.pdf")); // the test's own
 }
 
 } // namespace

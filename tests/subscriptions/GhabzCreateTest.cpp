@@ -1,3 +1,4 @@
+#include "core/Files.h"
 #include "core/Paths.h"
 #include "db/Connection.h"
 #include "subscriptions/ReceiptOffice.h"
@@ -127,10 +128,7 @@ TEST_F(GhabzCreate, NothingCountsAsPrintedWithoutPaperAndNoPaperComesUncounted)
     ASSERT_TRUE(statementFailed());
 
     const QString file = programPath("Files/Report/Eshterak/Report_Ghabz_List.fr3");
-    QDir().mkpath(QFileInfo(file).path());
-    QFile::remove(file);
-    QFile empty(file);
-    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    writeFile(file, "");
     EXPECT_TRUE(run("ACHAP", {true}).last().startsWith("عملیات انجام نشد\n"));
 
     EXPECT_THAT(reports.take(), IsEmpty());

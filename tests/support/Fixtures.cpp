@@ -1,11 +1,15 @@
 #include "support/Fixtures.h"
 
 #include "core/Clock.h"
+#include "core/Files.h"
 #include "core/SettingIni.h"
 #include "core/VRVar.h"
 #include "db/Connection.h"
 #include "db/PlanGuard.h"
 
+#include <QBuffer>
+#include <QDirIterator>
+#include <QImage>
 #include <QRegularExpression>
 #include <QScopeGuard>
 
@@ -33,6 +37,9 @@ Installation::Installation()
 
 Installation::~Installation()
 {
+    if (!opensToOthers_) {
+        EXPECT_THAT(openToOthers(folder()), testing::IsEmpty()) << "made elsewhere than in core/Files";
+    }
     QDir::setCurrent(QDir::tempPath());
     Clock::fix(std::nullopt);
 }
@@ -177,6 +184,28 @@ void PrintTo(const Value& value, std::ostream* out)
 void PrintTo(const Outcome& outcome, std::ostream* out)
 {
     *out << std::array{"Done", "Refused", "Failed"}[outcome.kind()];
+}
+
+QStringList openToOthers(const QString& folder)
+{
+    QStringList open;
+    if (!isOwnersAlone(folder))
+        open << folder;
+    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext())
+        if (const QFileInfo entry = entries.nextFileInfo(); !entry.isSymLink() && !isOwnersAlone(entry.filePath()))
+            open << entry.filePath();
+    return open;
+}
+
+QString writeImage(const QImage& image, const QString& path)
+{
+    QBuffer content;
+    content.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(image.save(&content, QFileInfo(path).suffix().toLatin1()));
+    writeFile(path, content.data());
+    return path;
 }
 
 bool isOwnersAlone(const QString& path)

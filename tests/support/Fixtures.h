@@ -7,7 +7,10 @@
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
-/// A program folder of its own, the clock stopped at 1405/10/05 10:30:00, and user 1 of group 1 logged in.
+class QImage;
+
+/// A program folder of its own, the clock stopped at 1405/10/05 10:30:00, and user 1 of group 1 logged in. The test
+/// fails if anything in it, or the folder itself, is open to others at its end: the tests run with no umask.
 class Installation {
 public:
     Installation();
@@ -16,9 +19,12 @@ public:
     QString folder() const { return folder_.path(); }
     /// What Error.log holds.
     QString errorLog() const;
+    /// For a test that opens files or folders to others itself.
+    void opensToOthersOnPurpose() { opensToOthers_ = true; }
 
 private:
     QTemporaryDir folder_;
+    bool opensToOthers_ = false;
 };
 
 /// For a test that needs no database.
@@ -74,6 +80,10 @@ QStringList moreOften(QStringList more, QStringList fewer);
 QStringList rows(const Sql& query);
 /// Whether the file or folder is there and nobody but its owner may read it or enter it.
 bool isOwnersAlone(const QString& path);
+/// The files and folders in `folder`, and it itself, that are not their owner's alone.
+QStringList openToOthers(const QString& folder);
+/// Writes it as `path`'s suffix says, as a test's own file.
+QString writeImage(const QImage& image, const QString& path);
 
 void PrintTo(const QString& text, std::ostream* out);
 void PrintTo(const Value& value, std::ostream* out);

@@ -34,7 +34,8 @@ uid_t serverAccount()
 PostgresServer::PostgresServer() : port(freePort())
 {
     writeFile(folder.filePath("password"), password);
-    if (chown(qPrintable(folder.path()), serverAccount(), -1) != 0)
+    if (chown(qPrintable(folder.path()), serverAccount(), -1) != 0 ||
+        chown(qPrintable(folder.filePath("password")), serverAccount(), -1) != 0)
         throw std::runtime_error("The server cannot be given its folder");
     process.setWorkingDirectory(folder.path());
     process.setProcessChannelMode(QProcess::MergedChannels);

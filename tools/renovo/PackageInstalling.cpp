@@ -12,7 +12,7 @@ namespace renovo {
 
 bool Package::install()
 {
-    QDir().mkpath(old_files);
+    makeFolder(old_files);
     return UpdateProgram("Basewright") && UpdateProgram("Renovo") && UpdateFile("persian.dll") &&
            UpdateFile("Loading.dll") && UpdateFolder("Files") && UpdateFolder("Help") && UpdateFolder("Tools") &&
            UpdateFolder("Update") && UpdateProgram(exe_name) && RunBatchFile("update.sh");
@@ -36,7 +36,7 @@ bool Package::UpdateProgram(const QString& name)
 {
     // An archive that was made on another system has no permissions.
     if (QFile program(entry(name)); program.exists())
-        program.setPermissions(program.permissions() | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
+        program.setPermissions(program.permissions() | QFile::ExeOwner);
 
     const QString previous = programPath(name + "_old");
     return replace(name, previous, [&] {
@@ -93,6 +93,7 @@ bool Package::RunBatchFile(const QString& name)
         shell.setWorkingDirectory(programFolder());
         shell.setStandardInputFile(QProcess::nullDevice());
         shell.setProcessChannelMode(QProcess::MergedChannels);
+        keepMadeToOwner(shell);
         shell.start("/bin/sh", {script});
         if (!shell.waitForStarted())
             throw Failure(shell.errorString());

@@ -153,7 +153,7 @@ ShiftExport WriteNoavaranJson(const db::Table& receipts)
 
     try {
         QStringEncoder encode(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
-        writeFile(folder.filePath(file), encode(document(key, fresh)), FileAccess::OwnerOnly);
+        writeFile(folder.filePath(file), encode(document(key, fresh)));
     } catch (const Failure&) {
         exportedVouchers::forget(VoucherPackage::Noavaran, file);
         throw;

@@ -60,7 +60,7 @@ QString makeBackup(const Administration& database, const BackupRequest& request,
     if (request.kind == BackupKind::Full)
         entries << ZipEntry{QFileInfo(request.program).fileName(), request.program};
 
-    makeFolder(request.folder, FileAccess::OwnerOnly);
+    makeFolder(request.folder);
     const WorkFolder work(request.folder);
     if (request.kind != BackupKind::Files) {
         failAs<DatabaseBackupFailure>("", [&] { database.backUp(work.path("database"), progress); });
@@ -71,7 +71,6 @@ QString makeBackup(const Administration& database, const BackupRequest& request,
     // An earlier archive keeps its name: it may be the only one of the state before an update that failed.
     const QString named = QDir(request.folder).filePath(prefixOf(request.kind) + request.name + ".zip");
     const QString archive = request.keepEarlier ? unusedName(named) : named;
-    keepToOwner(work.path("archive"));
     replaceFile(work.path("archive"), archive);
     return archive;
 }

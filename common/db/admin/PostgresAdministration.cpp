@@ -39,6 +39,7 @@ void runTool(const QString& tool, const QStringList& arguments, const ServerLogi
 
     QProcess process;
     process.setProcessEnvironment(environment);
+    keepMadeToOwner(process);
     process.start(program, QStringList("--no-password") + arguments);
     if (!process.waitForStarted())
         throw Failure(tool + ": " + process.errorString());
@@ -90,7 +91,6 @@ public:
             dump(hidden, work.path("dump"), progress);
             if (QFileInfo::exists(file))
                 replaceFile(file, unusedName(file));
-            keepToOwner(work.path("dump"));
             replaceFile(work.path("dump"), file);
         } catch (...) {
             rename({{hidden, name()}});
@@ -111,7 +111,6 @@ public:
             requireOurs(source);
             replaceWith([&](Connection& scratch, const QString&) { migrate(source, scratch, progress); });
         }
-        keepToOwner(file);
         replaceFile(file, unusedName(file + ".attached"));
     }
 

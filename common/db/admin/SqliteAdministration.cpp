@@ -68,7 +68,7 @@ public:
     void create() override
     {
         requireMissing();
-        makeFolder(folderOf(file()), FileAccess::OwnerOnly);
+        makeFolder(folderOf(file()));
         const Connection made(sqlite(file(), IfMissing::Create));
     }
 
@@ -105,7 +105,7 @@ public:
         requireIntact(backup);
         requireOurs(backup);
 
-        makeFolder(folderOf(file()), FileAccess::OwnerOnly);
+        makeFolder(folderOf(file()));
         const auto overwrite = [&] {
             return copyPages(backup, Connection(sqliteFile(file(), FileMode::Create)), progress);
         };

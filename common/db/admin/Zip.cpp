@@ -84,23 +84,17 @@ void extractFile(zip_t* archive, const StoredEntry& entry, const QString& path,
                                                                     zip_fclose);
     if (!packed)
         throw unreadable(zip_strerror(archive));
-    makeFolder(folderOf(path));
-    QFile file(path);
-    const auto cannotWrite = [&] { return Failure("فایل نوشته نشد: " + path + '\n' + file.errorString()); };
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw cannotWrite();
+    FileWriter file(path, entry.mode & executable ? FileWriter::Program : FileWriter::Data);
 
     // Reading to the very end is what makes libzip compare the checksum.
     QByteArray piece(1 << 20, Qt::Uninitialized);
     while (const qint64 size = zip_fread(packed.get(), piece.data(), piece.size())) {
-        if (size < 0 || file.pos() + size > entry.size)
+        if (size < 0 || file.written() + size > entry.size)
             throw unreadable(entry.name);
-        if (file.write(piece.constData(), size) != size)
-            throw cannotWrite();
+        file.write(QByteArrayView(piece.constData(), size));
         wrote(size);
     }
-    if (entry.mode & executable)
-        file.setPermissions(file.permissions() | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
+    file.commit();
 }
 
 bool add(zip_t* archive, const ZipEntry& entry)

@@ -1,6 +1,7 @@
 #include "report/windows/Printing.h"
 
 #include "core/Failure.h"
+#include "core/Files.h"
 #include "core/Prompts.h"
 #include "report/Exports.h"
 #include "ui/Overlays.h"
@@ -80,6 +81,9 @@ void printOn(QPrinter& printer, const Document& document)
     if (!printer.supportsMultipleCopies())
         pages = withCopies(pages, printer.copyCount(), printer.collateCopies());
 
+    // A printer that prints into a file keeps the permissions of the one that it finds.
+    if (!printer.outputFileName().isEmpty())
+        writeFile(printer.outputFileName(), {});
     TPleasewaitForm wait;
     const bool painted =
         paintPages(document, printer, pages, [&](int done, int total) { wait.setProgress(done, total); });

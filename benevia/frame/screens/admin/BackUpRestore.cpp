@@ -41,7 +41,7 @@ public:
 private:
     void opened() override
     {
-        makeFolder(backupFolder(), FileAccess::OwnerOnly);
+        makeFolder(backupFolder());
         folder.setValue(backupFolder() + '/');
         const double databaseMegabytes = db::Administration::of()->sizeInBytes() / (1024.0 * 1024.0);
         databaseSize.setValue(QString::number(databaseMegabytes, 'f', 2) + " MB");

@@ -40,6 +40,6 @@ report::Report orderLabels(Id receipt, Id order)
 QString giversFile(const QString& stem)
 {
     const QString folder = programPath("Order");
-    makeFolder(folder, FileAccess::OwnerOnly);
+    makeFolder(folder);
     return folder + '/' + stem + ".txt";
 }

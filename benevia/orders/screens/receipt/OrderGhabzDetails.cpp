@@ -202,6 +202,6 @@ report::Report TOrderGhabzDetailsForm::paper(const QString& file) const
 void TOrderGhabzDetailsForm::printGivers() const
 {
     const QString givers = QChar(QChar::ByteOrderMark) + grid.shownRows().texts("PersonName").join('\r');
-    writeFile(giversFile(QString::number(shownId())), givers.toUtf8(), FileAccess::OwnerOnly);
+    writeFile(giversFile(QString::number(shownId())), givers.toUtf8());
     report::preview(paper(giversSheetFile));
 }

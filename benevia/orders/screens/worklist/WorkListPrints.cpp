@@ -73,7 +73,7 @@ void writeGiversFile(Form& page, const db::Table& orders)
 {
     const QString names = orders.texts("PersonName").join('\r') + '\r';
     const QString path = giversFile(Clock::now().toString("yyyyMMddhhmm"));
-    TLib::SaveUTF8File(path, names, FileAccess::OwnerOnly);
+    TLib::SaveUTF8File(path, names);
     FlashMessage(page, "فایل اهداکنندگان ساخته شد");
     QGuiApplication::clipboard()->setText(names);
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
