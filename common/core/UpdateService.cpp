@@ -85,8 +85,13 @@ void askForNewest()
 {
     if (ini::read(ini::UpdateServiceAddress).isEmpty())
         return;
-    const QList<Update> available = list();
-    const Update newest = available.isEmpty() ? Update() : available.last();
+    // The service may list what is installed, and older updates too: only a newer one is worth the notice.
+    const VersionNumbers installed = parseVersion(installedVersion());
+    Update newest;
+    for (const Update& update : list())
+        if (parseVersion(update.update_vesion) > installed &&
+            parseVersion(update.update_vesion) >= parseVersion(newest.update_vesion))
+            newest = update;
     UpdateVersion = newest.update_vesion;
     UpdateDate = newest.update_date;
     UpdateSize = newest.file_size.toLongLong();

@@ -35,8 +35,9 @@ QList<Update> list();
 QByteArray download(const QString& folder, const QString& file,
                     std::function<void(qint64 received, qint64 total)> progress = {});
 
-/// For Benevia's update check: puts the newest update into `UpdateVersion`, `UpdateDate`, `UpdateSize` and
-/// `UpdateCmnt`. Does nothing where no service is configured.
+/// For Benevia's update check: puts the newest listed update that is newer than the installed program into
+/// `UpdateVersion`, `UpdateDate`, `UpdateSize` and `UpdateCmnt`, or empties them where there is none. Does nothing
+/// where no service is configured.
 void askForNewest();
 
 } // namespace updates

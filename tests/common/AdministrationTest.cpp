@@ -1,3 +1,4 @@
+#include "core/ErrorLog.h"
 #include "core/Files.h"
 #include "core/Secrets.h"
 #include "core/SettingIni.h"
@@ -357,7 +358,7 @@ TEST_F(FirstStart, AnOfficeMovesFromSqliteToPostgres)
     // The first script makes only the newest schema.
     db::execute(Sql("UPDATE Setting SET SettingValue = ? WHERE SettingName = 'DBVersion'", db::schemaVersion() - 1));
     db::use(nullptr);
-    EXPECT_THAT(start, ThrowsMessage<Failure>(HasSubstr("ابتدا آن را با Renovo یا DB Update در Basewright")));
+    EXPECT_THAT(start, ThrowsMessage<Failure>(HasSubstr(UpdateDatabaseText)));
     db::use(std::make_unique<db::Connection>(db::sqlite(file)));
     db::execute(Sql("UPDATE Setting SET SettingValue = ? WHERE SettingName = 'DBVersion'", db::schemaVersion()));
     const QStringList before = everything();

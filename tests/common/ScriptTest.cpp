@@ -5,6 +5,9 @@
 #include "db/admin/UpdateScripts.h"
 #include "support/Fixtures.h"
 
+#include <QProcess>
+#include <QTemporaryDir>
+
 TEST(ScriptCutter, CutsOnlyAtTheWholeWord)
 {
     EXPECT_EQ(db::cutScript("a\r\nGO\r\nb\nc GO GO -- only a comment\nGO;"), QStringList({"a", "b\nc"}));
@@ -109,4 +112,36 @@ TEST(PendingScripts, ANewDatabaseTakesTheWholeSchemaAsTheLastNumber)
     EXPECT_EQ(pending[0].SqlText, "whole");
     EXPECT_EQ(pending[0].DBVer, 3);
     EXPECT_EQ(db::pendingScripts(list, 0, "1.0.0.0").size(), 0u);
+}
+
+TEST(ScriptList, TheBuildTakesUpdatesOnlyInTheirTurnAndForThisReleaseOrBefore)
+{
+    const QTemporaryDir folder;
+    const auto make = [&](const QStringList& updates) {
+        QStringList arguments{folder.filePath("DB.sqlite"), "1.1.0.0", folder.filePath("schema.sql"), "--"};
+        writeFile(arguments[2], "CREATE TABLE A (x INTEGER)");
+        for (const QString& update : updates)
+            writeFile(arguments.emplace_back(folder.filePath(update)), "SELECT 1");
+        QProcess tool;
+        tool.start(MAKE_SCRIPT_LIST, arguments);
+        return tool.waitForFinished() && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+    };
+    const std::pair<QStringList, bool> cases[]{
+        {{"02-1.1.0.0.sql"}, true},
+        {{"02-1.0.5.0.sql", "03-1.1.0.0.sql"}, true}, // made for the releases before this one
+        {{"2-1.1.0.0.sql", "3-1.1.0.0.sql"}, true},
+        {{"03-1.1.0.0.sql"}, false},
+        {{"02-1.1.0.0.sql", "02-1.1.0.0.sql"}, false},
+        {{"02-1.1.0.1.sql"}, false},
+        {{"02-1.1.0.0.sql", "03-1.0.9.0.sql"}, false},
+        {{"02-1.1.0.sql"}, false},
+    };
+    for (const auto& [updates, taken] : cases)
+        EXPECT_EQ(make(updates), taken) << updates.join(' ').toStdString();
+
+    ASSERT_TRUE(make({"02-1.0.5.0.sql", "03-1.1.0.0.sql"}));
+    std::vector<std::pair<qint64, QString>> listed;
+    for (const db::UpdateScript& script : db::readScripts(folder.filePath("DB.sqlite")))
+        listed.emplace_back(script.DBVer, script.AppVer);
+    EXPECT_EQ(listed, (std::vector<std::pair<qint64, QString>>{{1, "1.1.0.0"}, {2, "1.0.5.0"}, {3, "1.1.0.0"}}));
 }

@@ -1,3 +1,4 @@
+#include "core/Errand.h"
 #include "core/VRVar.h"
 #include "db/Connection.h"
 #include "support/Fixtures.h"
@@ -78,6 +79,29 @@ TEST_F(Transactions, AFailedTaskUndoesNothing)
     }));
     EXPECT_EQ(prompts.take(), QStringList{"ارسال نشد"});
     EXPECT_EQ(stored(), QStringList{"1"});
+}
+
+TEST_F(Transactions, WorkPutOffRunsInItsOrderOnceTheInnermostCommandHasEnded)
+{
+    QStringList done;
+    const auto putOff = [&](const QString& task) { Errand::putOff([&done, task] { done << task; }); };
+    {
+        const Errand command;
+        putOff("command's");
+        {
+            const Errand dialogs;
+            putOff("dialog's");
+            Errand::putOff([] { throw Failure("ارسال نشد"); });
+            putOff("dialog's, after a failure");
+            done << "dialog told";
+        }
+        putOff("command's, later");
+        done << "command told";
+    }
+    putOff("with none open");
+    EXPECT_EQ(done, QStringList({"dialog told", "dialog's", "dialog's, after a failure", "command told", "command's",
+                                 "command's, later", "with none open"}));
+    EXPECT_EQ(prompts.take(), QStringList{"ارسال نشد"});
 }
 
 TEST_F(Transactions, NobodyIsKeptWaitingInside)

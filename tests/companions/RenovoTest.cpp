@@ -121,6 +121,10 @@ TEST_F(Renovo, PassesOverWhatIsNotNewerAndStillRunsTheWaitingScripts)
     publish("4.2.0.0", release("4.2.0.0", {addTable}));
     db::writeScripts(programPath("Update/DB.sqlite"),
                      {script(1, "4.2.0.0", addTable.SqlText), script(2, "4.2.0.0", "INSERT INTO Extra VALUES (2)")});
+    // An older package whose install was cut short, and the folder alone that a finished install may leave.
+    writeFile(programPath("download/4.1.0.0.zip"), downloads["4.1.0.0.zip"].body);
+    QDir().mkpath(programPath("download/4.1.0.0"));
+    QDir().mkpath(programPath("download/4.2.0.0"));
 
     const QStringList lines = run();
     EXPECT_THAT(lines, Contains("نسخه بروزرسانی 4.1.0.0 از نسخه نصب شده 4.2.0.0 جدیدتر نیست و نصب نمی شود"));
@@ -293,6 +297,20 @@ TEST_F(Renovo, TheWindowListsAndRunsAndBeneviaLearnsOfTheNewest)
     user.trigger("refreshButton");
     EXPECT_EQ(GridDriver(user).lines(), QStringList{"4.4.0.0|1405/10/01|بهتر|4.4.0.0.zip|120"});
     EXPECT_EQ(prompts.take(), QStringList{renovo::listReceived});
+}
+
+TEST_F(Renovo, BeneviaIsToldOnlyOfAVersionNewerThanItsOwn)
+{
+    UpdateVersion = "9.0.0.0";
+    publish("4.1.0.0", release("4.1.0.0", {}));
+    publish("4.2.0.0", release("4.2.0.0", {})); // the installed one, listed last
+    updates::askForNewest();
+    EXPECT_EQ(UpdateVersion, "");
+
+    publish("4.10.0.0", release("4.10.0.0", {}));
+    publish("4.3.0.0", release("4.3.0.0", {}));
+    updates::askForNewest();
+    EXPECT_EQ(UpdateVersion, "4.10.0.0");
 }
 
 } // namespace

@@ -156,6 +156,14 @@ TEST_P(Gateway, AnAcceptanceWithoutAReferenceSendsTheMessagesOnce)
     EXPECT_EQ(prompts.take(), QStringList());
 }
 
+TEST_F(SmsTest, AnAcceptanceThatNamesMoreMessagesThanItWasGivenNamesNoneOfThem)
+{
+    addLine();
+    provider.play({R"({"errCode":0,"result":[7,8]})"});
+    EXPECT_EQ(DirectSend(queue(), line, false), SmsResult::Sent);
+    EXPECT_EQ(states(), QStringList{sentAs("13")});
+}
+
 TEST_P(Gateway, AMessageThatCouldNotReachTheProviderIsSentLater)
 {
     const Id message = queue();

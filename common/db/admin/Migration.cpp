@@ -1,5 +1,6 @@
 #include "db/admin/Migration.h"
 
+#include "core/ErrorLog.h"
 #include "db/Transaction.h"
 #include "db/admin/Catalog.h"
 #include "db/admin/UpdateScripts.h"
@@ -17,8 +18,7 @@ void buildSchema(Connection& source, Connection& target)
     if (scripts.empty() || scripts.back().DBVer < version)
         throw Failure("نسخه این پایگاه داده از نرم افزار جدیدتر است. ابتدا نرم افزار را بروزرسانی کنید.");
     if (scripts.back().DBVer > version)
-        throw Failure(
-            "نسخه این پایگاه داده از نرم افزار قدیمی تر است. ابتدا آن را با Renovo یا DB Update در Basewright بروزرسانی کنید.");
+        throw Failure(QString("نسخه این پایگاه داده از نرم افزار قدیمی تر است. ") + UpdateDatabaseText);
     applyPendingScripts(target, scripts);
 
     // Tables that the office has added by hand.
