@@ -123,8 +123,8 @@ TEST_F(Renovo, PassesOverWhatIsNotNewerAndStillRunsTheWaitingScripts)
                      {script(1, "4.2.0.0", addTable.SqlText), script(2, "4.2.0.0", "INSERT INTO Extra VALUES (2)")});
     // An older package whose install was cut short, and the folder alone that a finished install may leave.
     writeFile(programPath("download/4.1.0.0.zip"), downloads["4.1.0.0.zip"].body);
-    QDir().mkpath(programPath("download/4.1.0.0"));
-    QDir().mkpath(programPath("download/4.2.0.0"));
+    makeFolder(programPath("download/4.1.0.0"));
+    makeFolder(programPath("download/4.2.0.0"));
 
     const QStringList lines = run();
     EXPECT_THAT(lines, Contains("نسخه بروزرسانی 4.1.0.0 از نسخه نصب شده 4.2.0.0 جدیدتر نیست و نصب نمی شود"));
