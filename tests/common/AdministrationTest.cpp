@@ -10,6 +10,9 @@
 #include "db/admin/Zip.h"
 #include "support/Fixtures.h"
 #include "support/PostgresServer.h"
+#include "support/SchemaCatalogue.h"
+
+#include <QScopeGuard>
 
 #include <sys/stat.h>
 #include <zip.h>
@@ -61,9 +64,47 @@ protected:
         return programPath("made/by-hand.zip");
     }
 
+    /// A backup of another database on this run's engine, as `fill` has made it.
+    QString backupOf(const std::function<void(db::Connection&)>& fill) const
+    {
+        db::Location location = admin->location();
+        location.name += "_other", location.file += "_other";
+        const auto other = db::Administration::of(location);
+        other->create();
+        const auto dropped = qScopeGuard([&] {
+            if (TestDatabase::onPostgres())
+                TestDatabase::drop(location.name);
+            else
+                QFile::remove(location.file);
+        });
+        fill(*other->connect());
+        return db::makeBackup(*other,
+                              {.kind = db::BackupKind::Database, .name = "Other", .folder = programPath("made")});
+    }
+
     const QString document = programPath("Files/اسناد/a.txt"), program = programPath("Benevia");
     const std::unique_ptr<db::Administration> admin = db::Administration::of();
 };
+
+/// This system's schema, as a new database has it, at the version given.
+auto ourSchemaAt(qint64 version)
+{
+    return [=](db::Connection& database) {
+        db::applyPendingScripts(database);
+        database.execute(Sql("UPDATE Setting SET SettingValue = ? WHERE SettingName = 'DBVersion'", version));
+    };
+}
+
+/// Another program's database, which also keeps its settings in a table "Setting".
+auto anotherProgramsAt(std::optional<qint64> version)
+{
+    return [=](db::Connection& database) {
+        database.run("CREATE TABLE Setting (SettingId INTEGER, SettingName TEXT, SettingValue TEXT, PartName TEXT)");
+        database.run("CREATE TABLE Letter (Body TEXT)");
+        if (version)
+            database.execute(Sql("INSERT INTO Setting VALUES (1, 'DBVersion', ?, 'All')", QString::number(*version)));
+    };
+}
 
 /// An installation that has never been started, set up for the engine of this run.
 class FirstStart : public ProgramTest {
@@ -184,6 +225,34 @@ TEST_F(Administration, ADamagedBackupChangesNothing)
                 ThrowsMessage<Failure>(HasSubstr("چیزی برای")));
 
     EXPECT_EQ(everything(), before);
+}
+
+TEST_F(Administration, ARestoreTakesOnlyThisSystemsDatabaseAtAVersionThatItRuns)
+{
+    const qint64 own = db::schemaVersion();
+    addUsers(4, 2);
+    const QStringList before = everything();
+    const std::pair<std::function<void(db::Connection&)>, QString> refused[] = {
+        {[](db::Connection&) {}, "پایگاه داده این نرم افزار نیست"},
+        {anotherProgramsAt({}), "پایگاه داده این نرم افزار نیست"},
+        {anotherProgramsAt(own), "پایگاه داده این نرم افزار نیست"},
+        {ourSchemaAt(own + 5), db::newerDatabaseText(own + 5)},
+        {ourSchemaAt(own - 1), "بروز نشد؛ چیزی تغییر نکرد"}, // whose scripts it has run already
+    };
+    for (const auto& [fill, words] : refused) {
+        const QString archive = backupOf(fill);
+        EXPECT_THAT([&] { (void)restore(archive); }, ThrowsMessage<Failure>(HasSubstr(words.toStdString())));
+        EXPECT_EQ(everything(), before);
+    }
+
+    // Release 1.0's database is brought up on the way.
+    const QString older = backupOf([](db::Connection& database) {
+        applyFirstReleaseScript(database);
+        database.execute("INSERT INTO GroupUser (GroupUserId, GroupName) VALUES (7, 'از نسخه قبل')");
+    });
+    EXPECT_EQ(restore(older), QStringList());
+    EXPECT_EQ(db::databaseVersion(db::connection()), own);
+    EXPECT_EQ(rows("SELECT GroupName FROM GroupUser WHERE GroupUserId = 7"), QStringList("از نسخه قبل"));
 }
 
 TEST_F(Administration, ABackupReplacesADatabaseThatIsLostOrRuined)

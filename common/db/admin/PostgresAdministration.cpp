@@ -5,6 +5,7 @@
 #include "db/admin/Administration.h"
 #include "db/admin/Catalog.h"
 #include "db/admin/Migration.h"
+#include "db/admin/Restored.h"
 #include "db/admin/SqliteFile.h"
 
 #include <QFileInfo>
@@ -104,7 +105,7 @@ public:
         requireMissing();
         const QString& file = location().file;
         if (engineOfFile(file) == EngineKind::PostgreSQL) {
-            restore(file, progress);
+            load(file, progress, requireOurs);
         } else {
             administerSqlite(location())->detach();
             Connection source(sqliteFile(file));
@@ -118,15 +119,7 @@ public:
 
     void restore(const QString& file, const Progress& progress) override
     {
-        requireOwnEngine(file);
-        QStringList arguments{"--single-transaction", "--no-owner", "--no-privileges",
-                              QFileInfo(file).absoluteFilePath()};
-        if (const QString role = owner(); !role.isEmpty())
-            arguments.prepend("--role=" + role);
-        replaceWith([&](Connection& scratch, const QString& database) {
-            runTool("pg_restore", QStringList("--dbname=" + database) + arguments, login(), database, progress);
-            requireOurs(scratch);
-        });
+        load(file, progress, [&](Connection& restored) { makeRunnable(restored, progress); });
     }
 
 private:
@@ -179,6 +172,20 @@ private:
             runNative(connection, "ALTER DATABASE " + quotedName(from) + " RENAME TO " + quotedName(to));
         }
         transaction.commit();
+    }
+
+    /// Replaces the database with a dump once `judge` has passed what it holds.
+    void load(const QString& file, const Progress& progress, const std::function<void(Connection&)>& judge) const
+    {
+        requireOwnEngine(file);
+        QStringList arguments{"--single-transaction", "--no-owner", "--no-privileges",
+                              QFileInfo(file).absoluteFilePath()};
+        if (const QString role = owner(); !role.isEmpty())
+            arguments.prepend("--role=" + role);
+        replaceWith([&](Connection& scratch, const QString& database) {
+            runTool("pg_restore", QStringList("--dbname=" + database) + arguments, login(), database, progress);
+            judge(scratch);
+        });
     }
 
     void dump(const QString& database, const QString& file, const Progress& progress) const

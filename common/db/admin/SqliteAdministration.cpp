@@ -1,5 +1,6 @@
 #include "core/Files.h"
 #include "db/admin/Administration.h"
+#include "db/admin/Restored.h"
 #include "db/admin/SqliteFile.h"
 
 #include <QFileInfo>
@@ -101,9 +102,9 @@ public:
     void restore(const QString& source, const Progress& progress) override
     {
         requireOwnEngine(source);
-        Connection backup(sqliteFile(source));
+        Connection backup(sqliteFile(source, FileMode::Write));
         requireIntact(backup);
-        requireOurs(backup);
+        makeRunnable(backup, progress);
 
         makeFolder(folderOf(file()));
         const auto overwrite = [&] {
