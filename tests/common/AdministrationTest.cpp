@@ -5,6 +5,7 @@
 #include "db/Pictures.h"
 #include "db/admin/Backup.h"
 #include "db/admin/Catalog.h"
+#include "db/admin/Restored.h"
 #include "db/admin/Startup.h"
 #include "db/admin/UpdateScripts.h"
 #include "db/admin/Zip.h"
@@ -13,6 +14,7 @@
 #include "support/SchemaCatalogue.h"
 
 #include <QScopeGuard>
+#include <QThread>
 
 #include <sys/stat.h>
 #include <zip.h>
@@ -215,9 +217,18 @@ TEST_F(Administration, ADamagedBackupChangesNothing)
     addUsers(5, 1);
     const QStringList before = everything();
 
-    for (const QByteArray& bad :
-         {QByteArray(), good.left(good.size() - 300), scribbled(good), foreign, readFile(db::scriptListFile())})
-        EXPECT_ANY_THROW((void)restore(archiveOf("Main.bak", bad))) << bad.size();
+    for (const QByteArray& bad : {QByteArray(), foreign, readFile(db::scriptListFile())})
+        EXPECT_THROW((void)restore(archiveOf("Main.bak", bad)), Failure) << bad.size();
+
+    // The clerk is told in Persian, and the engine's words go to Error.log.
+    const QByteArray damagedHeader = TestDatabase::onPostgres() ? QByteArray(good).replace(5, 2, "\x20\x67")
+                                                                : QByteArray(good).replace(16, 2, "\x00\x03", 2);
+    for (const QByteArray& damaged : {good.left(good.size() - 300), scribbled(good), damagedHeader}) {
+        EXPECT_THAT([&] { (void)restore(archiveOf("Main.bak", damaged)); },
+                    ThrowsMessage<Failure>(testing::StrEq(db::DamagedBackupText)));
+        EXPECT_THAT(installation.errorLog().toStdString(), testing::ContainsRegex("[a-z]+ [a-z]+ [a-z]+"));
+        QFile::remove(programPath("Error.log"));
+    }
     const QString archive = archiveOf("Main.bak", good);
     writeFile(archive, scribbled(readFile(archive)));
     EXPECT_THROW(restore(archive), Failure);
@@ -245,6 +256,11 @@ TEST_F(Administration, ARestoreTakesOnlyThisSystemsDatabaseAtAVersionThatItRuns)
         EXPECT_EQ(everything(), before);
     }
 
+    writeFile(programPath("Update/DB.sqlite"), "");
+    EXPECT_THAT([&] { (void)restore(backUp(db::BackupKind::Database)); },
+                ThrowsMessage<Failure>(HasSubstr("پوشه Update را از بسته نصب همین نسخه برگردانید")));
+    QFile::remove(programPath("Update/DB.sqlite"));
+
     // Release 1.0's database is brought up on the way.
     const QString older = backupOf([](db::Connection& database) {
         applyFirstReleaseScript(database);
@@ -253,6 +269,35 @@ TEST_F(Administration, ARestoreTakesOnlyThisSystemsDatabaseAtAVersionThatItRuns)
     EXPECT_EQ(restore(older), QStringList());
     EXPECT_EQ(db::databaseVersion(db::connection()), own);
     EXPECT_EQ(rows("SELECT GroupName FROM GroupUser WHERE GroupUserId = 7"), QStringList("از نسخه قبل"));
+}
+
+TEST_F(Administration, WhileAnotherComputerWritesARestoreChangesNothingAndSaysWhatToDo)
+{
+    if (TestDatabase::onPostgres())
+        GTEST_SKIP() << "A restore on PostgreSQL ends the other sessions.";
+    const QString archive = backUp(db::BackupKind::Database);
+    addUsers(5, 1);
+    const QStringList before = everything();
+    const QString writing = programPath("writing"), restored = programPath("restored");
+    const auto waitFor = [](const QString& mark) {
+        for (int tenths = 0; tenths < 900 && !QFile::exists(mark); ++tenths)
+            QThread::msleep(100);
+    };
+    inProcesses(2, [&](int process) {
+        if (process == 0) {
+            Transaction transaction;
+            db::execute("UPDATE Users SET Name = 'در حال نوشتن'");
+            writeFile(writing, "");
+            waitFor(restored);
+        } else {
+            waitFor(writing);
+            EXPECT_THAT([&] { (void)restore(archive); },
+                        ThrowsMessage<Failure>(HasSubstr("Benevia را روی رایانه های دیگر ببندید")));
+            writeFile(restored, "");
+        }
+    });
+    EXPECT_EQ(everything(), before);
+    EXPECT_THAT(installation.errorLog().toStdString(), HasSubstr("database is locked"));
 }
 
 TEST_F(Administration, ABackupReplacesADatabaseThatIsLostOrRuined)

@@ -46,9 +46,11 @@ void runTool(const QString& tool, const QStringList& arguments, const ServerLogi
         throw Failure(tool + ": " + process.errorString());
     while (process.state() != QProcess::NotRunning && !process.waitForFinished(100))
         report(progress, 0, 0);
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        const QString said = QString::fromLocal8Bit(process.readAllStandardError()).trimmed().left(2000);
         throw DatabaseError(DatabaseError::Kind::Other,
-                            QString::fromLocal8Bit(process.readAllStandardError()).section('\n', 0, 0));
+                            said.isEmpty() ? tool + " ended with code " + QString::number(process.exitCode()) : said);
+    }
 }
 
 class PostgresAdministration : public Administration {
@@ -183,7 +185,11 @@ private:
         if (const QString role = owner(); !role.isEmpty())
             arguments.prepend("--role=" + role);
         replaceWith([&](Connection& scratch, const QString& database) {
-            runTool("pg_restore", QStringList("--dbname=" + database) + arguments, login(), database, progress);
+            try {
+                runTool("pg_restore", QStringList("--dbname=" + database) + arguments, login(), database, progress);
+            } catch (const DatabaseError& damage) {
+                refuseRestore(damage, DamagedBackupText);
+            }
             judge(scratch);
         });
     }

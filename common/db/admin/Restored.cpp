@@ -13,6 +13,22 @@ namespace {
 
 constexpr auto notOursText = "این فایل، پایگاه داده این نرم افزار نیست.";
 
+/// Those of this installation, which judge the restored database and bring it up.
+UpdateScripts ourScripts()
+{
+    const QString unread = "فهرست اسکریپت های بروزرسانی این نرم افزار خوانده نشد و پشتیبان برگردانده نشد. پوشه "
+                           "Update را از بسته نصب همین نسخه برگردانید.\n" +
+                           scriptListFile();
+    try {
+        UpdateScripts scripts = readScripts();
+        if (scripts.empty())
+            throw Failure("The list of update scripts is empty");
+        return scripts;
+    } catch (const std::exception& error) {
+        refuseRestore(error, unread);
+    }
+}
+
 /// 0 for a database that states none, or cannot say.
 qint64 statedVersion(Connection& restored)
 {
@@ -76,9 +92,7 @@ void makeRunnable(Connection& restored, const Progress& progress)
         throw Failure(notOursText);
     if (found > own)
         throw Failure(newerDatabaseText(found));
-    const UpdateScripts scripts = readScripts();
-    if (scripts.empty())
-        throw Failure("فهرست اسکریپت های بروزرسانی این نرم افزار خالی است: " + scriptListFile());
+    const UpdateScripts scripts = ourScripts();
     if (found < own)
         bringUp(restored, found, scripts, progress);
     requireOwnSchema(restored, scripts);

@@ -7,6 +7,9 @@
 
 namespace db {
 
+inline constexpr auto DamagedBackupText =
+    "فایل پشتیبان آسیب دیده است و برگردانده نشد. چیزی تغییر نکرد؛ پشتیبان دیگری را برگردانید.";
+
 /// Makes a database just restored from a file, and not yet in use, one that this release runs: one of this system,
 /// with every table and column of its schema, at `schemaVersion()`. An older one is brought up by the update scripts
 /// of this installation. A database that is not this system's, or is newer, or that the scripts do not bring up,

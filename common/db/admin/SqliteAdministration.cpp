@@ -11,6 +11,9 @@
 namespace db {
 namespace {
 
+constexpr auto inUseText = "پایگاه داده در دست رایانه دیگری است و پشتیبان برگردانده نشد؛ چیزی تغییر نکرد. برنامه "
+                           "Benevia را روی رایانه های دیگر ببندید و دوباره پشتیبان را برگردانید.";
+
 sqlite3* handleOf(const Connection& connection)
 {
     return *static_cast<sqlite3* const*>(connection.handle().driver()->handle().constData());
@@ -103,7 +106,11 @@ public:
     {
         requireOwnEngine(source);
         Connection backup(sqliteFile(source, FileMode::Write));
-        requireIntact(backup);
+        try {
+            requireIntact(backup);
+        } catch (const std::exception& damage) {
+            refuseRestore(damage, DamagedBackupText);
+        }
         makeRunnable(backup, progress);
 
         makeFolder(folderOf(file()));
@@ -115,6 +122,8 @@ public:
             setAsideDamagedFile();
             result = overwrite();
         }
+        if (result == SQLITE_BUSY || result == SQLITE_LOCKED)
+            refuseRestore(DatabaseError(DatabaseError::Kind::Other, sqlite3_errstr(result)), inUseText);
         requireDone(result);
     }
 
