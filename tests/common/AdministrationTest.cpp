@@ -5,11 +5,16 @@
 #include "db/Pictures.h"
 #include "db/admin/Backup.h"
 #include "db/admin/Catalog.h"
+#include "db/admin/Restored.h"
 #include "db/admin/Startup.h"
 #include "db/admin/UpdateScripts.h"
 #include "db/admin/Zip.h"
 #include "support/Fixtures.h"
 #include "support/PostgresServer.h"
+#include "support/SchemaCatalogue.h"
+
+#include <QScopeGuard>
+#include <QThread>
 
 #include <sys/stat.h>
 #include <zip.h>
@@ -61,9 +66,47 @@ protected:
         return programPath("made/by-hand.zip");
     }
 
+    /// A backup of another database on this run's engine, as `fill` has made it.
+    QString backupOf(const std::function<void(db::Connection&)>& fill) const
+    {
+        db::Location location = admin->location();
+        location.name += "_other", location.file += "_other";
+        const auto other = db::Administration::of(location);
+        other->create();
+        const auto dropped = qScopeGuard([&] {
+            if (TestDatabase::onPostgres())
+                TestDatabase::drop(location.name);
+            else
+                QFile::remove(location.file);
+        });
+        fill(*other->connect());
+        return db::makeBackup(*other,
+                              {.kind = db::BackupKind::Database, .name = "Other", .folder = programPath("made")});
+    }
+
     const QString document = programPath("Files/اسناد/a.txt"), program = programPath("Benevia");
     const std::unique_ptr<db::Administration> admin = db::Administration::of();
 };
+
+/// This system's schema, as a new database has it, at the version given.
+auto ourSchemaAt(qint64 version)
+{
+    return [=](db::Connection& database) {
+        db::applyPendingScripts(database);
+        database.execute(Sql("UPDATE Setting SET SettingValue = ? WHERE SettingName = 'DBVersion'", version));
+    };
+}
+
+/// Another program's database, which also keeps its settings in a table "Setting".
+auto anotherProgramsAt(std::optional<qint64> version)
+{
+    return [=](db::Connection& database) {
+        database.run("CREATE TABLE Setting (SettingId INTEGER, SettingName TEXT, SettingValue TEXT, PartName TEXT)");
+        database.run("CREATE TABLE Letter (Body TEXT)");
+        if (version)
+            database.execute(Sql("INSERT INTO Setting VALUES (1, 'DBVersion', ?, 'All')", QString::number(*version)));
+    };
+}
 
 /// An installation that has never been started, set up for the engine of this run.
 class FirstStart : public ProgramTest {
@@ -174,9 +217,18 @@ TEST_F(Administration, ADamagedBackupChangesNothing)
     addUsers(5, 1);
     const QStringList before = everything();
 
-    for (const QByteArray& bad :
-         {QByteArray(), good.left(good.size() - 300), scribbled(good), foreign, readFile(db::scriptListFile())})
-        EXPECT_ANY_THROW((void)restore(archiveOf("Main.bak", bad))) << bad.size();
+    for (const QByteArray& bad : {QByteArray(), foreign, readFile(db::scriptListFile())})
+        EXPECT_THROW((void)restore(archiveOf("Main.bak", bad)), Failure) << bad.size();
+
+    // The clerk is told in Persian, and the engine's words go to Error.log.
+    const QByteArray damagedHeader = TestDatabase::onPostgres() ? QByteArray(good).replace(5, 2, "\x20\x67")
+                                                                : QByteArray(good).replace(16, 2, "\x00\x03", 2);
+    for (const QByteArray& damaged : {good.left(good.size() - 300), scribbled(good), damagedHeader}) {
+        EXPECT_THAT([&] { (void)restore(archiveOf("Main.bak", damaged)); },
+                    ThrowsMessage<Failure>(testing::StrEq(db::DamagedBackupText)));
+        EXPECT_THAT(installation.errorLog().toStdString(), testing::ContainsRegex("[a-z]+ [a-z]+ [a-z]+"));
+        QFile::remove(programPath("Error.log"));
+    }
     const QString archive = archiveOf("Main.bak", good);
     writeFile(archive, scribbled(readFile(archive)));
     EXPECT_THROW(restore(archive), Failure);
@@ -184,6 +236,68 @@ TEST_F(Administration, ADamagedBackupChangesNothing)
                 ThrowsMessage<Failure>(HasSubstr("چیزی برای")));
 
     EXPECT_EQ(everything(), before);
+}
+
+TEST_F(Administration, ARestoreTakesOnlyThisSystemsDatabaseAtAVersionThatItRuns)
+{
+    const qint64 own = db::schemaVersion();
+    addUsers(4, 2);
+    const QStringList before = everything();
+    const std::pair<std::function<void(db::Connection&)>, QString> refused[] = {
+        {[](db::Connection&) {}, "پایگاه داده این نرم افزار نیست"},
+        {anotherProgramsAt({}), "پایگاه داده این نرم افزار نیست"},
+        {anotherProgramsAt(own), "پایگاه داده این نرم افزار نیست"},
+        {ourSchemaAt(own + 5), db::newerDatabaseText(own + 5)},
+        {ourSchemaAt(own - 1), "بروز نشد؛ چیزی تغییر نکرد"}, // whose scripts it has run already
+    };
+    for (const auto& [fill, words] : refused) {
+        const QString archive = backupOf(fill);
+        EXPECT_THAT([&] { (void)restore(archive); }, ThrowsMessage<Failure>(HasSubstr(words.toStdString())));
+        EXPECT_EQ(everything(), before);
+    }
+
+    writeFile(programPath("Update/DB.sqlite"), "");
+    EXPECT_THAT([&] { (void)restore(backUp(db::BackupKind::Database)); },
+                ThrowsMessage<Failure>(HasSubstr("پوشه Update را از بسته نصب همین نسخه برگردانید")));
+    QFile::remove(programPath("Update/DB.sqlite"));
+
+    // Release 1.0's database is brought up on the way.
+    const QString older = backupOf([](db::Connection& database) {
+        applyFirstReleaseScript(database);
+        database.execute("INSERT INTO GroupUser (GroupUserId, GroupName) VALUES (7, 'از نسخه قبل')");
+    });
+    EXPECT_EQ(restore(older), QStringList());
+    EXPECT_EQ(db::databaseVersion(db::connection()), own);
+    EXPECT_EQ(rows("SELECT GroupName FROM GroupUser WHERE GroupUserId = 7"), QStringList("از نسخه قبل"));
+}
+
+TEST_F(Administration, WhileAnotherComputerWritesARestoreChangesNothingAndSaysWhatToDo)
+{
+    if (TestDatabase::onPostgres())
+        GTEST_SKIP() << "A restore on PostgreSQL ends the other sessions.";
+    const QString archive = backUp(db::BackupKind::Database);
+    addUsers(5, 1);
+    const QStringList before = everything();
+    const QString writing = programPath("writing"), restored = programPath("restored");
+    const auto waitFor = [](const QString& mark) {
+        for (int tenths = 0; tenths < 900 && !QFile::exists(mark); ++tenths)
+            QThread::msleep(100);
+    };
+    inProcesses(2, [&](int process) {
+        if (process == 0) {
+            Transaction transaction;
+            db::execute("UPDATE Users SET Name = 'در حال نوشتن'");
+            writeFile(writing, "");
+            waitFor(restored);
+        } else {
+            waitFor(writing);
+            EXPECT_THAT([&] { (void)restore(archive); },
+                        ThrowsMessage<Failure>(HasSubstr("Benevia را روی رایانه های دیگر ببندید")));
+            writeFile(restored, "");
+        }
+    });
+    EXPECT_EQ(everything(), before);
+    EXPECT_THAT(installation.errorLog().toStdString(), HasSubstr("database is locked"));
 }
 
 TEST_F(Administration, ABackupReplacesADatabaseThatIsLostOrRuined)

@@ -39,7 +39,8 @@ public:
 
     /// Writes a consistent copy into a new file, while others go on working.
     virtual void backUp(const QString& file, const Progress& progress = {}) const = 0;
-    /// Checks the backup, then replaces the database with it in one step. Open connections must reconnect.
+    /// Replaces the database in one step with a backup that `makeRunnable` has judged, and perhaps brought up, on
+    /// the way. The file is a copy unpacked for the restore, which it may change. Open connections must reconnect.
     virtual void restore(const QString& file, const Progress& progress = {}) = 0;
 
 protected:

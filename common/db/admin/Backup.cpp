@@ -3,6 +3,7 @@
 #include "core/ErrorLog.h"
 #include "core/Files.h"
 #include "core/Prompts.h"
+#include "db/admin/Restored.h"
 #include "db/admin/Zip.h"
 
 #include <QDir>
@@ -12,6 +13,9 @@ namespace db {
 namespace {
 
 constexpr auto badPath = "Incorrect source path or destination path";
+constexpr auto unreachableText =
+    "ارتباط با پایگاه داده برقرار نیست و پشتیبان برگردانده نشد. سرور و شبکه را بررسی کنید.";
+constexpr auto notTakenText = "پایگاه داده پشتیبان را نپذیرفت و چیزی تغییر نکرد. شرح خطا در فایل Error.log آمده است.";
 
 QString prefixOf(BackupKind kind)
 {
@@ -101,7 +105,11 @@ QStringList restoreBackup(Administration& database, const RestoreRequest& reques
         });
         if (isConnected())
             connection().close();
-        database.restore(work.path(databases.first()), progress);
+        try {
+            database.restore(work.path(databases.first()), progress);
+        } catch (const DatabaseError& error) {
+            refuseRestore(error, error.kind() == DatabaseError::Kind::ConnectionLost ? unreachableText : notTakenText);
+        }
     }
     if (documents.isDir())
         attempt(badPath, [&] { copyFolder(documents.filePath(), request.documents, [&] { report(progress, 0, 0); }); });

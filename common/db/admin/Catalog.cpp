@@ -28,6 +28,20 @@ bool hasTable(Connection& connection, const QString& table)
     return tableNames(connection).contains(table, Qt::CaseInsensitive);
 }
 
+QStringList tableColumns(Connection& connection)
+{
+    const Sql columns =
+        engineOf(connection) == EngineKind::SQLite
+            ? "SELECT lower(t.name || '.' || c.name) AS name FROM sqlite_schema t, pragma_table_info(t.name) c "
+              "WHERE t.type = 'table' AND t.name NOT GLOB 'sqlite_*'"
+            : "SELECT lower(c.table_name || '.' || c.column_name) AS name FROM information_schema.columns c "
+              "JOIN pg_tables t ON t.schemaname = c.table_schema AND t.tablename = c.table_name "
+              "WHERE c.table_schema = current_schema()";
+    QStringList names = connection.query(columns).texts("name");
+    names.sort();
+    return names;
+}
+
 QStringList textColumns(Connection& connection, const QString& table)
 {
     const char* columns =

@@ -10,6 +10,8 @@ QString quotedName(const QString& name);
 /// The tables as the engine spells them (PostgreSQL in lower case), sorted, without views.
 QStringList tableNames(Connection& connection);
 bool hasTable(Connection& connection, const QString& table);
+/// "table.column" for each column of each table, in lower case, sorted.
+QStringList tableColumns(Connection& connection);
 /// The columns of a table that hold text.
 QStringList textColumns(Connection& connection, const QString& table);
 

@@ -5,6 +5,7 @@
 #include "db/admin/Administration.h"
 #include "db/admin/Catalog.h"
 #include "db/admin/Migration.h"
+#include "db/admin/Restored.h"
 #include "db/admin/SqliteFile.h"
 
 #include <QFileInfo>
@@ -45,9 +46,11 @@ void runTool(const QString& tool, const QStringList& arguments, const ServerLogi
         throw Failure(tool + ": " + process.errorString());
     while (process.state() != QProcess::NotRunning && !process.waitForFinished(100))
         report(progress, 0, 0);
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        const QString said = QString::fromLocal8Bit(process.readAllStandardError()).trimmed().left(2000);
         throw DatabaseError(DatabaseError::Kind::Other,
-                            QString::fromLocal8Bit(process.readAllStandardError()).section('\n', 0, 0));
+                            said.isEmpty() ? tool + " ended with code " + QString::number(process.exitCode()) : said);
+    }
 }
 
 class PostgresAdministration : public Administration {
@@ -104,7 +107,7 @@ public:
         requireMissing();
         const QString& file = location().file;
         if (engineOfFile(file) == EngineKind::PostgreSQL) {
-            restore(file, progress);
+            load(file, progress, requireOurs);
         } else {
             administerSqlite(location())->detach();
             Connection source(sqliteFile(file));
@@ -118,15 +121,7 @@ public:
 
     void restore(const QString& file, const Progress& progress) override
     {
-        requireOwnEngine(file);
-        QStringList arguments{"--single-transaction", "--no-owner", "--no-privileges",
-                              QFileInfo(file).absoluteFilePath()};
-        if (const QString role = owner(); !role.isEmpty())
-            arguments.prepend("--role=" + role);
-        replaceWith([&](Connection& scratch, const QString& database) {
-            runTool("pg_restore", QStringList("--dbname=" + database) + arguments, login(), database, progress);
-            requireOurs(scratch);
-        });
+        load(file, progress, [&](Connection& restored) { makeRunnable(restored, progress); });
     }
 
 private:
@@ -179,6 +174,24 @@ private:
             runNative(connection, "ALTER DATABASE " + quotedName(from) + " RENAME TO " + quotedName(to));
         }
         transaction.commit();
+    }
+
+    /// Replaces the database with a dump once `judge` has passed what it holds.
+    void load(const QString& file, const Progress& progress, const std::function<void(Connection&)>& judge) const
+    {
+        requireOwnEngine(file);
+        QStringList arguments{"--single-transaction", "--no-owner", "--no-privileges",
+                              QFileInfo(file).absoluteFilePath()};
+        if (const QString role = owner(); !role.isEmpty())
+            arguments.prepend("--role=" + role);
+        replaceWith([&](Connection& scratch, const QString& database) {
+            try {
+                runTool("pg_restore", QStringList("--dbname=" + database) + arguments, login(), database, progress);
+            } catch (const DatabaseError& damage) {
+                refuseRestore(damage, DamagedBackupText);
+            }
+            judge(scratch);
+        });
     }
 
     void dump(const QString& database, const QString& file, const Progress& progress) const

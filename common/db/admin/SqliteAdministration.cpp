@@ -1,5 +1,6 @@
 #include "core/Files.h"
 #include "db/admin/Administration.h"
+#include "db/admin/Restored.h"
 #include "db/admin/SqliteFile.h"
 
 #include <QFileInfo>
@@ -9,6 +10,9 @@
 
 namespace db {
 namespace {
+
+constexpr auto inUseText = "پایگاه داده در دست رایانه دیگری است و پشتیبان برگردانده نشد؛ چیزی تغییر نکرد. برنامه "
+                           "Benevia را روی رایانه های دیگر ببندید و دوباره پشتیبان را برگردانید.";
 
 sqlite3* handleOf(const Connection& connection)
 {
@@ -101,9 +105,13 @@ public:
     void restore(const QString& source, const Progress& progress) override
     {
         requireOwnEngine(source);
-        Connection backup(sqliteFile(source));
-        requireIntact(backup);
-        requireOurs(backup);
+        Connection backup(sqliteFile(source, FileMode::Write));
+        try {
+            requireIntact(backup);
+        } catch (const std::exception& damage) {
+            refuseRestore(damage, DamagedBackupText);
+        }
+        makeRunnable(backup, progress);
 
         makeFolder(folderOf(file()));
         const auto overwrite = [&] {
@@ -114,6 +122,8 @@ public:
             setAsideDamagedFile();
             result = overwrite();
         }
+        if (result == SQLITE_BUSY || result == SQLITE_LOCKED)
+            refuseRestore(DatabaseError(DatabaseError::Kind::Other, sqlite3_errstr(result)), inUseText);
         requireDone(result);
     }
 

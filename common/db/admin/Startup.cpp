@@ -126,14 +126,21 @@ void openDatabase()
 void useOwnDatabase(std::unique_ptr<Connection> connection)
 {
     const qint64 found = databaseVersion(*connection), own = schemaVersion();
-    const auto versions = [&](const QString& text) { return text.arg(found).arg(own); };
     if (found < own)
-        throw Failure(versions("پایگاه داده بروز نیست: نسخه آن %1 است و این نرم افزار نسخه %2 را می خواهد. ") +
-                      UpdateDatabaseText);
+        throw Failure(
+            QString("پایگاه داده بروز نیست: نسخه آن %1 است و این نرم افزار نسخه %2 را می خواهد. ").arg(found).arg(own) +
+            UpdateDatabaseText);
     if (found > own)
-        throw Failure(versions("پایگاه داده برای نرم افزاری جدیدتر است: نسخه آن %1 است و این نرم افزار تنها تا "
-                               "نسخه %2 را می شناسد. نرم افزار جدیدتر را با برنامه Renovo نصب کنید."));
+        throw Failure(newerDatabaseText(found));
     use(std::move(connection));
+}
+
+QString newerDatabaseText(qint64 found)
+{
+    return QString("پایگاه داده برای نرم افزاری جدیدتر است: نسخه آن %1 است و این نرم افزار تنها تا نسخه %2 را می "
+                   "شناسد. نرم افزار جدیدتر را با برنامه Renovo نصب کنید.")
+        .arg(found)
+        .arg(schemaVersion());
 }
 
 } // namespace db

@@ -16,6 +16,9 @@ void prepareInstallation();
 /// Throws a `Failure` whose text is the whole message for the user.
 void openDatabase();
 
+/// The start check's words for a database of version `found`, which is newer than this release's.
+QString newerDatabaseText(qint64 found);
+
 /// Makes `connection` the program's own, if the database is at the version of the last script that this release
 /// carries. A program never works on a schema that is not its own: an older or a newer database throws a `Failure`
 /// whose text tells what to do.
