@@ -1,3 +1,4 @@
+#include "core/SolarUtl.h"
 #include "core/VRVar.h"
 #include "db/ProgramSettings.h"
 #include "demo/Demo.h"
@@ -6,6 +7,12 @@
 #include "support/ui/UiTest.h"
 
 namespace {
+
+/// What a computer is told that gives a group a day on which it serves another ceremony.
+QString groupTaken(const QString& group, const QString& date, const QString& other)
+{
+    return QString("گروه مراسم «%1» در تاریخ %2 مراسم دیگری دارد: %3").arg(group, date, other);
+}
 
 class Ceremonies : public UiTest {
 protected:
@@ -146,6 +153,62 @@ TEST_F(Ceremonies, AnEditOfWhatAnotherComputerChangedMeanwhileIsRefused)
     EXPECT_TRUE(place.isVisible());
     EXPECT_THAT(prompts.take(), testing::Contains(containing("«تلفن»")));
     EXPECT_EQ(rows("SELECT PlacePhone FROM Place WHERE PlaceId = 101"), QStringList{"02100070008"});
+}
+
+TEST_F(Ceremonies, AGroupThatServesAnotherCeremonyThatDayIsNotGivenItAgain)
+{
+    const Sql stored = "SELECT CeremonyDate, CeremonyGroupId, CeremonyTime FROM Ceremony WHERE CeremonyId = 201";
+    const ceremonies::Entry seventhDay{
+        .owner = 101, .type = 2, .date = "1405/10/09", .place = 101, .group = 1, .start = "15:00", .end = "16:30"};
+    ceremonies::Entry moved = seventhDay;
+    moved.date = TodaySolarDate;
+    EXPECT_EQ(ceremonies::change(201, seventhDay, moved), Outcome::Refused);
+    EXPECT_EQ(prompts.take(), QStringList{groupTaken("گروه یک", "1405/10/05", "ختم حاج تقی کاظمی")});
+    EXPECT_EQ(rows(stored), QStringList{"1405/10/09|1|15:00-16:30"});
+
+    // Two that an office had before the rule still take a change of anything else.
+    db::execute(Sql("UPDATE Ceremony SET CeremonyDate = ? WHERE CeremonyId = 201", TodaySolarDate));
+    ceremonies::Entry later = moved;
+    later.end = "17:00";
+    EXPECT_TRUE(ceremonies::change(201, moved, later));
+    EXPECT_EQ(rows(stored), QStringList{"1405/10/05|1|15:00-17:00"});
+}
+
+TEST_F(Ceremonies, AGroupTakenElsewhereSinceTheFormOfferedItIsRefusedAndNoLongerOffered)
+{
+    auto& entry = user.open<TCeremonyEditForm>();
+    pick("aSearchCeremonyOwner", "CeremonyOwnerSearchForm", "کاظمی");
+    pick("aSearchPlace", "PlaceSearchForm", "جامع");
+    user.type("DatePicker", "14051009");
+    user.choose("CeremonyGroupCombo", "گروه دو");
+    inProcesses(1, [](int) {
+        EXPECT_TRUE(ceremonies::add({.owner = 201, .type = 1, .date = "1405/10/09", .place = 201, .group = 2}));
+    });
+    const Sql groupTwo =
+        "SELECT CeremonyOwnerId FROM Ceremony WHERE CeremonyDate = '1405/10/09' AND CeremonyGroupId = 2";
+    user.trigger("aSave");
+    EXPECT_FALSE(entry.result);
+    EXPECT_EQ(prompts.take(), QStringList{groupTaken("گروه دو", "1405/10/09", "ختم بانو صدیقه نوری")});
+    EXPECT_EQ(rows(groupTwo), QStringList{"201"});
+
+    EXPECT_TRUE(static_cast<ComboField&>(user.field("CeremonyGroupCombo")).choices().empty());
+    user.trigger("aSave");
+    EXPECT_TRUE(entry.result);
+    EXPECT_EQ(rows(groupTwo), QStringList{"201"});
+}
+
+TEST_F(Ceremonies, FiveComputersGivingAGroupOneDayLeaveItOneCeremony)
+{
+    for (int round = 1; round <= 5; ++round) {
+        const QString date = addSolarDays(TodaySolarDate, 10 + round);
+        inProcesses(5, [&](int) {
+            if (!ceremonies::add({.owner = 301, .type = 11, .date = date, .place = 301, .group = 1})) {
+                EXPECT_EQ(prompts.take(), QStringList{groupTaken("گروه یک", date, "جشن ازدواج خانواده رستمی")});
+            }
+        });
+        EXPECT_EQ(db::count("Ceremony", Sql("CeremonyDate = ? AND CeremonyGroupId = 1", date)), 1)
+            << date.toStdString();
+    }
 }
 
 TEST_F(Ceremonies, TheSearchLooksBackAWeekUntilItsDateIsEmptied)

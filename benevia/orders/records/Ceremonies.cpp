@@ -41,6 +41,21 @@ QString differences(const db::Row& before, const db::Row& after)
     return lines;
 }
 
+/// A group serves one ceremony a day. Refuses, naming the group, the day and the ceremony that it serves, to give
+/// `group` on `date` to another ceremony than `ceremony`. Writers take turns, so what it finds is still so at commit.
+void requireFreeGroup(Id group, const QString& date, Id ceremony)
+{
+    if (group == 0)
+        return;
+    const db::Row served = db::queryRow(
+        select(Sql("Ceremony.CeremonyGroupId = ? AND CeremonyDate = ? AND CeremonyId <> ?", group, date, ceremony)) +
+        "ORDER BY CeremonyId LIMIT 1");
+    if (served)
+        throw Refusal(QString("گروه مراسم «%1» در تاریخ %2 مراسم دیگری دارد: %3 %4")
+                          .arg(served.text("CeremonyGroupName"), date, served.text("CeremonyTypeName"),
+                               served.text("CeremonyOwnerName")));
+}
+
 void updateExisting(const QString& table, Id key, const db::Columns& columns)
 {
     const Sql keyed = equals(table + "Id", key);
@@ -128,7 +143,9 @@ std::optional<Id> add(const Entry& entry)
 {
     Id key = 0;
     const Outcome added = operation([&] {
+        requireFreeGroup(entry.group, entry.date, 0);
         key = db::insertAtBranch("Ceremony", "CeremonyId", columnsOf(entry));
+        // Its seventh-day ceremony is given no group, and so takes none that serves another.
         if (entry.type == Id(CeremonyKind::Main) && settings::flag("POrderAutoCreateHaftehCeremony"))
             db::insertAtBranch("Ceremony", "CeremonyId",
                                {{"CeremonyOwnerId", entry.owner},
@@ -150,6 +167,10 @@ Outcome change(Id ceremony, const Entry& opened, const Entry& entry)
         const db::Row before = read(ceremony);
         db::updateEdits({"Ceremony", "CeremonyId", ceremony}, {columnsOf(opened), columnsOf(entry), names});
         const db::Row after = read(ceremony);
+        // A clash that the office had before the rule stays until the group or the day is changed.
+        if (before.text("CeremonyGroupId") != after.text("CeremonyGroupId") ||
+            before.text("CeremonyDate") != after.text("CeremonyDate"))
+            requireFreeGroup(after.number("CeremonyGroupId"), after.text("CeremonyDate"), ceremony);
         const QString changes = differences(before, after);
         if (changes.isEmpty())
             return;

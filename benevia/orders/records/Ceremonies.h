@@ -33,11 +33,13 @@ struct Entry {
 
 /// Whether the owner already has a ceremony of that type on that date.
 bool hasTwin(const Entry& entry);
-/// A main ceremony brings its seventh-day one with it, if the setting says so.
+/// A main ceremony brings its seventh-day one with it, if the setting says so. Like change(), it refuses a group that
+/// serves another ceremony that day, whatever freeGroups() offered.
 std::optional<Id> add(const Entry& entry);
 /// Any real change sends the ceremony's orders back to registered, notes it in the history of those that had moved
 /// on, and rewrites the purpose of their receipts. Only what differs from `opened` is written, so what another
-/// computer has changed meanwhile stays; a change of what it has changed too is refused.
+/// computer has changed meanwhile stays; a change of what it has changed too is refused, and so is a group or a day
+/// that would give the group a second ceremony that day.
 Outcome change(Id ceremony, const Entry& opened, const Entry& entry);
 /// Refused while it has orders.
 Outcome remove(Id ceremony);

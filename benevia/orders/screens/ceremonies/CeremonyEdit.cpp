@@ -148,4 +148,6 @@ void TCeremonyEditForm::save()
     }
     if (result)
         accept();
+    else
+        group.reload(); // another computer may have taken a group since the list was filled
 }
