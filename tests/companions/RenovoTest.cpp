@@ -187,6 +187,7 @@ TEST_F(Renovo, EndsWithTheNewestProgramOnTheNewestSchemaWhereverItsRunIsKilled)
     publish("4.3.0.0", release("4.3.0.0", scripts));
     Contents last = release("4.10.0.0", scripts);
     last["update.sh"] = "echo x >> ran";
+    last["notes.txt"] = "what it changes";
     publish("4.10.0.0", last);
 
     const auto startAgain = [&] {
@@ -226,7 +227,9 @@ TEST_F(Renovo, EndsWithTheNewestProgramOnTheNewestSchemaWhereverItsRunIsKilled)
                     .run();
                 ADD_FAILURE() << "the run was not killed";
             });
-            expectNewest(run());
+            const QStringList next = run();
+            EXPECT_THAT((QStringList{succeeded, upToDate}), Contains(next.last())) << next.join('\n').toStdString();
+            expectNewest(next);
         }
     }
 }

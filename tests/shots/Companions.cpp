@@ -76,6 +76,22 @@ public:
         saveEachTab();
     }
 
+    /// Release 1.0's list under the programs of this release, on a database that it left.
+    void showBasewrightWithAnOlderList()
+    {
+        demo::fill();
+        db::UpdateScripts first = db::readScripts();
+        first.resize(1);
+        db::writeScripts(programPath("Update/DB.sqlite"), first);
+        db::execute("UPDATE Setting SET SettingValue = '1' WHERE SettingName = 'DBVersion'");
+        writeFile(programPath("Benevia"), versionMark(TLib::getVersion()));
+        user.open<basewright::TMainForm>();
+        user.trigger("SQLServerConnectBtn");
+        user.trigger("DBConnectBtn");
+        user.turnTo(basewright::TMainForm::DBUpdate);
+        save();
+    }
+
     void showTablemend()
     {
         writeSampleScripts(programPath("DB.sqlite"));
@@ -115,5 +131,6 @@ void registerCompanionShots(const QRegularExpression& wanted)
     add("Courida", &CompanionShot::showCourida);
     add("Renovo", &CompanionShot::showRenovo);
     add("Basewright", &CompanionShot::showBasewright);
+    add("BasewrightOlderList", &CompanionShot::showBasewrightWithAnOlderList);
     add("Tablemend", &CompanionShot::showTablemend);
 }
