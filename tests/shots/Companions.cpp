@@ -50,6 +50,20 @@ public:
         saveEachTab();
     }
 
+    /// A later release has updated the database from another computer, and the service has nothing newer.
+    void showRenovoOnANewerDatabase()
+    {
+        HttpServer service;
+        service.play({"[]"});
+        ini::write({{ini::Online, "True"}, {ini::UpdateServiceAddress, service.address()}});
+        writeFile(programPath("Benevia"), versionMark(TLib::getVersion()));
+        db::execute(Sql("UPDATE Setting SET SettingValue = ? WHERE SettingName = 'DBVersion'",
+                        QString::number(db::schemaVersion() + 1)));
+        user.open<renovo::TMainForm>();
+        user.trigger("updateButton");
+        save();
+    }
+
     void showBasewright()
     {
         demo::fill();
@@ -130,6 +144,7 @@ void registerCompanionShots(const QRegularExpression& wanted)
     };
     add("Courida", &CompanionShot::showCourida);
     add("Renovo", &CompanionShot::showRenovo);
+    add("RenovoNewerDatabase", &CompanionShot::showRenovoOnANewerDatabase);
     add("Basewright", &CompanionShot::showBasewright);
     add("BasewrightOlderList", &CompanionShot::showBasewrightWithAnOlderList);
     add("Tablemend", &CompanionShot::showTablemend);
