@@ -60,6 +60,32 @@ TEST_F(Scripts, AScriptTellsTheShareOfItsStatementsThatHaveRun)
     EXPECT_EQ(db::count("Counted"), 2);
 }
 
+TEST_F(Scripts, ScriptsInTurnTellTheShareOfTheWholeRun)
+{
+    const qint64 newest = db::schemaVersion();
+    std::vector<int> shares;
+    const auto applied = db::applyScripts(
+        db::connection(),
+        {{.DBVer = newest + 1, .SqlText = "CREATE TABLE Shared (a BIGINT); INSERT INTO Shared VALUES (1)"},
+         {.DBVer = newest + 2, .SqlText = " "},
+         {.DBVer = newest + 3, .SqlText = "DROP TABLE Shared"}},
+        [&](int percent) { shares.push_back(percent); });
+    EXPECT_EQ(shares, (std::vector<int>{16, 33, 100}));
+    EXPECT_EQ(applied, (std::vector<qint64>{newest + 1, newest + 3}));
+    EXPECT_EQ(db::databaseVersion(db::connection()), newest + 3);
+}
+
+TEST_F(Scripts, AScriptWithNoPlaceToRecordItsNumberChangesNothing)
+{
+    expectDatabaseErrors();
+    const qint64 before = db::databaseVersion(db::connection());
+    EXPECT_THROW(db::applyScript(db::connection(), {.DBVer = before + 1,
+                                                    .SqlText = "CREATE TABLE Half (a BIGINT) GO DROP TABLE Setting"}),
+                 DatabaseError);
+    EXPECT_FALSE(db::hasTable(db::connection(), "Half"));
+    EXPECT_EQ(db::databaseVersion(db::connection()), before);
+}
+
 TEST_F(Scripts, AFailedScriptLeavesTheVersionBeforeIt)
 {
     expectDatabaseErrors();

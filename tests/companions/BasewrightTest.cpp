@@ -209,6 +209,43 @@ TEST_F(Basewright, ListsAndRunsUpdateScripts)
     EXPECT_EQ(user.text("DBVersionEdit"), "1");
 }
 
+TEST_F(Basewright, SaysWhatItRanAndWhenItsListIsOlder)
+{
+    const qint64 newest = db::schemaVersion();
+    const auto number = [&](int nth) { return QString::number(newest + nth); };
+    const auto setDatabaseVersion = [](qint64 version) {
+        db::execute(
+            Sql("UPDATE Setting SET SettingValue = ? WHERE SettingName = 'DBVersion'", QString::number(version)));
+    };
+    const QString list = programPath("Update/DB.sqlite");
+    db::writeScripts(list, {{1, newest + 1, "1.0.0.0", "", "CREATE TABLE Extra (a BIGINT)"},
+                            {2, newest + 2, "1.0.0.0", "", " "},
+                            {3, newest + 3, "1.0.0.0", "", "DROP TABLE Extra"}});
+    const auto note = [&] {
+        const auto* label = user.form().findChild<QLabel*>("ListNote");
+        return label->isVisible() ? label->text() : QString();
+    };
+    connectAndTurnTo(Page::DBUpdate);
+    EXPECT_EQ(note(), "");
+    user.trigger("RunAllBtn");
+    EXPECT_EQ(lastMessage(), "اسکریپت های شماره " + number(1) + "، " + number(3) +
+                                 " اجرا شد و پایگاه داده اکنون نسخه " + number(3) + " است.");
+
+    // Release 1.0's list, under the programs of this one.
+    db::writeScripts(list, {{1, 1, "1.0.0.0", "", "SELECT 1"}});
+    setDatabaseVersion(1);
+    user.turnTo(Page::Tools);
+    user.turnTo(Page::DBUpdate);
+    EXPECT_TRUE(note().startsWith("فهرست اسکریپت ها (Update/DB.sqlite) تنها تا نسخه 1 را دارد و این نرم افزار نسخه " +
+                                  number(0) + " را می خواهد"));
+
+    db::writeScripts(list, {{1, newest, "1.0.0.0", "", "SELECT 1"}});
+    setDatabaseVersion(newest + 1);
+    user.turnTo(Page::Tools);
+    user.turnTo(Page::DBUpdate);
+    EXPECT_TRUE(note().contains("و پایگاه داده نسخه " + number(1) + " است"));
+}
+
 TEST_F(Basewright, RunsLoadedSqlAndCountsItsRows)
 {
     const QString text =

@@ -121,8 +121,9 @@ TEST_F(Renovo, PassesOverWhatIsNotNewerAndStillRunsTheWaitingScripts)
     publish("4.2.0.0", release("4.2.0.0", {addTable}));
     db::writeScripts(programPath("Update/DB.sqlite"),
                      {script(1, "4.2.0.0", addTable.SqlText), script(2, "4.2.0.0", "INSERT INTO Extra VALUES (2)")});
-    // An older package whose install was cut short, and the folder alone that a finished install may leave.
-    writeFile(programPath("download/4.1.0.0.zip"), downloads["4.1.0.0.zip"].body);
+    // An older package whose install was cut short, and the folder alone that an earlier Renovo may leave.
+    for (const QString file : {"4.1.0.0.zip", "4.1.0.0.zip.sig"})
+        writeFile(programPath("download/" + file), downloads[file].body);
     makeFolder(programPath("download/4.1.0.0"));
     makeFolder(programPath("download/4.2.0.0"));
 
@@ -134,7 +135,45 @@ TEST_F(Renovo, PassesOverWhatIsNotNewerAndStillRunsTheWaitingScripts)
     EXPECT_EQ(rows("SELECT N FROM Extra ORDER BY N"), QStringList({"1", "2"}));
     EXPECT_EQ(versionOf(program), "4.2.0.0");
     EXPECT_EQ(service.take().size(), 1); // the list alone: nothing was downloaded
+    EXPECT_EQ(QDir(programPath("download")).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"4.2.0.0"});
     EXPECT_EQ(run().last(), upToDate);
+}
+
+TEST_F(Renovo, RunsTheWaitingScriptsBeforeANewerPackageThatFails)
+{
+    db::writeScripts(programPath("Update/DB.sqlite"), {script(1, "4.2.0.0", addTable.SqlText)});
+    Contents failing = release("4.3.0.0", {script(1, "4.2.0.0", addTable.SqlText)});
+    failing["update.sh"] = "exit 3";
+    publish("4.3.0.0", failing);
+
+    const QStringList lines = run();
+    EXPECT_THAT(lines, Contains("بچ فایل اجرا نشد"));
+    EXPECT_THAT(lines, testing::Not(Contains(succeeded)));
+    EXPECT_EQ(databaseVersion(), newest + 1);
+    EXPECT_EQ(db::count("Extra"), 1);
+}
+
+TEST_F(Renovo, NamesBothVersionsOfADatabaseThatIsNewerThanItsProgram)
+{
+    db::writeScripts(programPath("Update/DB.sqlite"),
+                     {script(1, "4.2.0.0", addTable.SqlText), script(2, "4.3.0.0", "DROP TABLE Extra")});
+    const auto setDatabaseVersion = [](qint64 version) {
+        db::execute(
+            Sql("UPDATE Setting SET SettingValue = ? WHERE SettingName = 'DBVersion'", QString::number(version)));
+    };
+    setDatabaseVersion(newest + 1);
+    EXPECT_EQ(run().last(), upToDate);
+
+    setDatabaseVersion(newest + 2);
+    const QString said = run().last();
+    EXPECT_TRUE(said.startsWith(
+        QString("پایگاه داده برای نرم افزاری جدیدتر است: نسخه آن %1 است و نرم افزار نصب شده، %2 نسخه 4.2.0.0، تنها تا "
+                "نسخه %3 را می شناسد")
+            .arg(newest + 2)
+            .arg(program)
+            .arg(newest + 1)))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains("Renovo را دوباره اجرا کنید"));
 }
 
 TEST_F(Renovo, EndsWithTheNewestProgramOnTheNewestSchemaWhereverItsRunIsKilled)
@@ -148,11 +187,13 @@ TEST_F(Renovo, EndsWithTheNewestProgramOnTheNewestSchemaWhereverItsRunIsKilled)
     publish("4.3.0.0", release("4.3.0.0", scripts));
     Contents last = release("4.10.0.0", scripts);
     last["update.sh"] = "echo x >> ran";
+    last["notes.txt"] = "what it changes";
     publish("4.10.0.0", last);
 
     const auto startAgain = [&] {
         for (const char* folder : {"download", "old", "Update", "BackUp"})
             QDir(programPath(folder)).removeRecursively();
+        QFile::remove(programPath("ran"));
         writeFile(programPath(program), versionMark("4.2.0.0"));
         db::connection().run("DROP TABLE IF EXISTS Applied");
         db::execute(
@@ -163,26 +204,33 @@ TEST_F(Renovo, EndsWithTheNewestProgramOnTheNewestSchemaWhereverItsRunIsKilled)
         EXPECT_EQ(databaseVersion(), newest + 4);
         EXPECT_EQ(rows("SELECT N FROM Applied ORDER BY N"), QStringList({"1", "2", "3", "4"})); // each once
         EXPECT_TRUE(QFile::exists(programPath("ran")));
+        EXPECT_EQ(QDir(programPath("download")).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
+        EXPECT_EQ(QDir(programFolder()).entryList({"work-*"}, QDir::Dirs), QStringList());
         EXPECT_EQ(run().last(), upToDate);
     };
 
-    startAgain();
-    const QStringList whole = run();
-    expectNewest(whole);
-    for (int killed = 1; killed < whole.size(); ++killed) {
-        SCOPED_TRACE("killed after: " + whole[killed - 1].toStdString());
+    for (const bool onlyNewer : {false, true}) {
+        SCOPED_TRACE(onlyNewer ? "a service that lists only newer updates" : "a service that lists all");
+        listsOnlyNewer = onlyNewer;
         startAgain();
-        QFile::remove(programPath("ran"));
-        inProcesses(1, [&](int) {
-            renovo::UpdateRun({[left = killed](const QString&) mutable {
-                                  if (--left == 0)
-                                      std::raise(SIGKILL);
-                              }},
-                              [](const auto&) {})
-                .run();
-            ADD_FAILURE() << "the run was not killed";
-        });
-        expectNewest(run());
+        const QStringList whole = run();
+        expectNewest(whole);
+        for (int killed = 1; killed < whole.size(); ++killed) {
+            SCOPED_TRACE("killed after: " + whole[killed - 1].toStdString());
+            startAgain();
+            inProcesses(1, [&](int) {
+                renovo::UpdateRun({[left = killed](const QString&) mutable {
+                                      if (--left == 0)
+                                          std::raise(SIGKILL);
+                                  }},
+                                  [](const auto&) {})
+                    .run();
+                ADD_FAILURE() << "the run was not killed";
+            });
+            const QStringList next = run();
+            EXPECT_THAT((QStringList{succeeded, upToDate}), Contains(next.last())) << next.join('\n').toStdString();
+            expectNewest(next);
+        }
     }
 }
 

@@ -7,6 +7,8 @@
 #include "db/admin/Zip.h"
 #include "renovo/UpdateRun.h"
 
+#include <QUrlQuery>
+
 UpdateTest::UpdateTest() : program(ini::read(ini::DBName)), secretKey(crypto_sign_SECRETKEYBYTES, 0)
 {
     startSodium();
@@ -24,9 +26,19 @@ UpdateTest::UpdateTest() : program(ini::read(ini::DBName)), secretKey(crypto_sig
         if (request.headers["authorization"] != "Basic " + QByteArray("office:secret").toBase64())
             return {"", 401};
         if (request.path.startsWith("/api/myupdate?"))
-            return {QJsonDocument(listed).toJson()};
+            return {
+                QJsonDocument(listedAfter(QUrlQuery(QUrl(request.path).query()).queryItemValue("version"))).toJson()};
         return downloads.value(QString(request.path).remove("/update/download/" + program + '/'), {"", 404});
     };
+}
+
+QJsonArray UpdateTest::listedAfter(const QString& version) const
+{
+    QJsonArray answer;
+    for (const QJsonValue update : listed)
+        if (!listsOnlyNewer || parseVersion(update["update_vesion"].toString()) > parseVersion(version))
+            answer << update;
+    return answer;
 }
 
 void UpdateTest::publish(const QString& version, const Contents& contents)

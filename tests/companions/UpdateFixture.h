@@ -26,8 +26,13 @@ protected:
     QString program;
     HttpServer service;
     QJsonArray listed;
+    /// As docs/updates.md describes the service: only the updates after the version that the request names. Else
+    /// it lists every update that it has.
+    bool listsOnlyNewer = false;
     QMap<QString, HttpServer::Answer> downloads;
 
 private:
+    QJsonArray listedAfter(const QString& version) const;
+
     QByteArray secretKey;
 };

@@ -50,6 +50,20 @@ public:
         saveEachTab();
     }
 
+    /// A later release has updated the database from another computer, and the service has nothing newer.
+    void showRenovoOnANewerDatabase()
+    {
+        HttpServer service;
+        service.play({"[]"});
+        ini::write({{ini::Online, "True"}, {ini::UpdateServiceAddress, service.address()}});
+        writeFile(programPath("Benevia"), versionMark(TLib::getVersion()));
+        db::execute(Sql("UPDATE Setting SET SettingValue = ? WHERE SettingName = 'DBVersion'",
+                        QString::number(db::schemaVersion() + 1)));
+        user.open<renovo::TMainForm>();
+        user.trigger("updateButton");
+        save();
+    }
+
     void showBasewright()
     {
         demo::fill();
@@ -74,6 +88,22 @@ public:
         save("editing");
         user.trigger("CancelRow");
         saveEachTab();
+    }
+
+    /// Release 1.0's list under the programs of this release, on a database that it left.
+    void showBasewrightWithAnOlderList()
+    {
+        demo::fill();
+        db::UpdateScripts first = db::readScripts();
+        first.resize(1);
+        db::writeScripts(programPath("Update/DB.sqlite"), first);
+        db::execute("UPDATE Setting SET SettingValue = '1' WHERE SettingName = 'DBVersion'");
+        writeFile(programPath("Benevia"), versionMark(TLib::getVersion()));
+        user.open<basewright::TMainForm>();
+        user.trigger("SQLServerConnectBtn");
+        user.trigger("DBConnectBtn");
+        user.turnTo(basewright::TMainForm::DBUpdate);
+        save();
     }
 
     void showTablemend()
@@ -114,6 +144,8 @@ void registerCompanionShots(const QRegularExpression& wanted)
     };
     add("Courida", &CompanionShot::showCourida);
     add("Renovo", &CompanionShot::showRenovo);
+    add("RenovoNewerDatabase", &CompanionShot::showRenovoOnANewerDatabase);
     add("Basewright", &CompanionShot::showBasewright);
+    add("BasewrightOlderList", &CompanionShot::showBasewrightWithAnOlderList);
     add("Tablemend", &CompanionShot::showTablemend);
 }

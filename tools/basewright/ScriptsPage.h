@@ -4,6 +4,8 @@
 #include "ui/Form.h"
 #include "ui/grid/Grid.h"
 
+class QLabel;
+
 namespace basewright {
 
 /// The page "DB Update": the scripts of Update/DB.sqlite against the database's version.
@@ -20,12 +22,15 @@ private:
     void AppVersionCheckClick();
     void DBVersionEditChange();
     void run(const db::UpdateScripts& scripts);
+    void tellWhatRan(const std::vector<qint64>& applied);
+    void noteAnOlderList(const db::UpdateScripts& all);
 
     Form& form;
     TextField& appVersion;
     NumberField& dbVersion;
     CheckField& onlyNeeded;
     CheckField& anyAppVersion;
+    QLabel* listNote;
     Grid* list;
     db::UpdateScripts listed;
 };

@@ -10,21 +10,24 @@ class Package {
 public:
     Package(const updates::Update& update, const Journal& journal);
 
-    /// Whether it is the package of the installed version, and a run stopped while installing it.
-    bool isUnfinished() const;
+    /// The packages in download/ that a run extracted and did not finish installing, by file name.
+    static QStringList begunFiles();
+    /// The version of the main program that its extracted folder still holds; empty once that is installed.
+    QString extractedVersion() const;
     /// Downloads it unless it is there, checks its signature and extracts it. The installation is not touched.
     bool fetch();
     /// Replaces the programs, libraries and folders that it holds, and runs its batch file.
     bool install();
-    /// Removes the extracted folder, unless the package held something that was not installed.
-    void tidyUp();
+    /// Removes what the installation leaves: the extracted folder, whatever it still holds, and the program
+    /// folder's work folders of a replacement that was cut short.
+    void tidyUp() const;
 
 private:
     bool isAcceptable();
     bool DownloadUpdateFile();
     bool checkSignature();
     bool ExtractUpdateZip();
-    bool isNewerAsListed(bool downloadedBefore);
+    bool isNewerAsListed();
     void discardArchive();
     QString signatureFile() const { return ZipName + ".sig"; }
 
@@ -44,6 +47,8 @@ private:
     const QString File_Name;
     const QString ZipName;
     const QString Exteract_folder;
+    /// Its installation was begun by a run that stopped, and it is to be finished.
+    const bool begun;
 };
 
 } // namespace renovo

@@ -34,28 +34,38 @@ Package::Package(const updates::Update& update, const Journal& journal)
     : journal(journal), download_folder(programPath("download")), old_files(programPath("old")),
       exe_name(update.master_name), listed_version(update.update_vesion), FullFile_name(update.file_name),
       File_Name(FullFile_name.left(qMax(FullFile_name.size() - 4, 0))), ZipName(download_folder + '/' + FullFile_name),
-      Exteract_folder(download_folder + '/' + File_Name)
+      Exteract_folder(download_folder + '/' + File_Name), begun(begunFiles().contains(FullFile_name))
 {
 }
 
-/// Its extracted folder goes only once the whole package is installed.
-bool Package::isUnfinished() const
+/// A package is extracted only once its signature is checked, and its extracted folder goes only once the whole
+/// package is installed.
+QStringList Package::begunFiles()
 {
-    return parseVersion(listed_version) == parseVersion(updates::installedVersion()) && QFile::exists(ZipName) &&
-           QFileInfo(Exteract_folder).isDir();
+    const QDir folder(programPath("download"));
+    QStringList begun;
+    for (const QString& archive : folder.entryList({"*.zip"}, QDir::Files, QDir::Name))
+        if (QFile::exists(folder.filePath(archive + ".sig")) && QFileInfo(folder.filePath(archive.chopped(4))).isDir())
+            begun << archive;
+    return begun;
+}
+
+QString Package::extractedVersion() const
+{
+    const QString program = entry(exe_name);
+    return program.isEmpty() ? QString() : TLib::iGetFileVersion(program);
 }
 
 bool Package::fetch()
 {
     if (!isAcceptable())
         return false;
-    const bool downloadedBefore = QFile::exists(ZipName);
-    if (downloadedBefore)
+    if (QFile::exists(ZipName))
         journal.add("فایل بروزرسانی قبلا دانلود شده است");
     else if (!DownloadUpdateFile())
         return false;
 
-    if (checkSignature() && ExtractUpdateZip() && isNewerAsListed(downloadedBefore))
+    if (checkSignature() && ExtractUpdateZip() && isNewerAsListed())
         return true;
     discardArchive();
     return false;
@@ -73,7 +83,7 @@ bool Package::isAcceptable()
 
 /// The list is not signed, and the package is: an older package, rightly signed and listed as new, would undo fixes.
 /// The package of the installed version may only finish what a run that stopped after replacing the program began.
-bool Package::isNewerAsListed(bool downloadedBefore)
+bool Package::isNewerAsListed()
 {
     return journal.attempt("این بروزرسانی نصب نمی شود", [&] {
         const QString own = TLib::iGetFileVersion(entry(exe_name)), installed = updates::installedVersion();
@@ -81,8 +91,7 @@ bool Package::isNewerAsListed(bool downloadedBefore)
             throw Failure("بسته بروزرسانی برنامه " + exe_name + " را ندارد و نسخه آن معلوم نیست.");
         if (parseVersion(own) != parseVersion(listed_version))
             throw Failure("نسخه بسته بروزرسانی " + own + " است و نه " + listed_version + " که در فهرست آمده است.");
-        const bool finishing = downloadedBefore && parseVersion(own) == parseVersion(installed);
-        if (parseVersion(own) <= parseVersion(installed) && !finishing)
+        if (parseVersion(own) < parseVersion(installed) || (parseVersion(own) == parseVersion(installed) && !begun))
             throw Failure("نسخه بسته بروزرسانی " + own + " از نسخه نصب شده " + installed + " جدیدتر نیست.");
     });
 }

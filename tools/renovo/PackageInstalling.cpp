@@ -18,9 +18,11 @@ bool Package::install()
            UpdateFolder("Update") && UpdateProgram(exe_name) && RunBatchFile("update.sh");
 }
 
-void Package::tidyUp()
+void Package::tidyUp() const
 {
-    QDir().rmdir(Exteract_folder);
+    QDir(Exteract_folder).removeRecursively();
+    for (const QFileInfo& work : QDir(programFolder()).entryInfoList({"work-*"}, QDir::Dirs | QDir::NoDotAndDotDot))
+        QDir(work.filePath()).removeRecursively();
 }
 
 /// The path of the package's top entry of that name, in whatever case; empty when it has none.

@@ -27,18 +27,24 @@ void UpdateRun::run()
         return;
     if (!available.isEmpty())
         journal.add("تعداد " + QString::number(available.size()) + " فایل بروزرسانی برای نرم افزار شما وجود دارد");
-    const QList<updates::Update> newer = newerUpdates();
+    const QList<updates::Update> begun = begunUpdates(), newer = newerUpdates(begun);
     db::UpdateScripts waiting;
     if (!readWaitingScripts(waiting))
         return;
-    if (newer.isEmpty() && waiting.empty())
-        return journal.add("نرم افزار شما کاملا بروز است و نیازی به بروزرسانی ندارد");
-
-    if (!backUp() || (!waiting.empty() && !RunDatabaseScripts()))
+    if (begun.isEmpty() && newer.isEmpty() && waiting.empty())
+        return sayUpToDate();
+    if (!backUp())
         return;
-    if (newer.isEmpty())
-        return announceSuccess();
-    for (const updates::Update& update : newer)
+
+    // What a run that stopped left comes first, so that nothing is called a success before it is done: the whole of
+    // a package whose installation was begun, or else the scripts that the installed program carries.
+    if (begun.isEmpty() && !waiting.empty()) {
+        if (!RunDatabaseScripts())
+            return;
+        if (newer.isEmpty())
+            return announceSuccess();
+    }
+    for (const updates::Update& update : begun + newer)
         if (!install(update))
             return;
 }
@@ -85,20 +91,53 @@ bool UpdateRun::GetUpdateList()
     });
 }
 
-/// The service may list what is installed already, and older updates too. Those are passed over, but for the
-/// installed version's package when a run stopped while installing it.
-QList<updates::Update> UpdateRun::newerUpdates()
+/// A package whose installation a run began is finished whatever the service lists now; one that is older than the
+/// installed program is passed over, and its extracted folder goes.
+QList<updates::Update> UpdateRun::begunUpdates()
+{
+    const QString installed = updates::installedVersion();
+    QList<updates::Update> begun;
+    for (const QString& file : Package::begunFiles()) {
+        const auto listed = std::ranges::find(available, file, &updates::Update::file_name);
+        updates::Update update = listed != available.end()
+                                     ? *listed
+                                     : updates::Update{.file_name = file, .master_name = ini::read(ini::DBName)};
+        const Package package(update, journal);
+        if (update.update_vesion.isEmpty()) // the main program leaves the extracted folder when it is installed
+            update.update_vesion = package.extractedVersion().isEmpty() ? installed : package.extractedVersion();
+        if (parseVersion(update.update_vesion) < parseVersion(installed)) {
+            passOver(update, installed);
+            package.tidyUp();
+            continue;
+        }
+        journal.add("نصب بسته بروزرسانی " + file + " نیمه تمام مانده است و اکنون کامل می شود");
+        begun << update;
+    }
+    std::ranges::stable_sort(begun, {},
+                             [](const updates::Update& update) { return parseVersion(update.update_vesion); });
+    return begun;
+}
+
+/// The service may list what is installed already, and older updates too: those are passed over.
+QList<updates::Update> UpdateRun::newerUpdates(const QList<updates::Update>& begun)
 {
     const QString installed = updates::installedVersion();
     QList<updates::Update> newer;
     for (const updates::Update& update : available) {
-        if (parseVersion(update.update_vesion) > parseVersion(installed) || Package(update, journal).isUnfinished())
+        if (std::ranges::find(begun, update.file_name, &updates::Update::file_name) != begun.end())
+            continue;
+        if (parseVersion(update.update_vesion) > parseVersion(installed))
             newer << update;
         else
-            journal.add("نسخه بروزرسانی " + update.update_vesion + " از نسخه نصب شده " + installed +
-                        " جدیدتر نیست و نصب نمی شود");
+            passOver(update, installed);
     }
     return newer;
+}
+
+void UpdateRun::passOver(const updates::Update& update, const QString& installed)
+{
+    journal.add("نسخه بروزرسانی " + update.update_vesion + " از نسخه نصب شده " + installed +
+                " جدیدتر نیست و نصب نمی شود");
 }
 
 /// The scripts that the installed program carries and the database lacks: a run that stopped after replacing the
@@ -124,6 +163,26 @@ void UpdateRun::announceSuccess()
 {
     journal.add("بروزرسانی با موفقیت انجام شد");
     inform("بروزرسانی با موفقیت به اتمام رسید");
+}
+
+/// Nothing waits. A database that a later release has updated from another computer is newer than this one's
+/// program, though, and the service has nothing newer for it.
+void UpdateRun::sayUpToDate()
+{
+    const QString installed = updates::installedVersion();
+    const qint64 found = db::databaseVersion(*DBConn);
+    qint64 known = db::schemaVersion();
+    if (!journal.attempt(scriptListNotOpened, [&] { known = knownSchemaVersion(installed).value_or(known); }))
+        return;
+    if (found <= known)
+        return journal.add("نرم افزار شما کاملا بروز است و نیازی به بروزرسانی ندارد");
+    journal.add(QString("پایگاه داده برای نرم افزاری جدیدتر است: نسخه آن %1 است و نرم افزار نصب شده، %2 نسخه %3، تنها "
+                        "تا نسخه %4 را می شناسد، و سرویس بروزرسانی نسخه جدیدتری از آن ندارد. بخش Update فایل "
+                        "Setting.ini این رایانه را مانند رایانه ای که پایگاه داده را بروز کرد تنظیم کنید و Renovo را "
+                        "دوباره اجرا کنید؛ تا آن زمان %2 را در این رایانه باز نکنید.")
+                    .arg(found)
+                    .arg(DBName, installed)
+                    .arg(known));
 }
 
 /// Whether the run may go on.
@@ -154,6 +213,20 @@ bool UpdateRun::makeArchive(db::BackupKind kind, const QString& success, const Q
                        [&](int) { journal.busy(); });
         journal.add(success);
     });
+}
+
+/// The number of the last script that the installed program's list lets it run; none without a list.
+std::optional<qint64> UpdateRun::knownSchemaVersion(const QString& installed)
+{
+    if (!QFile::exists(db::scriptListFile()))
+        return {};
+    std::optional<qint64> known;
+    for (const db::UpdateScript& script : db::readScripts()) {
+        if (parseVersion(script.AppVer) > parseVersion(installed))
+            break;
+        known = script.DBVer;
+    }
+    return known;
 }
 
 db::UpdateScripts UpdateRun::dueScripts()

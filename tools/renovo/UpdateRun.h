@@ -25,16 +25,20 @@ private:
     bool ReadSettings();
     bool ConnectDatabase();
     bool GetUpdateList();
-    QList<updates::Update> newerUpdates();
+    QList<updates::Update> begunUpdates();
+    QList<updates::Update> newerUpdates(const QList<updates::Update>& begun);
+    void passOver(const updates::Update& update, const QString& installed);
     bool readWaitingScripts(db::UpdateScripts& waiting);
     bool install(const updates::Update& update);
     void announceSuccess();
+    void sayUpToDate();
 
     bool backUp();
     bool BackupDatabase();
     bool FullBackup();
     bool makeArchive(db::BackupKind kind, const QString& success, const QString& failure);
 
+    static std::optional<qint64> knownSchemaVersion(const QString& installed);
     db::UpdateScripts dueScripts();
     bool OpenUpdateTable(db::UpdateScripts& due);
     bool RunDatabaseScripts();

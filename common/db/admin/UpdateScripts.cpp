@@ -97,10 +97,22 @@ void applyScript(Connection& connection, const UpdateScript& script, const Progr
     transaction.commit();
 }
 
+std::vector<qint64> applyScripts(Connection& connection, const UpdateScripts& scripts, const Progress& progress)
+{
+    std::vector<qint64> applied;
+    const qint64 count = std::ssize(scripts);
+    for (qint64 done = 0; const UpdateScript& script : scripts) {
+        applyScript(connection, script, [&](int percent) { report(progress, done * 100 + percent, count * 100); });
+        if (!script.SqlText.trimmed().isEmpty())
+            applied.push_back(script.DBVer);
+        ++done;
+    }
+    return applied;
+}
+
 void applyPendingScripts(Connection& connection, const UpdateScripts& scripts)
 {
-    for (const UpdateScript& script : pendingScripts(scripts, databaseVersion(connection)))
-        applyScript(connection, script);
+    applyScripts(connection, pendingScripts(scripts, databaseVersion(connection)));
 }
 
 } // namespace db

@@ -39,6 +39,9 @@ qint64 databaseVersion(Connection& connection);
 /// Runs a script and records its number, in one transaction, telling `progress` the share of its statements that
 /// have run. An empty script is skipped.
 void applyScript(Connection& connection, const UpdateScript& script, const Progress& progress = {});
+/// Applies them in turn, each as `applyScript` does, telling `progress` the share of the whole that has run: each
+/// script is an equal part of it. Returns the numbers of those that were not empty.
+std::vector<qint64> applyScripts(Connection& connection, const UpdateScripts& scripts, const Progress& progress = {});
 /// Applies those of `scripts` that the database lacks.
 void applyPendingScripts(Connection& connection, const UpdateScripts& scripts = readScripts());
 
