@@ -1,4 +1,7 @@
+#include "core/Errand.h"
+#include "core/Failure.h"
 #include "core/VRVar.h"
+#include "db/Transaction.h"
 #include "frame/SampleForm.h"
 #include "support/ui/UiTest.h"
 #include "ui/GroupedTree.h"
@@ -211,6 +214,25 @@ TEST_F(FormTest, AWaitStepsAsideWhileTheWorkWaitsForTheUser)
     seen << "done: " + inSight();
     EXPECT_EQ(seen, QStringList({"told: 0 idle", "told: 0 idle", "dialog: 0 idle", "its own work: 1 busy",
                                  "told: 0 idle", "work: 1 busy", "done: 0 idle"}));
+}
+
+TEST_F(FormTest, WorkPutOffByAFailedCommandFollowsItsMessageOnlyIfItsRecordWasStored)
+{
+    QStringList seen;
+    prompts.whileShown = [&] { seen << "told"; };
+    for (const bool stored : {true, false}) {
+        ui::guarded([&] {
+            operation([&] {
+                db::insert("Branch", {{"BranchId", stored ? 7 : 8}, {"BranchName", "هفتم"}});
+                Transaction::whenCommitted([&] { Errand::putOff([&] { seen << "sent"; }); });
+                if (!stored)
+                    throw Failure("ثبت نشد");
+            });
+            throw Failure("چاپ انجام نشد. چاپگر را بررسی کنید.");
+        });
+        seen << "over";
+    }
+    EXPECT_EQ(seen, QStringList({"told", "sent", "over", "told", "told", "over"}));
 }
 
 TEST_F(FormTest, AGroupedQueryBecomesATree)
