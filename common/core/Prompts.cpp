@@ -1,6 +1,7 @@
 #include "core/Prompts.h"
 
 #include <QDebug>
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -10,6 +11,14 @@ namespace {
 Prompts* installed = nullptr;
 int holds = 0;
 std::vector<std::pair<QString, VRMsgType>> heldMessages;
+int asides = 0;
+
+/// Never destroyed: a sign that lives as long as the program, such as the shared wait, leaves it at the end.
+std::vector<BusySign*>& signs()
+{
+    static auto* const all = new std::vector<BusySign*>;
+    return *all;
+}
 
 } // namespace
 
@@ -31,6 +40,41 @@ void Prompts::release()
         TLib::Message(text, type);
 }
 
+BusySign::BusySign() : level(asides)
+{
+    signs().push_back(this);
+}
+
+BusySign::~BusySign()
+{
+    std::erase(signs(), this);
+}
+
+bool BusySign::inSight() const
+{
+    return level == asides;
+}
+
+BusySign::Aside::Aside()
+{
+    ++asides;
+    for (BusySign* sign : signs()) {
+        if (sign->level == asides - 1)
+            sign->setInSight(false);
+    }
+}
+
+BusySign::Aside::~Aside()
+{
+    --asides;
+    for (BusySign* sign : signs()) {
+        if (sign->level > asides)
+            sign->level = asides; // made for what the user was asked, which is over: it stays in sight
+        else if (sign->level == asides)
+            sign->setInSight(true);
+    }
+}
+
 bool TLib::Message(const QString& Msg, VRMsgType MsgType, VRMsgButton MsgButton)
 {
     if (holds > 0) {
@@ -39,6 +83,7 @@ bool TLib::Message(const QString& Msg, VRMsgType MsgType, VRMsgButton MsgButton)
         heldMessages.emplace_back(Msg, MsgType);
         return false;
     }
+    const BusySign::Aside aside;
     if (installed)
         return installed->message(Msg, MsgType, MsgButton);
     qWarning().noquote() << Msg;

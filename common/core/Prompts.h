@@ -22,6 +22,33 @@ public:
     static void release();
 };
 
+/// A sign that the program is at work, such as the please-wait panel. The work stops while the user is told or asked
+/// something, so while a message is shown, or an `Aside` lives, every sign made before it is out of sight; each comes
+/// back once the user has answered.
+class BusySign {
+public:
+    /// For whatever else waits for the user: a dialog, a chooser of files.
+    class Aside {
+    public:
+        Aside();
+        Aside(const Aside&) = delete;
+        ~Aside();
+    };
+
+    BusySign();
+    BusySign(const BusySign&) = delete;
+    virtual ~BusySign();
+
+protected:
+    bool inSight() const;
+
+private:
+    /// Called whenever inSight() changes.
+    virtual void setInSight(bool inSight) = 0;
+
+    int level; ///< How many asides were open when it was made; fewer once some of those have ended.
+};
+
 /// Holds the messages while it lives.
 class HeldPrompts {
 public:

@@ -1,5 +1,6 @@
 #include "ui/Desktop.h"
 
+#include "core/Prompts.h"
 #include "ui/Overlays.h"
 #include "ui/Screens.h"
 
@@ -10,6 +11,13 @@
 namespace {
 
 Desktop* installed = nullptr;
+
+/// The work waits for the answer.
+QString choose(Desktop::Choice choice, const QString& title, const QString& filter, const QString& start)
+{
+    const BusySign::Aside aside;
+    return Desktop::current().choosePath(choice, title, filter, start);
+}
 
 QString extensionOf(const QString& filter)
 {
@@ -58,15 +66,15 @@ QString Desktop::choosePath(Choice choice, const QString& title, const QString& 
 
 QString ui::chooseFileToOpen(const QString& title, const QString& filter, const QString& start)
 {
-    return Desktop::current().choosePath(Desktop::Choice::FileToOpen, title, filter, start);
+    return choose(Desktop::Choice::FileToOpen, title, filter, start);
 }
 
 QString ui::chooseFileToSave(const QString& title, const QString& filter, const QString& start)
 {
-    return Desktop::current().choosePath(Desktop::Choice::FileToSave, title, filter, start);
+    return choose(Desktop::Choice::FileToSave, title, filter, start);
 }
 
 QString ui::chooseFolder(const QString& title, const QString& start)
 {
-    return Desktop::current().choosePath(Desktop::Choice::Folder, title, {}, start);
+    return choose(Desktop::Choice::Folder, title, {}, start);
 }

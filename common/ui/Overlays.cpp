@@ -84,7 +84,8 @@ TPleasewaitForm::TPleasewaitForm(const QString& text) : label(ui::newLabel(text)
 
 TPleasewaitForm::~TPleasewaitForm()
 {
-    QApplication::restoreOverrideCursor();
+    if (inSight())
+        QApplication::restoreOverrideCursor();
     delete card;
 }
 
@@ -93,12 +94,9 @@ void TPleasewaitForm::setText(const QString& text)
     if (!card)
         return;
     label->setText(text);
-    card->show();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    card->resize(card->sizeHint().expandedTo({340, 0}));
-    const QRect room = card->isWindow() ? card->screen()->geometry() : card->parentWidget()->rect();
-    card->move(room.center() - card->rect().center());
-    card->repaint();
+    if (!inSight())
+        return;
+    place();
     ui::keepPainting();
 }
 
@@ -112,6 +110,30 @@ void TPleasewaitForm::setProgress(qint64 done, qint64 total)
     }
     bar->moveTo(done, total);
     ui::keepPainting();
+}
+
+void TPleasewaitForm::setInSight(bool inSight)
+{
+    if (inSight)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+    if (!card)
+        return;
+    if (inSight)
+        place();
+    else
+        card->hide();
+}
+
+void TPleasewaitForm::place()
+{
+    card->show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    card->resize(card->sizeHint().expandedTo({340, 0}));
+    const QRect room = card->isWindow() ? card->screen()->geometry() : card->parentWidget()->rect();
+    card->move(room.center() - card->rect().center());
+    card->repaint();
 }
 
 void ui::keepPainting()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Prompts.h"
+
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QProgressBar>
@@ -43,11 +45,12 @@ private:
     QPointer<QWidget> veil;
 };
 
-/// Asks the user to wait for as long as it lives. Keys and clicks wait too.
-class TPleasewaitForm {
+/// Asks the user to wait for as long as it lives. Keys and clicks wait too. It steps aside while the user is told or
+/// asked something, since the work waits for him then (`BusySign`).
+class TPleasewaitForm : private BusySign {
 public:
     explicit TPleasewaitForm(const QString& text = "برنامه درحال پردازش اطلاعات است ");
-    ~TPleasewaitForm();
+    ~TPleasewaitForm() override;
     Q_DISABLE_COPY_MOVE(TPleasewaitForm)
 
     void setText(const QString& text);
@@ -55,6 +58,10 @@ public:
     void setProgress(qint64 done, qint64 total);
 
 private:
+    void setInSight(bool inSight) override;
+    /// Shows it in the middle of the window that it stands in.
+    void place();
+
     QPointer<QWidget> card;
     QLabel* label;
     ui::ProgressBar* bar;

@@ -81,6 +81,7 @@ void ui::openDialog(Form& form)
 
 bool ui::runDialog(Form& form)
 {
+    const BusySign::Aside aside; // the work waits for the dialog
     guarded([&] {
         openDialog(form);
         if (form.isOpen())

@@ -11,6 +11,36 @@ protected:
     TSampleForm& form = user.open<TSampleForm>();
 };
 
+/// A gift's amounts of each kind, its purpose, which fills itself in when it is entered while empty, and a comment.
+class TGiftForm : public Form {
+public:
+    TGiftForm() : Form("هدیه")
+    {
+        Action& save = action({"aSave", "ذخیره", "Ctrl+S"}, [this] { saved = fields().check(); });
+        setContent(ui::Column{ui::Fields(1, {optional, required, mayBeNothing, purpose, comment}), save});
+    }
+
+    class PurposeField : public TextField {
+    public:
+        using TextField::TextField;
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::FocusIn && isEmpty())
+                setValue("نذر");
+            return TextField::eventFilter(watched, event);
+        }
+    };
+
+    MoneyField optional{this, "Optional", "تخفیف :"};
+    MoneyField required{this, "Required", "مبلغ :", {.required = true}};
+    MoneyField mayBeNothing{this, "MayBeNothing", "هزینه ارسال :", {.check = VREditType::Number, .required = true}};
+    PurposeField purpose{this, "Babat", "بابت :", {.required = true}};
+    TextField comment{this, "Cmnt", "توضيحات :", {.required = true}};
+    bool saved = false;
+};
+
 TEST_F(FieldTest, ShapesWhatIsTyped)
 {
     const struct {
@@ -79,6 +109,53 @@ TEST_F(FieldTest, APastedAmountKeepsItsValueOrIsRefusedWhole)
         EXPECT_EQ(user.text("Amount"), shown) << pasted.toStdString();
         EXPECT_EQ(user.field("Amount").hintShown(), shown == "5" ? NotAnAmountText : "") << pasted.toStdString();
     }
+}
+
+TEST_F(FieldTest, AnAmountIsFramedAndHintedByWhetherItIsRequired)
+{
+    user.open<TGiftForm>();
+    using enum Field::Frame;
+    const struct {
+        QString field, typed;
+        Field::Frame frame;
+        QString hint;
+    } cases[] = {
+        {"Optional", "", Plain, ""},
+        {"Optional", "0", Plain, ""},
+        {"Optional", "5", Plain, ""},
+        {"Required", "", Red, ""},
+        {"Required", "000", Red, ZeroAmountText},
+        {"Required", "5", Green, ""},
+        {"MayBeNothing", "0", Green, ""},
+        {"MayBeNothing", "", Red, ""},
+    };
+    for (const auto& [field, typed, frame, hint] : cases) {
+        SCOPED_TRACE((field + " " + typed).toStdString());
+        user.type(field, typed);
+        user.field(field).hint({});
+        EXPECT_EQ(user.field(field).check(), frame != Red);
+        EXPECT_EQ(user.field(field).frame(), frame);
+        EXPECT_EQ(user.field(field).hintShown(), hint);
+    }
+}
+
+TEST_F(FieldTest, ARefusedSaveLeavesTheFocusInAFieldThatIsStillRed)
+{
+    auto& gift = user.open<TGiftForm>();
+    user.type("Required", "5");
+    user.type("MayBeNothing", "0");
+    user.press("Ctrl+S");
+    EXPECT_FALSE(gift.saved);
+    EXPECT_EQ(user.text("Babat"), "نذر");
+    EXPECT_EQ(user.redFields(), QStringList{"Cmnt"});
+    EXPECT_EQ(user.focused(), "Cmnt");
+
+    user.type("Cmnt", "دفتر");
+    user.type("Babat", "");
+    user.focus("Required");
+    user.press("Ctrl+S");
+    EXPECT_TRUE(gift.saved) << "the purpose filled itself in as the check brought the focus to it";
+    EXPECT_EQ(user.focused(), "Babat");
 }
 
 TEST_F(FieldTest, WhatIsCopiedFromAReadOnlyFieldLeavesWithoutTheMarksThatOrderItsLatinRuns)

@@ -1,4 +1,7 @@
+#include "core/Errand.h"
+#include "core/Failure.h"
 #include "core/VRVar.h"
+#include "db/Transaction.h"
 #include "frame/SampleForm.h"
 #include "support/ui/UiTest.h"
 #include "ui/GroupedTree.h"
@@ -7,6 +10,7 @@
 #include "ui/Security.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QStyledItemDelegate>
@@ -176,6 +180,59 @@ TEST_F(FormTest, OverlaysLeaveWithTheirCause)
     EXPECT_TRUE(shown("PleasewaitForm"));
     TLib::HidePleaseWait();
     EXPECT_FALSE(shown("PleasewaitForm"));
+}
+
+TEST_F(FormTest, AWaitStepsAsideWhileTheWorkWaitsForTheUser)
+{
+    const auto inSight = [] {
+        const auto waits = std::ranges::count_if(QApplication::allWidgets(), [](const QWidget* widget) {
+            return widget->objectName() == "PleasewaitForm" && widget->isVisible();
+        });
+        return QString::number(waits) + (QApplication::overrideCursor() ? " busy" : " idle");
+    };
+    QStringList seen;
+    prompts.whileShown = [&] { seen << "told: " + inSight(); };
+    {
+        const TPleasewaitForm wait;
+        showError("پیامک ارسال نشد");
+        prompts.answer(true);
+        confirm("عملیات برای سطرهای باقی مانده ادامه یابد؟");
+        user.onChoosePath({});
+        ui::chooseFolder("پوشه پشتیبان");
+        user.onDialog("SampleForm", [&] {
+            seen << "dialog: " + inSight();
+            {
+                const TPleasewaitForm itsOwn;
+                seen << "its own work: " + inSight();
+                inform("ذخیره شد");
+            }
+            user.press("Esc");
+        });
+        TLib::ShowDialog<TSampleForm>();
+        seen << "work: " + inSight();
+    }
+    seen << "done: " + inSight();
+    EXPECT_EQ(seen, QStringList({"told: 0 idle", "told: 0 idle", "dialog: 0 idle", "its own work: 1 busy",
+                                 "told: 0 idle", "work: 1 busy", "done: 0 idle"}));
+}
+
+TEST_F(FormTest, WorkPutOffByAFailedCommandFollowsItsMessageOnlyIfItsRecordWasStored)
+{
+    QStringList seen;
+    prompts.whileShown = [&] { seen << "told"; };
+    for (const bool stored : {true, false}) {
+        ui::guarded([&] {
+            operation([&] {
+                db::insert("Branch", {{"BranchId", stored ? 7 : 8}, {"BranchName", "هفتم"}});
+                Transaction::whenCommitted([&] { Errand::putOff([&] { seen << "sent"; }); });
+                if (!stored)
+                    throw Failure("ثبت نشد");
+            });
+            throw Failure("چاپ انجام نشد. چاپگر را بررسی کنید.");
+        });
+        seen << "over";
+    }
+    EXPECT_EQ(seen, QStringList({"told", "sent", "over", "told", "told", "over"}));
 }
 
 TEST_F(FormTest, AGroupedQueryBecomesATree)

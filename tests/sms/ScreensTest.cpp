@@ -10,8 +10,6 @@
 #include "support/ui/GridDriver.h"
 #include "support/ui/UiTest.h"
 
-#include <QApplication>
-
 namespace {
 
 class SmsScreens : public UiTest, public SmsOffice {
@@ -329,18 +327,10 @@ TEST_F(SmsScreens, TheBirthdayScreenGreetsNobodyTwiceForADayNorWhomCouridaGreete
     };
 
     user.open("smsBirthdayForm");
-    bool waitBehindLast = false;
-    prompts.whileShown = [&] {
-        const auto isWait = [](const QWidget* widget) {
-            return widget->objectName() == "PleasewaitForm" && widget->isVisible();
-        };
-        waitBehindLast = std::ranges::any_of(QApplication::allWidgets(), isWait);
-    };
     for (const char* counts : {"1\nتعداد پیامک های دارای اشکال : 2", "1\nتعداد پیامک های دارای اشکال : 1",
                                "0\nتعداد پیامک های دارای اشکال : 1"}) {
         user.trigger("aSendSMS");
         EXPECT_EQ(prompts.take().back(), QString("تعداد پیامک های ارسال شده : ") + counts);
-        EXPECT_FALSE(waitBehindLast) << "the counts come once the wait is gone";
     }
     EXPECT_EQ(delivered.size(), 2) << "the refused greeting is sent again, and nothing else";
     EXPECT_EQ(rows("SELECT PersonId, Send FROM SMSSend WHERE PersonId IS NOT NULL ORDER BY PersonId"),

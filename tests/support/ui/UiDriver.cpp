@@ -34,6 +34,33 @@ QWidget* keyTarget()
 
 constexpr auto heldByTest = "heldByTest";
 
+/// A wait panel in sight tells the user to wait for work that is waiting for him.
+void expectNoWaitBehind(const QString& what)
+{
+    const auto isWait = [](const QWidget* widget) {
+        return widget->objectName() == "PleasewaitForm" && widget->isVisible();
+    };
+    EXPECT_FALSE(std::ranges::any_of(QApplication::allWidgets(), isWait))
+        << "A wait panel stands behind " << what.toStdString();
+}
+
+/// Passes every message on, once it has looked behind it.
+class WaitWatch : public Prompts {
+public:
+    WaitWatch() : usual(install(this)) {}
+    ~WaitWatch() override { install(usual); }
+    Q_DISABLE_COPY_MOVE(WaitWatch)
+
+    bool message(const QString& text, VRMsgType type, VRMsgButton buttons) override
+    {
+        expectNoWaitBehind(text);
+        return usual->message(text, type, buttons);
+    }
+
+private:
+    Prompts* usual;
+};
+
 /// Closes Qt's own modal windows, on which a test would wait for ever, and keeps the pages that a test holds.
 class Doorman : public QObject {
 public:
@@ -73,6 +100,7 @@ UiDriver::UiDriver()
     window->show();
     qApp->installEventFilter(new Doorman(window.get()));
     install(this);
+    waitWatch = std::make_unique<WaitWatch>();
 }
 
 UiDriver::~UiDriver()
@@ -85,6 +113,7 @@ UiDriver::~UiDriver()
     }
     window.reset();
     install(nullptr);
+    waitWatch.reset();
     for (const Script& script : scripts)
         ADD_FAILURE() << "A dialog that the test expected did not open: " << script.formName.toStdString();
     EXPECT_TRUE(paths.empty()) << "A file chooser that the test expected did not open";
@@ -258,6 +287,7 @@ void UiDriver::settle()
 void UiDriver::waitFor(Form& dialog)
 {
     settle();
+    expectNoWaitBehind(dialog.formName());
     if (const auto script = std::ranges::find(scripts, dialog.formName(), &Script::formName); script != scripts.end()) {
         const auto run = std::move(script->run);
         scripts.erase(script);
@@ -272,6 +302,7 @@ void UiDriver::waitFor(Form& dialog)
 
 QString UiDriver::choosePath(Choice, const QString& title, const QString&, const QString&)
 {
+    expectNoWaitBehind(title);
     if (paths.empty()) {
         EXPECT_TRUE(otherDialogs) << "Unexpected file chooser: " << title.toStdString();
         return {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Prompts.h"
 #include "core/Text.h"
 #include "ui/Desktop.h"
 #include "ui/Screens.h"
@@ -85,6 +86,8 @@ private:
     Field& usableField(const QString& name);
 
     std::unique_ptr<QWidget> window;
+    /// Fails the test when a message, like a dialog, is shown over a wait panel.
+    std::unique_ptr<Prompts> waitWatch;
     QList<QPointer<Form>> dialogs;
     std::deque<Script> scripts;
     std::function<void()> otherDialogs;
