@@ -22,7 +22,20 @@ bool TLib::CheckFarsi(const QString& Str)
 
 bool TLib::CheckEnglish(const QString& Str)
 {
-    return matches(Str.trimmed(), "[-a-zA-Z0-9_,.;]*");
+    return whyNotEnglish(Str).isEmpty();
+}
+
+QString TLib::whyNotEnglish(const QString& Str)
+{
+    const QString text = Str.trimmed();
+    const auto taken = [](QChar c) {
+        return (c.isLetterOrNumber() && c.unicode() < 128) || QString("_,-.;").contains(c);
+    };
+    const auto refused = std::ranges::find_if_not(text, taken);
+    if (refused == text.end())
+        return {};
+    const QString what = refused->isSpace() ? QString("فاصله") : "«" + QString(*refused) + "»";
+    return what + " پذیرفته نیست: تنها حرف لاتین، رقم و _ , - . ;";
 }
 
 bool TLib::CheckTelphone(const QString& Str)

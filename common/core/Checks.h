@@ -8,6 +8,8 @@ namespace TLib {
 bool CheckFarsi(const QString& Str);
 /// Latin letters, digits and _ , - . ; only, with no blank inside.
 bool CheckEnglish(const QString& Str);
+/// What `CheckEnglish` refuses in the text, and what it takes; empty when it takes the text.
+QString whyNotEnglish(const QString& Str);
 /// 7, 8 or 11 digits.
 bool CheckTelphone(const QString& Str);
 /// The Iranian national code; its leading zeros may be left out.

@@ -91,6 +91,11 @@ protected:
         return GridDriver(user).lines();
     }
     QStringList voucherFiles() const { return QDir(installation.folder()).entryList({"*.jsn"}); }
+    /// What the clerk is told of so many files written into the program's folder.
+    QString filesWritten(int files) const
+    {
+        return QString("فایل با موفقیت ساخته شد\n%1 فایل در پوشه %2 نوشته شد.").arg(files).arg(installation.folder());
+    }
 
     /// Empty books of a year that no other test uses, since the server is shared. They refuse a credit of 500.
     std::unique_ptr<db::Connection> openBooks(const QString& year)
@@ -170,7 +175,7 @@ TEST_F(ShiftReport, WritesTheVoucherFileByteForByte)
     user.choose("KarbarCombo", 2);
     show(firstDay, firstDay);
     user.trigger("aNoavaranJson");
-    EXPECT_THAT(prompts.take(), ElementsAre("فایل با موفقیت ساخته شد"));
+    EXPECT_THAT(prompts.take(), ElementsAre(filesWritten(1)));
 
     // A tilde stands for the end of a line.
     QString expected =
@@ -208,8 +213,8 @@ TEST_F(ShiftReport, GivesEachShiftAFileOfItsOwn)
     prompts.answer(true);
     user.trigger("aNoavaranJson");
     EXPECT_THAT(voucherFiles(), ElementsAre("37800000.jsn", "37800001.jsn", "37800002.jsn"));
+    EXPECT_THAT(prompts.take(), ElementsAre(forEverybody, filesWritten(3)));
 
-    prompts.take();
     settings::set("Noavaran2Folder", "37800000.jsn");
     prompts.answer(true);
     user.trigger("aNoavaranJson");
@@ -255,7 +260,7 @@ TEST_F(ShiftReport, ExportingAShiftAgainGivesEachPackageOnlyWhatItHasNotHad)
     show(firstDay, firstDay);
     user.trigger("aNoavaranJson");
     user.trigger("aParsianSanad");
-    EXPECT_THAT(prompts.take(), ElementsAre("فایل با موفقیت ساخته شد", "سند با موفقیت ساخته شد"));
+    EXPECT_THAT(prompts.take(), ElementsAre(filesWritten(1), "سند با موفقیت ساخته شد"));
 
     ASSERT_TRUE(QFile::remove(installation.folder() + "/37800000.jsn")); // as the package may once it has read it
     collect(1001, firstDay, 2, 2, 70);                                   // later that day
@@ -263,7 +268,7 @@ TEST_F(ShiftReport, ExportingAShiftAgainGivesEachPackageOnlyWhatItHasNotHad)
     user.trigger("aParsianSanad");
     const QString twoBefore = "سند 2 قبض پیش از این ساخته شده بود و دوباره ساخته نشد.";
     EXPECT_THAT(prompts.take(),
-                ElementsAre("فایل با موفقیت ساخته شد\n" + twoBefore, "سند با موفقیت ساخته شد\n" + twoBefore));
+                ElementsAre(filesWritten(1) + '\n' + twoBefore, "سند با موفقیت ساخته شد\n" + twoBefore));
     user.trigger("aNoavaranJson");
     EXPECT_THAT(prompts.take(), ElementsAre("سند 3 قبض پیش از این ساخته شده بود و دوباره ساخته نشد."));
 
@@ -296,7 +301,7 @@ TEST_F(ShiftReport, AFileThatWasWrittenButNotRememberedWaitsForTheClerksWord)
     db::update("Cash", {{"Amount", 90}}, "CashId = 901");
     prompts.answer(false); // it did not: the file goes, and its receipt is written anew
     user.trigger("aNoavaranJson");
-    EXPECT_THAT(prompts.take(), ElementsAre(aboutFile("37800001.jsn"), "فایل با موفقیت ساخته شد"));
+    EXPECT_THAT(prompts.take(), ElementsAre(aboutFile("37800001.jsn"), filesWritten(1)));
     EXPECT_THAT(voucherFiles(), ElementsAre("37800000.jsn", "37800001.jsn"));
     EXPECT_NE(readFile(installation.folder() + "/37800001.jsn"), written);
     EXPECT_EQ(db::count("VoucherExport", "Package = 1 AND AccTypeId = 4 AND Going IS NULL"), 3);

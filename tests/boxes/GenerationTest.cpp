@@ -94,9 +94,11 @@ TEST_F(BoxGeneration, AnAmountTooLongToHoldMakesNoOneOffReceipt)
     user.turnTo(2, "WayTabs");
     user.type("GholakEdit2", "1");
     user.type("AmountEdit", "1234567890123456");
+    user.type("BabatEdit", "");
     const qint64 ledger = db::count("PersonAcc");
     user.trigger("aCreate3");
     EXPECT_EQ(prompts.take(), QStringList{"لطفا اطلاعات درخواستی را کامل وارد نمایید"});
+    EXPECT_EQ(user.redFields(), QStringList({"AmountEdit", "BabatEdit"}));
     EXPECT_EQ(db::count("GholakGhabz", "MonthTypeId = 90"), 0);
     EXPECT_EQ(db::count("PersonAcc"), ledger);
     EXPECT_EQ(user.text("AmountEdit"), "1,234,567,890,123,456");

@@ -1,7 +1,10 @@
 #include "core/Files.h"
+#include "core/platform/Computer.h"
 #include "db/admin/Zip.h"
 #include "frame/Office.h"
 #include "frame/records/Backups.h"
+
+#include <QDir>
 
 using testing::_;
 using testing::ElementsAre;
@@ -13,9 +16,20 @@ using BackupForm = UiTest;
 TEST_F(BackupForm, ReportsWhatWentWrongAndNoSuccess)
 {
     user.open("BackupDeviceForm");
-    user.type("Folder", installation.folder() + "/nowhere");
-    user.trigger("aConfirm");
-    EXPECT_THAT(prompts.take(), ElementsAre("مسیر وارد شده معتبر نیست."));
+    for (const QString& folder : {installation.folder() + "/nowhere", QString()}) {
+        user.type("Folder", folder);
+        user.trigger("aConfirm");
+        EXPECT_THAT(prompts.take(), ElementsAre("مسیر وارد شده معتبر نیست."));
+        EXPECT_EQ(user.redFields(), QStringList{"Folder"});
+    }
+    if (removableDrives().empty()) { // a single one would be chosen at once
+        user.type("Folder", installation.folder());
+        user.tick("FlashCheck");
+        user.trigger("aConfirm");
+        EXPECT_THAT(prompts.take(), ElementsAre("فلشی انتخاب نشده است."));
+        EXPECT_EQ(user.redFields(), QStringList{"FlashCombo"});
+        EXPECT_EQ(QDir(installation.folder()).entryList({"*.zip"}), QStringList());
+    }
     user.press("Esc");
 
     writeFile(programPath("notes.txt"), "nothing to restore");

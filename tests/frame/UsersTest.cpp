@@ -67,6 +67,29 @@ TEST_F(Users, ANewUserMayGoOnToAPicture)
     EXPECT_TRUE(users::logIn("nouri", "secret"));
 }
 
+using FirstAdministrator = UiTest;
+
+TEST_F(FirstAdministrator, IsToldWhatHisPasswordMayNotHold)
+{
+    const Form& editor = user.open<TUserEditForm>({.firstAdministrator = true});
+    user.type("Name", "علی");
+    user.type("Family", "احمدی");
+    user.type("UserName", "boss");
+    for (const auto& [password, refused] :
+         {std::pair{"Pa55word!", "«!»"}, {"pass word", "فاصله"}, {"رمز1234", "«ر»"}}) {
+        user.type("Password", password);
+        user.press("Ctrl+S");
+        EXPECT_EQ(user.redFields(), QStringList{"Password"}) << password;
+        EXPECT_EQ(user.field("Password").hintShown(),
+                  refused + QString(" پذیرفته نیست: تنها حرف لاتین، رقم و _ , - . ;"));
+    }
+    user.type("Password", "Pa55word.");
+    prompts.answer(false);
+    user.press("Ctrl+S");
+    EXPECT_FALSE(editor.isOpen());
+    EXPECT_TRUE(users::logIn("boss", "Pa55word."));
+}
+
 TEST_F(Users, AnOlderEditorKeepsWhatAnotherComputerChangedMeanwhileAndRefusesToUndoIt)
 {
     const auto userTwo = [&]() -> Form& { return user.open<TUserEditForm>({2}); };

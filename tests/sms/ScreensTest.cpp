@@ -330,7 +330,7 @@ TEST_F(SmsScreens, TheBirthdayScreenGreetsNobodyTwiceForADayNorWhomCouridaGreete
     for (const char* counts : {"1\nتعداد پیامک های دارای اشکال : 2", "1\nتعداد پیامک های دارای اشکال : 1",
                                "0\nتعداد پیامک های دارای اشکال : 1"}) {
         user.trigger("aSendSMS");
-        EXPECT_EQ(prompts.take().back(), QString("تعداد پیامک های ارسال شده : ") + counts);
+        EXPECT_EQ(prompts.take().front(), QString("تعداد پیامک های ارسال شده : ") + counts);
     }
     EXPECT_EQ(delivered.size(), 2) << "the refused greeting is sent again, and nothing else";
     EXPECT_EQ(rows("SELECT PersonId, Send FROM SMSSend WHERE PersonId IS NOT NULL ORDER BY PersonId"),
@@ -338,19 +338,28 @@ TEST_F(SmsScreens, TheBirthdayScreenGreetsNobodyTwiceForADayNorWhomCouridaGreete
     EXPECT_EQ(rows("SELECT PersonId FROM BirthdayGreeting ORDER BY PersonId"), QStringList({"101", "201", "401"}));
 }
 
-TEST_F(SmsScreens, ATestMessageIsCalledSentOnlyWhenItWas)
+TEST_F(SmsScreens, ATestMessageIsCalledSentOnlyWhenItWasAndWhyNotComesAfter)
 {
     addLine();
     user.open("smsTestForm");
-    user.type("Mobile", "9121234567");
-    user.trigger("aSend");
+    const std::pair<const char*, QStringList> refusals[]{
+        {"", {"Mobile", "Message"}}, {"912123456", {"Mobile", "Message"}}, {"9121234567", {"Message"}}};
+    for (const auto& [mobile, red] : refusals) {
+        user.type("Mobile", mobile);
+        user.trigger("aSend");
+        EXPECT_EQ(user.redFields(), red) << mobile;
+        EXPECT_EQ(prompts.take(), QStringList{"اطلاعات ورودی اشکال دارد"});
+    }
     user.type("Message", "سلام");
     user.trigger("aSend");
     provider.play({R"({"errCode":"9","result":"no"})"});
     user.trigger("aSend");
-    EXPECT_EQ(prompts.take(), QStringList({"اطلاعات ورودی اشکال دارد", "ارسال شد\n101", "no", "درخواست ارسال ثبت شد"}));
+    ini::write(ini::SMSMelliAddress, "");
+    user.trigger("aSend");
+    EXPECT_THAT(prompts.take(), testing::ElementsAre("ارسال شد\n101", "درخواست ارسال ثبت شد", "no",
+                                                     "درخواست ارسال ثبت شد", containing("نشانی سرویس تنظیم نشده است")));
     EXPECT_EQ(rows("SELECT Mobile, PersonId, Send FROM SMSSend ORDER BY SMSId"),
-              QStringList({"9121234567|NULL|1", "9121234567|NULL|0"}));
+              QStringList({"9121234567|NULL|1", "9121234567|NULL|0", "9121234567|NULL|0"}));
 }
 
 } // namespace

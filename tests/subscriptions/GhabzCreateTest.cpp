@@ -52,10 +52,13 @@ TEST_F(GhabzCreate, OneSubscriptionMustBeActive)
     run("ACreate2");
 
     user.turnTo(2, "WayTabs");
+    EXPECT_THAT(run("ACreate3"), ElementsAre("لطفا اطلاعات درخواستی را کامل وارد نمایید"));
+    EXPECT_THAT(user.redFields(), ElementsAre("EshterakEdit2", "BabatEdit", "AmountEdit", "MamorCombo3"));
     user.type("EshterakEdit2", "1");
     user.type("BabatEdit", "نذر");
     user.type("AmountEdit", "25000");
     EXPECT_THAT(run("ACreate3"), ElementsAre("لطفا اطلاعات درخواستی را کامل وارد نمایید"));
+    EXPECT_THAT(user.redFields(), ElementsAre("MamorCombo3"));
     user.choose("MamorCombo3", 2);
     run("ACreate3");
     EXPECT_THAT(rows("SELECT MonthTypeId, MamorId, Amount, MatnId FROM EshterakGhabz ORDER BY Radif"),

@@ -68,6 +68,7 @@ ShiftExport& ShiftExport::operator+=(const ShiftExport& other)
     before += other.before;
     elsewhere += other.elsewhere;
     whole = whole && other.whole;
+    files += other.files;
     return *this;
 }
 

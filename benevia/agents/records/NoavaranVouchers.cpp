@@ -159,5 +159,6 @@ ShiftExport WriteNoavaranJson(const db::Table& receipts)
         throw;
     }
     exportedVouchers::markGiven(VoucherPackage::Noavaran, file);
+    done.files << folder.absoluteFilePath(file);
     return done;
 }

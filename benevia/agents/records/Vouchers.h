@@ -20,6 +20,7 @@ struct ShiftExport {
     int before = 0;    ///< Receipts that it had got before, and that were left out.
     int elsewhere = 0; ///< Receipts that another computer is giving it just now, and that were left out.
     bool whole = true; ///< False if it broke off.
+    QStringList files; ///< The voucher files written now, by their whole paths.
 
     ShiftExport& operator+=(const ShiftExport& other);
 };

@@ -1,5 +1,6 @@
 #include "sms/records/SmsRun.h"
 
+#include "core/Errand.h"
 #include "core/Prompts.h"
 
 #include <set>
@@ -29,6 +30,7 @@ bool SmsRun::isUnderWay()
 
 void SmsRun::complain(const QString& text) const
 {
+    // The clerk hears first what his command did, as he does of a record whose message is sent once it is stored.
     if (shown.insert(text).second)
-        showError(text);
+        Errand::putOff([text] { showError(text); });
 }

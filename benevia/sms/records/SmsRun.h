@@ -11,6 +11,7 @@ public:
     ~SmsRun();
 
     static bool isUnderWay();
-    /// Shows `text` as an error, unless this run has shown it already.
+    /// Shows `text` as an error, unless this run has shown it already, once the command under way has told its
+    /// outcome (`Errand`).
     void complain(const QString& text) const;
 };

@@ -10,8 +10,8 @@ Choices smsLineChoices()
     return Sql("SELECT SMSLine FROM SMSLine ORDER BY SMSLine");
 }
 
-LinePanel::LinePanel(Form* form, const QString& refreshCaption)
-    : lines(form, "SMSLine", "خط ارسال :"), credit(form, "Credit", {}), internet(form, "Internet", {}),
+LinePanel::LinePanel(Form* form, const QString& refreshCaption, const FieldOptions& options)
+    : lines(form, "SMSLine", "خط ارسال :", {}, options), credit(form, "Credit", {}), internet(form, "Internet", {}),
       refreshAction(form->action({"aRefresh", refreshCaption, "F5", "view-refresh"}, [this] { refresh(); }))
 {
     lines.setClearable(false).onChange([this] { refresh(); });

@@ -8,7 +8,8 @@ Choices smsLineChoices();
 /// The choice of a line to send on, with its credit and the state of the internet connection.
 class LinePanel {
 public:
-    LinePanel(Form* form, const QString& refreshCaption);
+    /// `options` are those of the list of lines.
+    LinePanel(Form* form, const QString& refreshCaption, const FieldOptions& options = {});
 
     /// Offers these lines, chooses the first and asks for its credit.
     void offer(const Choices& lines);

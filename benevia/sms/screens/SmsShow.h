@@ -12,5 +12,5 @@ public:
     explicit TsmsShowForm(const Input& input);
 
 private:
-    SmsTextBox message{this, true};
+    SmsTextBox message{this, {.readOnly = true}};
 };

@@ -11,6 +11,7 @@ class TsmsTestForm : public Form {
 public:
     TsmsTestForm() : Form("تست ارسال پیامک")
     {
+        mobile.addRule([this] { return bool(Tprojehsms::checkmobile(mobile.text())); });
         panel.onChange([this] { applyPermission(); });
         setContent(ui::Column{ui::Grow(ui::Group({}, ui::Column{mobile, message.item()})), panel.item(),
                               ui::Buttons{sendAction, returnAction()}});
@@ -32,7 +33,7 @@ private:
 
     void send()
     {
-        if (!Tprojehsms::checkmobile(mobile.text()) || message.field().isEmpty() || panel.line() == 0)
+        if (!fields().check())
             return showError("اطلاعات ورودی اشکال دارد");
         const std::optional<Id> SMSId = Tprojehsms::requestTest(mobile.text(), message.text(), panel.line());
         if (!SMSId)
@@ -41,9 +42,9 @@ private:
         warn(sent ? "ارسال شد\n" + QString::number(*SMSId) : "درخواست ارسال ثبت شد");
     }
 
-    DigitsField mobile{this, "Mobile", "ش موبایل :", {.length = 11}};
-    SmsTextBox message{this};
-    LinePanel panel{this, "refresh"};
+    DigitsField mobile{this, "Mobile", "ش موبایل :", {.required = true, .length = 11}};
+    SmsTextBox message{this, {.required = true}};
+    LinePanel panel{this, "refresh", {.required = true}};
     Action& sendAction = action({"aSend", "ارسال", "Ctrl+Enter", "mail-send", Tone::Main}, [this] { send(); });
 };
 

@@ -11,8 +11,12 @@ constexpr int longestMessage = 1000;
 
 } // namespace
 
-SmsTextBox::SmsTextBox(Form* form, bool readOnly)
-    : memo(form, "Message", {}, {.length = longestMessage, .lines = MemoField::growing, .readOnly = readOnly}),
+SmsTextBox::SmsTextBox(Form* form, SmsTextOptions options)
+    : memo(form, "Message", {},
+           {.required = options.required,
+            .length = longestMessage,
+            .lines = MemoField::growing,
+            .readOnly = options.readOnly}),
       counter(ui::newLabel({}, ui::TextRole::Caption))
 {
     counter->setObjectName("Counter");

@@ -2,10 +2,15 @@
 
 #include "ui/Form.h"
 
+struct SmsTextOptions {
+    bool readOnly = false;
+    bool required = false;
+};
+
 /// The text of a message, with the count of its characters and parts below it.
 class SmsTextBox {
 public:
-    explicit SmsTextBox(Form* form, bool readOnly = false);
+    explicit SmsTextBox(Form* form, SmsTextOptions options = {});
 
     QString text() const { return memo.text(); }
     /// Leaves the caret at the end.

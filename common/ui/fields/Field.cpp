@@ -1,5 +1,6 @@
 #include "ui/fields/Field.h"
 
+#include "core/Checks.h"
 #include "db/Table.h"
 #include "ui/Form.h"
 #include "ui/Keyboard.h"
@@ -111,6 +112,11 @@ bool Field::check()
     if (const QString why = green ? QString() : complaint(); !why.isEmpty())
         hint(why);
     return green;
+}
+
+QString Field::complaint() const
+{
+    return options.check == VREditType::TextEnglish && !isEmpty() ? TLib::whyNotEnglish(text()) : QString();
 }
 
 void Field::setFrame(Frame frame)

@@ -123,8 +123,8 @@ protected:
     virtual void display(const Value& value) = 0;
     /// Whether what the field holds is of its kind. Not asked of an empty field.
     virtual bool isWellFormed() const { return true; }
-    /// Why a red field is red, when a hint would help; shown by check().
-    virtual QString complaint() const { return {}; }
+    /// Why a red field is red, when a hint would help; shown by check(). A Latin text names what it does not take.
+    virtual QString complaint() const;
     virtual void lock(bool readOnly);
     /// For the editor to call after each change by the user.
     void edited();

@@ -10,6 +10,9 @@
 #include "ui/Tabs.h"
 #include "ui/grid/Grid.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 
 GridColumns receiptColumns()
@@ -77,6 +80,17 @@ ShiftExport writeEach(const std::vector<Shift>& all, const Value& method, const 
     }
     done.whole = done.whole && turn == all.size();
     return done;
+}
+
+/// The folders that hold the files, as the user writes them.
+QString foldersOf(const QStringList& files)
+{
+    QStringList folders;
+    for (const QString& file : files) {
+        if (const QString folder = QDir::toNativeSeparators(QFileInfo(file).absolutePath()); !folders.contains(folder))
+            folders << folder;
+    }
+    return folders.join("، ");
 }
 
 } // namespace
@@ -199,6 +213,8 @@ void TShiftReportForm::exportShifts(const VoucherWriter& write, const QString& d
     QStringList said;
     if (exported.entered > 0)
         said << done;
+    if (!exported.files.isEmpty())
+        said << QString("%1 فایل در پوشه %2 نوشته شد.").arg(exported.files.size()).arg(foldersOf(exported.files));
     if (exported.before > 0)
         said << QString("سند %1 قبض پیش از این ساخته شده بود و دوباره ساخته نشد.").arg(exported.before);
     if (exported.elsewhere > 0)

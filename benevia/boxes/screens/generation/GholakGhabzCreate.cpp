@@ -243,10 +243,10 @@ void TGholakGhabzCreateForm::createSingle()
 
 void TGholakGhabzCreateForm::createMiscellaneous()
 {
-    if (TLib::CheckDate(extraDate.text()) != TLib::DateAccepted)
+    if (!FieldSet{&extraDate}.check())
         return showError("تاریخ تخلیه اشکال دارد");
-    // An amount too long to hold would be counted as nothing.
-    if (anyEmpty({&extraAmount, &extraPurpose, &extraText, &extraAgent}) || !extraAmount.check())
+    // An amount too long to hold would be counted as nothing, and so is refused with the empty fields.
+    if (!FieldSet{&extraAmount, &extraPurpose, &extraText, &extraAgent}.check())
         return warn(IncompleteRequestText);
     const db::Row placement = placements::activeOf(extra.id());
     if (!placement) {

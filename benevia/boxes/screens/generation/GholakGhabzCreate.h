@@ -46,12 +46,12 @@ private:
     ComboField singleState{this, "GholakGhabzStateCombo", "وضعیت :", TGholakLib::CreateGholakGhabzStateList()};
 
     PlacedBoxField extra{*this, "2"};
-    MoneyField extraAmount{this, "AmountEdit", "مبلغ :"};
-    TextField extraPurpose{this, "BabatEdit", "بابت :"};
-    DateField extraDate{this, "TakhliehDateEdit", "تاریخ تخلیه :"};
+    MoneyField extraAmount{this, "AmountEdit", "مبلغ :", {.check = VREditType::Number, .required = true}};
+    TextField extraPurpose{this, "BabatEdit", "بابت :", {.required = true}};
+    DateField extraDate{this, "TakhliehDateEdit", "تاریخ تخلیه :", {.check = VREditType::Date, .required = true}};
     YearField extraYear{this, "YearEdit103", "سال :"};
-    ComboField extraAgent{this, "MamorCombo3", "مامور تخلیه :", TGholakLib::CreateMamorList()};
-    ComboField extraText{this, "MatnCombo3", "متن قبض :", TGholakLib::CreateMatnList()};
+    ComboField extraAgent{this, "MamorCombo3", "مامور تخلیه :", TGholakLib::CreateMamorList(), {.required = true}};
+    ComboField extraText{this, "MatnCombo3", "متن قبض :", TGholakLib::CreateMatnList(), {.required = true}};
 
     YearField rangeYear{this, "YearEdit2", "سال :"};
     NumberField rangeStart{this, "RadifAEdit", "از شماره ردیف :"};

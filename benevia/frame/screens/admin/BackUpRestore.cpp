@@ -23,6 +23,7 @@ public:
             if (const QString chosen = ui::chooseFolder(caption(), folder.text()); !chosen.isEmpty())
                 folder.setValue(chosen);
         }));
+        folder.addRule([this] { return QFileInfo(destination()).isDir(); });
         folder.lineEdit()->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
         setMapsLetters(false);
         setFirstFocus(folder);
@@ -61,21 +62,20 @@ private:
             drive.selectFirst();
     }
 
+    QString destination() const { return programPath(folder.text()); }
+
     void backUp()
     {
-        const QString destination = programPath(folder.text());
-        if (folder.isEmpty() || !QFileInfo(destination).isDir()) {
-            showError("مسیر وارد شده معتبر نیست.");
-            return folder.focus();
-        }
-        if (toFlash.isChecked() && drive.isEmpty())
+        if (!FieldSet{&folder}.check())
+            return showError("مسیر وارد شده معتبر نیست.");
+        if (!FieldSet{&drive}.check()) // a drive that is not to be written passes, disabled
             return warn("فلشی انتخاب نشده است.");
         if (!db::confirmLongWork())
             return;
 
         try {
             withProgress([&](const db::Progress& progress) {
-                backups::make(db::BackupKind(kind.id()), destination, drive.value().text(), progress);
+                backups::make(db::BackupKind(kind.id()), destination(), drive.value().text(), progress);
             });
         } catch (const db::DatabaseBackupFailure& failure) {
             throw Failure("!!! پشتيبان گيري به درستي انجام نشده است\n" + failure.text());
@@ -90,9 +90,9 @@ private:
                             {db::BackupKind::Full, "کامل"}}};
     ValueLabel databaseSize{this, "DatabaseSize", "حجم پایگاه داده : "};
     ValueLabel filesSize{this, "FilesSize", "حجم فایلها : "};
-    TextField folder{this, "Folder", "مسیر ذخیره در هارد دیسک :"};
+    TextField folder{this, "Folder", "مسیر ذخیره در هارد دیسک :", {.required = true}};
     CheckField toFlash{this, "FlashCheck", "در فلش هم ذخیره شود :"};
-    ComboField drive{this, "FlashCombo", ""};
+    ComboField drive{this, "FlashCombo", "", {}, {.required = true}};
 };
 
 /// A folder with room for the unpacked archive: its own, or else one that the user names. Empty when cancelled.

@@ -147,7 +147,7 @@ void TGhabzCreateForm::createSingle()
 
 void TGhabzCreateForm::createMiscellaneous()
 {
-    if (extra.number.isEmpty() || extraPurpose.isEmpty() || extraAmount.value().isNull() || extraAgent.isEmpty())
+    if (!FieldSet{&extra.number, &extraPurpose, &extraAmount, &extraAgent}.check())
         return warn(IncompleteRequestText);
     if (const db::Row subscription = requireActive(extra)) {
         tellIssued(bool(TEshterakGhabz::InsertGhabzMoredi(TodaySolarDate, extraYear.number(), extra.number.number(),

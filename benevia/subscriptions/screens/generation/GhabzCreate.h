@@ -36,11 +36,12 @@ private:
     PeriodChoice singlePeriod{this, {.suffix = "2"}};
     ComboField singleText{this, "MatnCombo2", "متن قبض :", lookups::receiptTexts()};
 
-    SubscriberField extra{*this, "2"};
+    SubscriberField extra{*this, "2", {.required = true}};
     YearField extraYear{this, "YearEdit3", "سال : "};
-    TextField extraPurpose{this, "BabatEdit", "بابت :", {.length = 100}};
-    MoneyField extraAmount{this, "AmountEdit", "مبلغ :"};
-    ComboField extraAgent{this, "MamorCombo3", "مامور وصول :", lookups::agents(AgentRole::Collector)};
+    TextField extraPurpose{this, "BabatEdit", "بابت :", {.required = true, .length = 100}};
+    MoneyField extraAmount{this, "AmountEdit", "مبلغ :", {.check = VREditType::Number, .required = true}};
+    ComboField extraAgent{
+        this, "MamorCombo3", "مامور وصول :", lookups::agents(AgentRole::Collector), {.required = true}};
     ComboField extraText{this, "MatnCombo3", "متن قبض :", lookups::receiptTexts()};
 
     YearField rangeYear{this, "YearEdit4", "سال :"};

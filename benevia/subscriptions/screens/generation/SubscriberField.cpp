@@ -6,8 +6,8 @@
 #include "ui/Screens.h"
 #include "ui/Theme.h"
 
-SubscriberField::SubscriberField(Form& form, const QString& suffix)
-    : number(&form, "EshterakEdit" + suffix, "ش اشتراك :"), giver(&form, "Subscriber" + suffix, {})
+SubscriberField::SubscriberField(Form& form, const QString& suffix, const FieldOptions& options)
+    : number(&form, "EshterakEdit" + suffix, "ش اشتراك :", options), giver(&form, "Subscriber" + suffix, {})
 {
     const auto showFolder = [this] {
         TLib::ShowDialog("EshterakForm", number.number());

@@ -5,8 +5,8 @@
 /// A subscription's number, with buttons that find it by its donor and open its folder, and its giver beside it.
 class SubscriberField {
 public:
-    /// `suffix` ends the names of a form's second one.
-    SubscriberField(Form& form, const QString& suffix = {});
+    /// `suffix` ends the names of a form's second one; `options` are those of the number.
+    SubscriberField(Form& form, const QString& suffix = {}, const FieldOptions& options = {});
 
     /// The subscription's row, also if it is deleted; the missing row when there is none.
     const db::Row& subscription() const { return found; }
