@@ -48,6 +48,8 @@ QString textFor(const std::exception& error, const QString& primaryText)
         return primaryText;
     if (!database)
         return "امكان ذخيره درست اطلاعات وجود ندارد.";
+    if (database->whileReading())
+        return "اطلاعات از پایگاه داده خوانده نشد.";
     if (database->kind() == DatabaseError::Kind::Duplicate)
         return primaryText + " وارد شده تکراري است.";
     if (database->kind() == DatabaseError::Kind::InUse && !primaryText.isEmpty())

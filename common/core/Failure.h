@@ -22,9 +22,15 @@ public:
     /// `NotInSchema`: the statement names a table or a column that the database lacks.
     enum class Kind { Duplicate, InUse, ConnectionLost, NotInSchema, Other };
 
-    DatabaseError(Kind kind, const QString& detail) : std::runtime_error(detail.toStdString()), kind_(kind) {}
+    DatabaseError(Kind kind, const QString& detail, bool whileReading = false)
+        : std::runtime_error(detail.toStdString()), kind_(kind), whileReading_(whileReading)
+    {
+    }
     Kind kind() const { return kind_; }
+    /// It came of a statement that only read, outside any transaction: nothing was being saved.
+    bool whileReading() const { return whileReading_; }
 
 private:
     Kind kind_;
+    bool whileReading_;
 };

@@ -309,6 +309,7 @@ Table Connection::queryCommitting(const Sql& statement)
 Table Connection::query(const Sql& statement, const ReadProgress& progress)
 {
     announce(statement);
+    const QScopedValueRollback reading(reading_, innermost_ == nullptr);
     if (beginIsPending()) {
         Table rows = runNamed(statement).rows;
         ran(statement);
@@ -331,6 +332,7 @@ Table Connection::query(const Sql& statement, const ReadProgress& progress)
 qint64 Connection::execute(const Sql& statement)
 {
     announce(statement);
+    const QScopedValueRollback writing(reading_, false);
     if (beginIsPending()) {
         const qint64 changed = runNamed(statement).changed;
         ran(statement);
@@ -353,6 +355,7 @@ qint64 Connection::execute(const Sql& statement)
 
 Table Connection::run(const QString& statement)
 {
+    const QScopedValueRollback writing(reading_, false);
     QSqlQuery query = newQuery(statement);
     const QString begin = std::exchange(pendingBegin_, {});
     if (!query.exec((begin.isEmpty() ? QString() : begin + "; ") + engine_->translate(Sql(statement))))
@@ -456,7 +459,7 @@ void Connection::bind(QSqlQuery& query, const Sql& statement) const
 
 void Connection::fail(DatabaseError::Kind kind, const QString& detail) const
 {
-    const DatabaseError error(kind, detail);
+    const DatabaseError error(kind, detail, reading_);
     if (innermost_)
         innermost_->spoiled_ = true;
     if (onError)

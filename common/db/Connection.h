@@ -100,6 +100,7 @@ private:
     QCache<QString, QSqlQuery> prepared_;
     Transaction* innermost_ = nullptr;
     bool justPrepared_ = false;                 ///< The last statement was not among the prepared ones.
+    bool reading_ = false;                      ///< The statement running only reads, outside any transaction.
     QSet<QString> unjudged_;                    ///< Prepared statements that `judgeRun` must be told of again.
     std::function<void()> awaitReader_ = [] {}; ///< Returns once no other thread is using the connection.
     QString pendingBegin_;                      ///< What begins the open transaction, sent with its first statement.

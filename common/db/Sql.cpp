@@ -1,5 +1,7 @@
 #include "db/Sql.h"
 
+#include "core/Failure.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <tuple>
@@ -45,6 +47,8 @@ QString longestPartWithoutYehOrKaf(const QString& text)
 /// Folds the column only as far as `text` needs, since that work is done for every row.
 Sql like(const QString& expression, const QString& before, QString text, const QString& after)
 {
+    if (text.size() > longestSearch)
+        throw Refusal(QString("متن جستجو بیش از %1 حرف است؛ بخشی از آن را جستجو کنید.").arg(longestSearch));
     QString column = "CAST(" + expression + " AS TEXT)";
 
     bool hasLatinLetter = false;

@@ -91,6 +91,11 @@ Sql listOf(const std::vector<T>& values)
     return listOf(std::vector<Value>(values.begin(), values.end()));
 }
 
+/// The longest text that `contains`, `startsWith` and `endsWith` look for. A longer one is refused by a `Refusal`
+/// before any statement runs, on either engine: SQLite matches a pattern of at most 50,000 bytes, and a character
+/// takes up to three of them there.
+inline constexpr int longestSearch = 16000;
+
 /// The text or number `expression` holds `text`, whatever the case of Latin letters and the form of yeh and kaf.
 Sql contains(const QString& expression, const QString& text);
 /// Whether `contains` looks for `text` just as it stands: it is not empty, and has no Latin letter and no yeh or kaf.

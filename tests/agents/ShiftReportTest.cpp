@@ -377,6 +377,9 @@ TEST_F(ShiftReport, AReceiptLeftGoingIsFoundUnderItsNumberByItsOwnNumberAndAmoun
         {{ours + "کارت|9|0", ours + "کارت|0|9"}, NotAsked, false},          // its comment corrected since
         {{" اجاره انبار|9|0", " اجاره انبار|0|9"}, SaysNo, true},           // a clerk of the package took the number
         {{ours + "فیش|9|0"}, SaysYes, false},                               // half of it
+        {{ours + "فیش|0|9"}, SaysNo, true},                                 // the other half
+        {{ours + "فیش|9|9", ours + "فیش|0|9"}, SaysNo, true},               // no debit alone
+        {{ours + "فیش|9|0", ours + "فیش|9|9"}, SaysYes, false},             // no credit alone
         {{ours + "فیش|90|0", ours + "فیش|0|90"}, SaysYes, false},           // its amount corrected since
         {{" ش قبض 79011-فیش|9|0", " ش قبض 79011-فیش|0|9"}, SaysYes, false}, // another receipt's
     };

@@ -395,6 +395,28 @@ TEST_F(Administration, RestoredDocumentsAndProgramAndStoredPicturesAreTheOwnersA
     EXPECT_FALSE(QFile::permissions(document) & QFile::ExeOwner);
 }
 
+TEST_F(Administration, AnExtractedProgramRunsForItsOwnerAloneAndNothingElseRuns)
+{
+    const struct {
+        zip_uint8_t system;
+        zip_uint32_t mode;
+        bool runs;
+    } cases[] = {{ZIP_OPSYS_UNIX, 0100700, true},
+                 {ZIP_OPSYS_UNIX, 0100755, true},
+                 {ZIP_OPSYS_UNIX, 0100644, false},
+                 {ZIP_OPSYS_DOS, 0, false}};
+    for (const auto& [system, mode, runs] : cases) {
+        const QString archive = archiveOf("program", "code");
+        zip_t* zip = zip_open(qPrintable(archive), 0, nullptr);
+        zip_file_set_external_attributes(zip, 0, 0, system, mode << 16);
+        zip_close(zip);
+        db::extractZip(archive, programPath("extracted"));
+        const QString program = programPath("extracted/program");
+        EXPECT_EQ(QFileInfo(program).isExecutable(), runs) << std::oct << mode;
+        EXPECT_TRUE(isOwnersAlone(program)) << std::oct << mode;
+    }
+}
+
 TEST_F(Administration, DocumentsThatCannotBeRestoredAreReported)
 {
     const QString archive = backUp(db::BackupKind::Files);

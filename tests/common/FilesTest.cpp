@@ -6,6 +6,7 @@
 #include "core/platform/Computer.h"
 #include "support/Fixtures.h"
 
+#include <QDir>
 #include <QFile>
 
 using Files = ProgramTest;
@@ -22,6 +23,18 @@ TEST_F(Files, CopiesMovesAndMeasuresFolders)
     EXPECT_TRUE(TLib::MoveDir(programPath("b"), programPath("c")));
     EXPECT_EQ(filesUnder(programPath("c")), QStringList({".hidden", "پوشه/b"}));
     EXPECT_FALSE(TLib::CopyDir(programPath("b"), programPath("d")));
+}
+
+using FilesTogether = DatabaseTest;
+
+// As Benevia and Courida do when they start together.
+TEST_F(FilesTogether, ProgramsMakingTheSameFoldersAtOnceAllHaveThem)
+{
+    inProcesses(6, [](int) {
+        for (int turn = 0; turn < 200; ++turn)
+            makeFolder(programPath(QString("together/%1/a/b").arg(turn)));
+    });
+    EXPECT_EQ(QDir(programPath("together")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 200);
 }
 
 TEST_F(Files, AppendsUtf8WithOneSignature)
@@ -64,6 +77,12 @@ TEST_F(ErrorLog, AnswersByKindAndWritesOneLineEach)
     const QByteArray log = readFile(programPath("Error.log"));
     EXPECT_THAT(log.toStdString(), testing::StartsWith("EDatabaseError---two lines/شعبه ها/"));
     EXPECT_EQ(log.count('\n'), 5);
+
+    // As an earlier release left it.
+    QFile::setPermissions(programPath("Error.log"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+    TLib::ErrorRecorder(Failure("later"));
+    EXPECT_TRUE(isOwnersAlone(programPath("Error.log")));
+    EXPECT_THAT(readFile(programPath("Error.log")).toStdString(), testing::StartsWith(log.toStdString()));
 
     QFile::remove(programPath("Error.log"));
     makeFolder(programPath("Error.log"));

@@ -1,3 +1,5 @@
+#include "core/ErrorLog.h"
+#include "core/Failure.h"
 #include "db/Collation.h"
 #include "db/Connection.h"
 #include "db/Transaction.h"
@@ -99,6 +101,18 @@ TEST_F(Statements, APatternTakesItsWildcardsAndItsEscapeAsLetters)
         EXPECT_EQ(db::count("Thing", match("Name", text)), matches) << text.toStdString();
 }
 
+// The longest search takes the most bytes that a character takes in a pattern, and is still matched on SQLite.
+TEST_F(Statements, ASearchUpToTheLongestFindsWhatItShouldAndALongerOneIsRefused)
+{
+    const QString longest = QString(u'\u0643') + QString(longestSearch - 1, u'\u200c');
+    addNamed({longest, QString(longest).replace(u'\u0643', u'\u06a9'), "ك"});
+    for (const auto match : {contains, startsWith, endsWith}) {
+        EXPECT_EQ(db::count("Thing", match("Name", longest)), 2);
+        for (const QString& longer : {longest + '%', QString(longestSearch + 1, u'\u0627')})
+            EXPECT_THROW(match("Name", longer), Refusal);
+    }
+}
+
 TEST_F(Statements, ALongReadReportsBeforeItsFirstRowAndLetsTheReporterUseTheDatabase)
 {
     const Sql slow = "WITH RECURSIVE Up (n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM Up WHERE n < 4000000)"
@@ -161,6 +175,25 @@ TEST_F(Statements, ErrorsHaveAKindAndLeaveTheConnectionUsable)
     EXPECT_EQ(kindOf([] { db::query("SELECT 1 FROM Absent"); }), NotInSchema);
     EXPECT_EQ(kindOf([] { db::query("SELECT ThingId FROM Thing WHERE"); }), Other);
     EXPECT_EQ(kindOf([] { db::insert("Thing", {{"ThingId", 2}}); }), std::nullopt);
+
+    // Nothing was being saved where a statement that only reads failed outside a transaction.
+    const auto told = [](const std::function<void()>& attempt) {
+        try {
+            attempt();
+        } catch (const std::exception& error) {
+            return TLib::ErrorRecorder(error, {});
+        }
+        return QString();
+    };
+    const QString notRead = "اطلاعات از پایگاه داده خوانده نشد.", notSaved = "ذخيره اطلاعات امکان پذير نيست.";
+    EXPECT_EQ(told([] { db::query("SELECT ThingId FROM Thing WHERE"); }), notRead);
+    EXPECT_EQ(told([] { db::count("Thing", "Name LIKE 'a' ESCAPE 'ab'"); }), notRead);
+    EXPECT_EQ(told([] {
+                  Transaction saving;
+                  db::query("SELECT ThingId FROM Thing WHERE");
+              }),
+              notSaved);
+    EXPECT_EQ(told([] { db::execute("UPDATE Thing SET Name = 1 WHERE"); }), notSaved);
 
     if (TestDatabase::onPostgres()) {
         const Value session = db::queryValue("SELECT pg_backend_pid()");

@@ -66,7 +66,8 @@ TEST_F(Renovo, InstallsEachUpdateInTurnAndKeepsWhatItReplaces)
     EXPECT_EQ(versionOf(program), "4.10.0.0");
     EXPECT_EQ(versionOf(program + "_old"), "4.3.0.0");
     EXPECT_EQ(versionOf("old/" + program + "_14051005"), "4.2.0.0");
-    EXPECT_TRUE(QFileInfo(programPath("Renovo")).isExecutable());
+    for (const QString& name : {QString("Renovo"), program})
+        EXPECT_TRUE(QFileInfo(programPath(name)).isExecutable()) << name.toStdString();
     EXPECT_EQ(readFile(programPath("persian_old.dll")), "old");
     EXPECT_EQ(readFile(programPath("ran")), "x\n");
     EXPECT_EQ(filesUnder(programPath("Files")), QStringList({"form", "letter"}));

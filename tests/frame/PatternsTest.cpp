@@ -6,6 +6,8 @@
 #include "ui/patterns/Pickers.h"
 #include "ui/patterns/TreeEditor.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 
 namespace {
@@ -110,6 +112,47 @@ TEST_F(PatternsTest, AListSearchesOnEnterAndIsReadAgainAfterARowAction)
     user.press("Enter");
     list.doubleClick(4);
     EXPECT_EQ(list.lines(), QStringList({"1|A", "4|Z"}));
+}
+
+/// Pasted as long as a box takes, a search is refused plainly by a picker and by a list's filter; a list whose read
+/// fails says so, and not that something could not be saved.
+TEST_F(PatternsTest, ASearchAsLongAsABoxTakesIsRefusedPlainlyAndAFailedReadIsNoFailedSave)
+{
+    struct Search : GridPicker {
+        Search() : GridPicker({.caption = "جستجو", .grid = groupGrid}) { layOut(); }
+        Sql statement(const QString& text) const override
+        {
+            return Sql("SELECT * FROM Groups WHERE ? ORDER BY GroupId", startsWith("GroupName", text));
+        }
+    };
+    struct List : ListForm {
+        explicit List(QString order)
+            : ListForm({.caption = "لیست", .grid = groupGrid, .search = {"aSearch", "جستجو"}}), order(std::move(order))
+        {
+            filters.contains("Name", "نام :", {"GroupName"});
+            layOut({});
+        }
+        Sql statement(const Sql& where) const override
+        {
+            return Sql("SELECT * FROM Groups WHERE ? ORDER BY", where) + Sql(order);
+        }
+        QString order;
+    };
+    const QString refused = QString("متن جستجو بیش از %1 حرف است؛ بخشی از آن را جستجو کنید.").arg(longestSearch);
+    QGuiApplication::clipboard()->setText(QString("ك%").repeated(20000).left(32767));
+    user.open<Search>();
+    user.press("Ctrl+V; Enter");
+    user.open(std::make_unique<List>("1"));
+    user.focus("NameEdit");
+    user.press("Ctrl+V; Enter");
+    EXPECT_EQ(prompts.take(), QStringList({refused, refused}));
+    EXPECT_EQ(GridDriver(user).lines().size(), 4);
+
+    expectDatabaseErrors();
+    user.open(std::make_unique<List>(""));
+    user.press("Enter");
+    EXPECT_THAT(prompts.take(),
+                testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each("اطلاعات از پایگاه داده خوانده نشد.")));
 }
 
 TEST_F(PatternsTest, AFolderStepsThroughItsTableAndActsOnlyOnAShownRecord)

@@ -90,6 +90,9 @@ QStringList listed(const Form& form)
 /// A field for numbers keeps the 101 of it, which is the key of a row in most tables.
 const QString longText = (mark + R"('"%_;--\?!<b>%1)" + persianDigits("01")).leftJustified(5000, u'ش');
 const QString largestAmount(15, '9');
+/// As long as a box takes. Its one part that a search does not fold, alef, is in nearly every text, so that nearly
+/// every row is matched against the whole of it.
+const QString asLongAsABox = QString("كا").repeated(16384).left(32767);
 
 } // namespace
 
@@ -128,6 +131,7 @@ void Saboteur::attack(const std::function<Form&()>& open)
         if (!fresh.empty() || !freshActions.empty())
             places.append(place);
         attackFilters(first, fresh);
+        attackSearches(first);
     });
     first.dismiss();
 
@@ -174,7 +178,7 @@ void Saboteur::attackFilters(Form& form, const std::vector<Field*>& fields)
         box->changeTo(true);
         const auto inputs =
             fieldsOf(form, [&](Field* field) { return takesText(field) && !std::ranges::count(others, field); });
-        for (const QString& findsNothing : {longText, tooLongNumber}) {
+        for (const QString& findsNothing : {longText, tooLongNumber, asLongAsABox}) {
             type(form, inputs, findsNothing);
             if (std::ranges::none_of(inputs, [](Field* field) { return field->text().size() >= tooLongNumber.size(); }))
                 continue;
@@ -186,6 +190,21 @@ void Saboteur::attackFilters(Form& form, const std::vector<Field*>& fields)
         }
         box->changeTo(false);
     }
+}
+
+/// All at once in the boxes in sight, and the lists and searches run: each finds what it should, or nothing, or
+/// refuses it. The boxes get back what they held.
+void Saboteur::attackSearches(Form& form)
+{
+    const auto boxes = fieldsOf(form, takesText);
+    std::vector<Value> before;
+    std::ranges::transform(boxes, back_inserter(before), &Field::value);
+    type(form, boxes, asLongAsABox);
+    explorer.fillFields(form); // what takes no letters
+    explorer.runFilters(form);
+    for (size_t at = 0; at < boxes.size() && form.isOpen(); ++at)
+        boxes[at]->changeTo(before[at]);
+    user.settle();
 }
 
 void Saboteur::attackEntry(Form& form, const QString& text)

@@ -26,6 +26,7 @@ private:
     };
 
     void attackFilters(Form& form, const std::vector<Field*>& fields);
+    void attackSearches(Form& form);
     void attackEntry(Form& form, const QString& text);
     /// Triggers in turn the actions in sight that have not been `tried`; false when one of them closed the form.
     /// After the first text, only those that asked something get their turn.
