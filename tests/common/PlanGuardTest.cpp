@@ -67,11 +67,17 @@ TEST_F(PlanGuard, PassesAJoinThatReachesAGrowingTableByItsKeyFromANarrowedSide)
     EXPECT_EQ(reads(Sql(surveys + "WHERE Arzyaby.MamorId = ? AND Arzyaby.Date >= ?", 1, "1403/01/01")), QStringList());
     // Unless the narrowed side is read whole itself, or the other table is reached by what its key is not.
     EXPECT_THAT(reads(Sql(surveys + "ORDER BY Arzyaby.Date DESC")), testing::Contains("arzyaby"));
-    EXPECT_THAT(reads(Sql(surveys + "WHERE Arzyaby.ChangeAmount + 0 > ?", 1)), testing::Contains("arzyaby"));
+    // PostgreSQL merges the surveys that it reads whole with every subscription, in their key's order.
+    EXPECT_EQ(reads(Sql(surveys + "WHERE Arzyaby.ChangeAmount + 0 > ?", 1)),
+              (TestDatabase::onPostgres() ? QStringList{"arzyaby", "eshterak"} : QStringList{"arzyaby"}));
     EXPECT_THAT(reads(Sql("SELECT Arzyaby.ArzyabyId, Eshterak.Amount FROM Arzyaby JOIN Eshterak "
                           "ON Eshterak.SabtDate = Arzyaby.Date WHERE Arzyaby.Date >= ?",
                           "1403/01/01")),
                 testing::Contains("eshterak"));
+    // A side of a table that does not grow is narrowed by a filter as well as by an index.
+    const QString agentsDonors = "SELECT Person.* FROM Mamor JOIN Person ON Person.PersonId = Mamor.MamorId";
+    EXPECT_EQ(reads(Sql(agentsDonors + " WHERE Mamor.MamorName <> ?", "x")), QStringList());
+    EXPECT_EQ(reads(Sql(agentsDonors)), QStringList{"person"});
 }
 
 /// A list declares where its statement is made what that statement reads whole, whatever the filters.
@@ -94,6 +100,19 @@ TEST_F(PlanGuard, AcceptsAWholeReadOnlyFromTheStatementThatDeclaresItAndOnlyOfIt
                                   byComment)
                                   .readingWhole("Person", "any donor")),
               QStringList{"logdata"});
+    // A declared table is a whole name, not the start or the end of another's.
+    const struct {
+        QString table;
+        QString column;
+        const char* declared;
+    } others[] = {{"PersonAcc", "Amount", "Person"},
+                  {"EshterakGhabz", "Amount", "Eshterak|Person"},
+                  {"ZebhEshterak", "ZebhPrice", "Person|Eshterak"}};
+    for (const auto& [table, column, declared] : others) {
+        const Sql everyRow(QString("SELECT * FROM %1 WHERE %2 + 0 > ?").arg(table, column), 1);
+        EXPECT_EQ(tablesReadWhole(everyRow.readingWhole(declared, "another table")), QStringList{table.toLower()})
+            << declared;
+    }
 
     // The guard judges each statement once in the process: the same text made elsewhere is judged apart.
     int faults = 0;
