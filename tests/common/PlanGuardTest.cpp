@@ -48,6 +48,9 @@ TEST_F(PlanGuard, NamesEachGrowingTableThatNoIndexServesHoweverSmall)
         {Sql("SELECT * FROM SMSSend WHERE ObjectId = ? AND ObjectName = ?", 101, "Person"), {}},
         {Sql("SELECT * FROM VoucherExport WHERE Package = ? AND GhabzID + 0 = ?", 1, 101), {"voucherexport"}},
         {Sql("SELECT * FROM VoucherExport WHERE Package = ? AND AccTypeId = ? AND GhabzID = ?", 1, 2, 101), {}},
+        // An index of a part of the table, as of the few subscriptions that are paused, holds only that part.
+        {"SELECT * FROM Eshterak WHERE Hazf = 1 AND ReActiveDate <> '' ORDER BY EshterakId", {}},
+        {"SELECT * FROM Eshterak ORDER BY EshterakId", {"eshterak"}},
     };
     for (const auto& [statement, readWhole] : cases)
         EXPECT_EQ(tablesReadWhole(statement), readWhole) << statement.text().toStdString();
@@ -145,7 +148,7 @@ TEST_F(PlanGuard, ListsAWholeReadByItsWholeShapeAndTheColumnsThatItsFiltersTest)
 {
     EXPECT_EQ(db::plans::shapeOf("SELECT  'a''b', x1\n FROM t WHERE n = 12 AND m >= 1.5"),
               "SELECT ?, x1 FROM t WHERE n = ? AND m >= ?");
-    const QString reminders = "SELECT YadAvariId, AccTypeName, Date FROM YadAvari LEFT JOIN AccType USING (AccTypeId) ";
+    const QString shift = "SELECT G.AccTypeId, G.Amount FROM vw_AllGhabz G WHERE ((G.VosoolDate IS NOT NULL) AND ";
     const struct {
         QString table;
         QString statement;
@@ -158,12 +161,11 @@ TEST_F(PlanGuard, ListsAWholeReadByItsWholeShapeAndTheColumnsThatItsFiltersTest)
         {"Cash", "UPDATE [Cash] SET [Selected] = ? WHERE Selected <> 'x'", true},
         {"Cash", "UPDATE [Cash] SET [Selected] = ? WHERE Selected <> 0 AND Amount > 0", false},
         // A list's filters may test only the columns that its entry names, however they are joined.
-        {"YadAvari", reminders + "WHERE 1 = 1 ORDER BY YadAvariId", true},
-        {"YadAvari",
-         reminders + "WHERE ((YadAvari.UserId = ?) AND NOT (YadAvari.AccTypeId IN (1, 2))) ORDER BY YadAvariId", true},
-        {"YadAvari", reminders + "WHERE (YadAvari.UserId = ?) AND (YadAvari.Date = ?) ORDER BY YadAvariId", false},
-        {"YadAvari", reminders + "WHERE (YadAvari.UserId = ?) ORDER BY Date", false},
-        {"SMSSend", reminders + "WHERE (YadAvari.UserId = ?) ORDER BY YadAvariId", false},
+        {"Eshterak", shift + "1 = 1) ORDER BY G.VosoolDate, G.Id", true},
+        {"Eshterak", shift + "(G.VosoolDate >= ?) AND NOT (G.Date IN (1, 2))) ORDER BY G.VosoolDate, G.Id", true},
+        {"Eshterak", shift + "(G.VosoolDate >= ?) AND (G.Amount = ?)) ORDER BY G.VosoolDate, G.Id", false},
+        {"Eshterak", shift + "(G.VosoolDate >= ?)) ORDER BY G.Amount", false},
+        {"SMSSend", shift + "(G.VosoolDate >= ?)) ORDER BY G.VosoolDate, G.Id", false},
         // Before a code is deleted, each column that may name it is looked through, and nothing else.
         {"SMSSend", "SELECT 1 FROM SMSSend WHERE SMSSend.SMSLine = 3 LIMIT 1", true},
         {"SMSSend", "SELECT 1 FROM SMSSend WHERE SMSSend.SMSLine = 3 AND SMSSend.Mobile = '0912' LIMIT 1", false},

@@ -64,7 +64,8 @@ Action& OrderersPage::donorAction(const ActionSpec& action, std::function<void(I
 
 void OrderersPage::load()
 {
-    grid.load(orderersOf(line, donor.number()));
+    grid.load(orderersOf(line, donor.number())
+                  .readingWhole("OrderGhabz|ZebhGhabz|Person", "every orderer of the line, with the totals of each"));
 }
 
 OrdererReceiptsForm::OrdererReceiptsForm(const QString& caption, const DeliveryDesk& desk, Id donorId,
