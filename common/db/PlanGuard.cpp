@@ -164,17 +164,25 @@ bool isPlanned(const QString& statement)
     return planned.match(statement).hasMatch();
 }
 
+/// The first value that `question` finds in the engine's catalogue, asked once in the process; NULL without a row.
+Value catalogued(Connection& connection, const Sql& question)
+{
+    static QHash<QString, Value> known;
+    QString key = question.text();
+    for (const Value& value : question.values())
+        key += QChar(0x1f) + value.text();
+    if (!known.contains(key)) {
+        const Table found = connection.queryAside(question);
+        known.insert(key, found.isEmpty() ? Value() : found.value(0, 0));
+    }
+    return known.value(key);
+}
+
 /// Whether a SQLite index holds only the rows that its predicate chooses, such as the few paused subscriptions.
 bool isPartialIndexOf(Connection& connection, const QString& table, const QString& index)
 {
-    static QHash<QString, bool> known;
-    const QString key = table + '.' + index;
-    if (!known.contains(key)) {
-        const Table found =
-            connection.queryAside(Sql("SELECT \"partial\" FROM pragma_index_list(?) WHERE name = ?", table, index));
-        known.insert(key, !found.isEmpty() && found[0].flag("partial"));
-    }
-    return known.value(key);
+    return catalogued(connection, Sql("SELECT \"partial\" FROM pragma_index_list(?) WHERE name = ?", table, index))
+        .flag();
 }
 
 /// SQLite names each step: "SCAN x", "SCAN x USING COVERING INDEX i", "SEARCH x USING INDEX i (c=?)", and builds an
@@ -236,29 +244,20 @@ bool isWholeBitmap(const QJsonObject& node)
 /// The first column of a PostgreSQL index; empty where it is an expression, which plans write in their own way.
 QString leadingColumn(Connection& connection, const QString& index)
 {
-    static QHash<QString, QString> known;
-    if (!known.contains(index)) {
-        const Table found = connection.queryAside(
-            Sql("SELECT a.attname FROM pg_index i JOIN pg_class c ON c.oid = i.indexrelid"
-                " LEFT JOIN pg_attribute a ON a.attrelid = i.indrelid AND a.attnum = i.indkey[0] WHERE c.relname = ?",
-                index));
-        known.insert(index, found.isEmpty() ? QString() : found[0].text("attname"));
-    }
-    return known.value(index);
+    return catalogued(connection, Sql("SELECT a.attname FROM pg_index i JOIN pg_class c ON c.oid = i.indexrelid"
+                                      " LEFT JOIN pg_attribute a ON a.attrelid = i.indrelid AND a.attnum = i.indkey[0]"
+                                      " WHERE c.relname = ?",
+                                      index))
+        .text();
 }
 
 /// Whether a PostgreSQL index holds only the rows that its predicate chooses, such as the few paused subscriptions.
 bool isPartial(Connection& connection, const QString& index)
 {
-    static QHash<QString, bool> known;
-    if (!known.contains(index)) {
-        const Table found = connection.queryAside(
-            Sql("SELECT i.indpred IS NOT NULL AS partial FROM pg_index i JOIN pg_class c ON c.oid = i.indexrelid"
-                " WHERE c.relname = ?",
-                index));
-        known.insert(index, !found.isEmpty() && found[0].flag("partial"));
-    }
-    return known.value(index);
+    return catalogued(connection, Sql("SELECT CASE WHEN i.indpred IS NULL THEN 0 ELSE 1 END FROM pg_index i"
+                                      " JOIN pg_class c ON c.oid = i.indexrelid WHERE c.relname = ?",
+                                      index))
+        .flag();
 }
 
 /// Whether an index read tests the first column of its index: PostgreSQL also reads an index whole to test a later
@@ -292,16 +291,11 @@ struct WholeStep {
 /// The single column of a PostgreSQL table's primary key; empty where it has none or more.
 QString keyColumn(Connection& connection, const QString& table)
 {
-    static QHash<QString, QString> known;
-    if (!known.contains(table)) {
-        const Table found =
-            connection.queryAside(Sql("SELECT a.attname FROM pg_index i JOIN pg_class c ON c.oid = i.indrelid"
+    return catalogued(connection, Sql("SELECT a.attname FROM pg_index i JOIN pg_class c ON c.oid = i.indrelid"
                                       " JOIN pg_attribute a ON a.attrelid = i.indrelid AND a.attnum = i.indkey[0]"
                                       " WHERE c.relname = ? AND i.indisprimary AND i.indnatts = 1",
-                                      table.toLower()));
-        known.insert(table, found.isEmpty() ? QString() : found[0].text("attname"));
-    }
-    return known.value(table);
+                                      table.toLower()))
+        .text();
 }
 
 /// Whether a step of the subtree tests a condition of its own: an index's, a recheck's or a filter's.
