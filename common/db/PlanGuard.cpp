@@ -64,61 +64,9 @@ const std::vector<WholeRead> wholeReads = {
     {R"(\w+)", R"(UPDATE \[\w+\] SET \[StreetId\] = \? WHERE StreetId = \?)", "merging two streets"},
     {"Person", R"(UPDATE \[Person\] SET \[(Cash|Eshterak|Gholak)\] = \? WHERE \1 IS NULL)",
      "before each filter of the donor operations page, a donor without a line flag is given 0"},
-    // Searches for a part of a text, which no index serves; the benchmark's floor does the same. The filters that a
-    // list names are those of its screen, on columns that no index serves.
-    {"Person",
-     R"(SELECT (\*|\?) FROM Person WHERE (PersonId <> \? AND )?PersonId IN \(SELECT PersonId FROM Person WHERE )"
-     R"({conditions on Name|Family}\)( ORDER BY \+PersonId| LIMIT \?))",
-     "the duplicate list looks for a part of a name in an index of the names (a number, by its endings)"},
-    {"Person",
-     R"(SELECT (\*|\?) FROM Person WHERE (PersonId <> \? AND )?PersonId IN \(SELECT PersonId FROM Person WHERE )"
-     R"(\(+(INSTR\()?(LOWER|REPLACE)\({conditions on Mobile|Mobile2|Tell|HomeTell|OfficeTell|Fax}\))"
-     R"(( ORDER BY \+PersonId| LIMIT \?))",
-     "the duplicate list looks for a number with a Latin letter, yeh or kaf, which its endings do not fold, in the "
-     "index of the numbers"},
-    {"Person",
-     R"(SELECT \* FROM Person WHERE {conditions on Name|Family|Mobile|Mobile2|Tell|HomeTell|OfficeTell|Fax|Address|)"
-     R"(HomeAddr|OfficeAddr|Accept|Cash|Gholak|PersonId} )"
-     R"(ORDER BY (\(Family\) COLLATE Persian NULLS FIRST, \(Name\) COLLATE Persian NULLS FIRST, PersonId|PersonId))",
-     "the donor lists and searches, in Persian order, and the duplicate finder, which looks for a donor's numbers in "
-     "any of the six telephone columns"},
-    {"CeremonyOwner",
-     R"(SELECT \* FROM CeremonyOwner WHERE {conditions on CeremonyOwnerName|RecordDate} )"
-     R"(ORDER BY (COALESCE\(RecordDate, \?\) DESC, )?CeremonyOwnerId DESC)",
-     "the ceremony owners' list and its search for a part of a name"},
+    // Work over a whole table that no list makes: a list declares what it reads whole where its statement is made.
     {"Person", R"(SELECT PersonId FROM Person)", "a message to every donor"},
-    // Lists and reports of a whole table, which the clerk narrows by filters that no index serves.
-    {"Person",
-     R"(SELECT Person\.\*, RateName FROM Person LEFT JOIN Rate ON Rate\.RateId = Person\.RateId )"
-     R"(WHERE {conditions on (Person\.)?(PersonId|Name|Family|FatherName|Mobile|Mobile2|Tell|HomeTell|OfficeTell|Fax|)"
-     R"(Address|HomeAddr|OfficeAddr|Accept|BirthDate|BranchId|Comment|InsertDate|Job|Marrid|RateId|Sex)} )"
-     R"(ORDER BY PersonId)",
-     "the donor search screen's list"},
     {"Cash", R"(UPDATE \[Cash\] SET \[Selected\] = \? WHERE Selected <> \?)", "clearing the marks of a list"},
-    {R"(Person|vo_Volunteer\w*)",
-     R"(SELECT (VolunteerId, Person|DISTINCT vo_Volunteer)\.PersonId, Name, Family, FatherName, .* FROM vo_Volunteer )"
-     R"(JOIN .* )"
-     R"(WHERE {conditions on (Person\.)?(PersonId|Name|Family|FatherName|Mobile|Tell|Address|HomeTell|HomeAddr|)"
-     R"(OfficeTell|OfficeAddr|NationalCode|IdCertNo|Job|InsertDate|Sex)|Active|ActivityId|SkillId|)"
-     R"(vo_Volunteer\.(Comment|CoverTypeId|CultureTypeId|FamilyTypeId|FinancialTypeId|SocialTypeId)|)"
-     R"(vo_VolunteerProjeh\.(ActivityId|ProjehId|QualityTypeId)|vo_VolunteerActivity|vo_VolunteerSkill|PersonId|)"
-     R"(SELECT|FROM|WHERE} ORDER BY vo_Volunteer\.PersonId)",
-     "the volunteers' list and search read every volunteer and each one's donor (by his key, in the order of the "
-     "volunteers; PostgreSQL, which knows no sizes in a test, may merge the two by the donors' index)"},
-    {"GholakRequest|Person",
-     R"(SELECT Person\.PersonId, COALESCE\(Name, \?\) \|\| \? \|\| COALESCE\(Family, \?\) AS FullName, .* )"
-     R"(ORDER BY Person\.PersonId, Taken\.StreetId NULLS FIRST)",
-     "an agent's donors with their box requests"},
-    {"Eshterak|Person",
-     R"(SELECT (\* FROM \(SELECT )?Eshterak\.\*, .* WHERE {conditions on (Eshterak\.)?(Address|Amount|Comment|)"
-     R"(GhabzTypeId|Hazf|HazfDate|HazfTypeId|MamorHazfId|MamorSabtId|ReActiveDate|SabtDate)|MamorPaid|NULLIF|tedad|)"
-     R"(Person\.(BirthDate|Job|Sex)|Street\.MamorVosoolId} ORDER BY (Eshterak\.)?EshterakId)",
-     "the subscription lists, and an agent's subscriptions"},
-    {"Eshterak",
-     R"(SELECT Street\.StreetId, StreetName, MamorVosoolId, .* FROM Eshterak WHERE Hazf = \? GROUP BY StreetId\) )"
-     R"(Running ON Running\.StreetId = Street\.StreetId WHERE {conditions on Street\.Active} )"
-     R"(ORDER BY (MamorVosoolId, )?\(StreetName\) COLLATE Persian NULLS FIRST, Street\.StreetId)",
-     "the streets with their subscriptions"},
     {"Eshterak",
      R"(SELECT EshterakId(, MamorVosoolId)? FROM Eshterak (LEFT JOIN Street ON Street\.StreetId = Eshterak\.StreetId )?)"
      R"(WHERE {conditions on Hazf|ReActiveDate|Street\.Active|MamorVosoolId|GhabzTypeId|EXISTS|SELECT|FROM|WHERE|)"
@@ -137,76 +85,14 @@ const std::vector<WholeRead> wholeReads = {
      R"(UPDATE (GholakPerson|Eshterak) SET StreetRadif = Route\.Place FROM \(SELECT \w+, ROW_NUMBER\(\) OVER .*\) )"
      R"(Route WHERE Route\.(\w+) = \1\.\2)",
      "renumbering the routes"},
-    {"Gholak|GholakGhabz|GholakPerson|Person",
-     R"(SELECT (\* FROM \(SELECT )?(GholakPerson\.\*, |Gholak\.\*, |Gholak\.GholakId, PersonId |GholakTypeId, GholakTypeName, ))"
-     R"(.* (GROUP BY GholakTypeId, .*|ORDER BY (\(StreetName\) COLLATE Persian NULLS FIRST, StreetRadif NULLS FIRST, )"
-     R"(Gholak\.GholakId|GholakNo, Gholak\.GholakId|GholakPerson\.PersonId, GholakPersonId|)"
-     R"((HazfDate|SabtDate) DESC NULLS LAST, GholakPersonId DESC)))",
-     "the box and placement lists and reports"},
-    {"Gholak|GholakGhabz|GholakPerson",
-     R"(SELECT (GholakGhabz\.\*|GholakGhabz\.Year, GholakTakhliehTypeId|GholakTakhliehTypeId, GholakTakhliehTypeName,)"
-     R"( MonthTypeId), .*)"
-     R"( (GROUP BY (GholakGhabz\.Year|GholakTakhliehTypeId), .*|ORDER BY (\? NULLS FIRST|Radif, GholakGhabzId)))",
-     "the box receipts' lists and reports"},
-    {"GholakPerson",
-     R"(SELECT GholakTakhliehTypeId, .* FROM GholakPerson WHERE Hazf = \? AND StreetId IN )"
-     R"(\(SELECT StreetId FROM Street WHERE MamorTakhliehId = \?\) GROUP BY GholakTakhliehTypeId\) Standing .*)",
-     "the boxes that stand on every street of an emptier's route"},
-    {"GholakGroup",
-     R"(SELECT G\.\*, GholakGroupStateName, .* WHERE \(\? = \?\) ORDER BY Date DESC NULLS LAST, GholakGroupId DESC)",
-     "the counting batches' list"},
     {"Eshterak|Person",
      R"(SELECT (G\.AccTypeId|UserId, VosoolUser), .* FROM vw_AllGhabz G .*WHERE \(\(G\.VosoolDate IS NOT NULL\) )"
      R"(AND {conditions on G\.(Date|VosoolDate)}\)( AND VosoolUser IS NOT NULL GROUP BY UserId, VosoolUser, .*| ORDER BY G\.VosoolDate, .*))",
      "the shift report and its vouchers join the receipts of their days to every subscription and donor"},
-    {"OrderGhabz|Person|ZebhGhabz",
-     R"(SELECT Totals\.\*, Name, Family, .* FROM \(SELECT PersonId, COUNT\(\*\) AS \w+, .* FROM (OrderGhabz|ZebhGhabz) )"
-     R"(Receipt WHERE \? = \? GROUP BY PersonId\) Totals LEFT JOIN Person ON Person\.PersonId = Totals\.PersonId )"
-     R"(ORDER BY Totals\.PersonId)",
-     "the orderers' list, with the totals of each"},
-    {"Ceremony|OrderGhabz|Person|ProductOrder|CeremonyOwner",
-     R"(SELECT (CeremonyDate, CeremonyTime, .* FROM \(SELECT )?(OrderGhabz|ProductOrder)\.\*, .* WHERE )"
-     R"({conditions on Ceremony\.(CeremonyTypeId|PlaceId)|CeremonyOwnerName|PersonName|PlaceName|ProductName|)"
-     R"(ProductPrice|ProductTypeName|Person\.(Family|Name)|Product\.ProductTypeId|)"
-     R"(OrderGhabz\.(Amount|Cmnt|EbtalDate|NahveSefareshId|OrderGhabzStateId|PardakhtCmnt|PardakhtTypeId|Peyk|)"
-     R"(PrintDate|PrintNo|UserId|VosoolDate|VosoolUserId)|ProductOrder\.(MamorId|ProductId|ProductOrderStateId|)"
-     R"(ProductPrice)}( ORDER BY (OrderGhabzId( DESC)?|ProductOrderId)|\) \w+ GROUP BY CeremonyDate, .*))",
-     "the order receipts' and orders' lists and reports"},
-    {"Ceremony",
-     R"(SELECT OrderGhabz\.\*, \(SELECT PersonName FROM ProductOrder WHERE .* FROM OrderGhabz LEFT JOIN .* )"
-     R"(WHERE OrderGhabzId IN \((\?, )*\?\) ORDER BY OrderGhabzId\) OrderGhabz LEFT JOIN Ceremony ON Ceremony\.CeremonyId = )"
-     R"(\(SELECT ProductOrder\.CeremonyId FROM ProductOrder .* ORDER BY OrderGhabz\.OrderGhabzId)",
-     "the chosen order receipts' prints find each one's ceremony by a subquery, for which every ceremony is read"},
-    {"Ceremony|CeremonyOwner",
-     R"(SELECT Ceremony\.\*, .* WHERE {conditions on Ceremony\.(CeremonyTypeId|PlaceId)|CeremonyDate|)"
-     R"(CeremonyOwnerName|CeremonyTime|PlaceName} ORDER BY CeremonyId( DESC)?)",
-     "the ceremonies' list"},
-    {"Person|ZebhEshterak|ZebhGhabz|ZebhOrder",
-     R"(SELECT (ZebhGhabz\.\*|ZebhEshterak\.\*|Receipt\.\*, ZebhGhabzStateName), .* WHERE {conditions on )"
-     R"(ZebhGhabz\.(Amount|Cmnt|Date|EbtalDate|GhabzTypeId|MonthTypeId|PardakhtCmnt|PardakhtTypeId|PersonId|Peyk|)"
-     R"(PrintDate|StreetId|UserId|VosoolDate|VosoolUserId|Year|ZebhGhabzNo|ZebhGhabzStateId)|)"
-     R"(ZebhEshterak\.(AnimalTypeId|Cmnt|EshterakState|GhabzTypeId|HazfDate|HazfTypeId|InsertDate|MamorHazfId|)"
-     R"(MamorSabtId|PersonId|ReActiveDate|ZebhBabatId)|ZebhOrder\.(AnimalTypeId|ZebhBabatId|ZebhOrderId)|)"
-     R"(Person\.(Family|Name)|Street\.(MamorTahvilId|StreetId)|EshterakState|IsComplete|IsLive|NULLIF|ZebhDate|)"
-     R"(ZebhEshterakId|ZebhFory|ZebhInPlace|ZebhNumber|ZebhPrice|ZebhTime|EXISTS|SELECT|FROM|ZebhGhabz|WHERE|PersonId|)"
-     R"(PersonGroup|GroupId|PersonTag|TagId} )"
-     R"(ORDER BY (Receipt\.ZebhGhabzId|ZebhEshterak\.StreetId, ZebhEshterakId|ZebhEshterak\.ZebhEshterakId DESC|)"
-     R"(ZebhEshterakId|ZebhGhabz\.(StreetId, ZebhGhabz\.ZebhGhabzId|ZebhGhabzId|ZebhGhabzNo, ZebhGhabz\.ZebhGhabzId)|)"
-     R"(ZebhOrder\.ZebhOrderId))",
-     "the sacrifice lists and reports"},
     {"ZebhEshterak",
      R"((SELECT \? FROM|UPDATE) ZebhEshterak .*WHERE \(+ZebhBabatId = \? AND AnimalTypeId = \?\) AND )"
      R"(\(EshterakState = \?\)\)+( AND \(ZebhPrice [<>] \?\)\) LIMIT \?)?)",
      "a new price of a purpose and an animal reaches their running subscriptions"},
-    {"Arzyaby|Takhalof|Tashvigh",
-     R"(SELECT (Arzyaby|Remark)\.\*, .* WHERE {conditions on Remark\.(Date|MamorId|TakhalofTypeId|TashvighTypeId|)"
-     R"(Type)} ORDER BY (Arzyaby\.Date DESC, Arzyaby\.RefId DESC, ArzyabyId|Remark\.Date DESC, )"
-     R"((Takhalof|Tashvigh)Id) DESC)",
-     "the evaluations' and the remarks' lists"},
-    {"YadAvari",
-     R"(SELECT YadAvariId, AccTypeName, .* WHERE {conditions on YadAvari\.(AccTypeId|UserId|YadAvariTypeId)} )"
-     R"(ORDER BY YadAvariId)",
-     "the reminders' list"},
 };
 
 namespace {
@@ -278,8 +164,29 @@ bool isPlanned(const QString& statement)
     return planned.match(statement).hasMatch();
 }
 
+/// The first value that `question` finds in the engine's catalogue, asked once in the process; NULL without a row.
+Value catalogued(Connection& connection, const Sql& question)
+{
+    static QHash<QString, Value> known;
+    QString key = question.text();
+    for (const Value& value : question.values())
+        key += QChar(0x1f) + value.text();
+    if (!known.contains(key)) {
+        const Table found = connection.queryAside(question);
+        known.insert(key, found.isEmpty() ? Value() : found.value(0, 0));
+    }
+    return known.value(key);
+}
+
+/// Whether a SQLite index holds only the rows that its predicate chooses, such as the few paused subscriptions.
+bool isPartialIndexOf(Connection& connection, const QString& table, const QString& index)
+{
+    return catalogued(connection, Sql("SELECT \"partial\" FROM pragma_index_list(?) WHERE name = ?", table, index))
+        .flag();
+}
+
 /// SQLite names each step: "SCAN x", "SCAN x USING COVERING INDEX i", "SEARCH x USING INDEX i (c=?)", and builds an
-/// automatic index by reading the table whole.
+/// automatic index by reading the table whole. A partial index read whole reads the part of the table that it holds.
 std::vector<Fault> sqliteFaults(Connection& connection, const Sql& statement)
 {
     const Table plan = connection.queryAside(Sql("EXPLAIN QUERY PLAN") + statement);
@@ -307,6 +214,10 @@ std::vector<Fault> sqliteFaults(Connection& connection, const Sql& statement)
         const bool walks = condition.isEmpty() && statement.text().contains(filtered);
         if (match.captured(1) == "SEARCH" && !how.contains("AUTOMATIC") && !testsOnlyKinds(table, condition) && !walks)
             continue;
+        static const QRegularExpression index(R"(USING (?:COVERING )?INDEX (\w+))");
+        if (const auto used = index.match(how);
+            used.hasMatch() && isPartialIndexOf(connection, table, used.captured(1)))
+            continue;
         if (!table.isEmpty() && !read.contains(table))
             read << table;
     }
@@ -333,15 +244,20 @@ bool isWholeBitmap(const QJsonObject& node)
 /// The first column of a PostgreSQL index; empty where it is an expression, which plans write in their own way.
 QString leadingColumn(Connection& connection, const QString& index)
 {
-    static QHash<QString, QString> known;
-    if (!known.contains(index)) {
-        const Table found = connection.queryAside(
-            Sql("SELECT a.attname FROM pg_index i JOIN pg_class c ON c.oid = i.indexrelid"
-                " LEFT JOIN pg_attribute a ON a.attrelid = i.indrelid AND a.attnum = i.indkey[0] WHERE c.relname = ?",
-                index));
-        known.insert(index, found.isEmpty() ? QString() : found[0].text("attname"));
-    }
-    return known.value(index);
+    return catalogued(connection, Sql("SELECT a.attname FROM pg_index i JOIN pg_class c ON c.oid = i.indexrelid"
+                                      " LEFT JOIN pg_attribute a ON a.attrelid = i.indrelid AND a.attnum = i.indkey[0]"
+                                      " WHERE c.relname = ?",
+                                      index))
+        .text();
+}
+
+/// Whether a PostgreSQL index holds only the rows that its predicate chooses, such as the few paused subscriptions.
+bool isPartial(Connection& connection, const QString& index)
+{
+    return catalogued(connection, Sql("SELECT CASE WHEN i.indpred IS NULL THEN 0 ELSE 1 END FROM pg_index i"
+                                      " JOIN pg_class c ON c.oid = i.indexrelid WHERE c.relname = ?",
+                                      index))
+        .flag();
 }
 
 /// Whether an index read tests the first column of its index: PostgreSQL also reads an index whole to test a later
@@ -375,16 +291,11 @@ struct WholeStep {
 /// The single column of a PostgreSQL table's primary key; empty where it has none or more.
 QString keyColumn(Connection& connection, const QString& table)
 {
-    static QHash<QString, QString> known;
-    if (!known.contains(table)) {
-        const Table found =
-            connection.queryAside(Sql("SELECT a.attname FROM pg_index i JOIN pg_class c ON c.oid = i.indrelid"
+    return catalogued(connection, Sql("SELECT a.attname FROM pg_index i JOIN pg_class c ON c.oid = i.indrelid"
                                       " JOIN pg_attribute a ON a.attrelid = i.indrelid AND a.attnum = i.indkey[0]"
                                       " WHERE c.relname = ? AND i.indisprimary AND i.indnatts = 1",
-                                      table.toLower()));
-        known.insert(table, found.isEmpty() ? QString() : found[0].text("attname"));
-    }
-    return known.value(table);
+                                      table.toLower()))
+        .text();
 }
 
 /// Whether a step of the subtree tests a condition of its own: an index's, a recheck's or a filter's.
@@ -431,9 +342,11 @@ std::vector<WholeStep> postgresFaultsOf(Connection& connection, const QJsonObjec
 {
     const QString type = node["Node Type"].toString();
     const QString table = node["Relation Name"].toString();
+    // A partial index read whole reads the part of the table that it holds.
     const bool wholeIndex = (type == "Index Scan" || type == "Index Only Scan") &&
                             (!node.contains("Index Cond") || testsOnlyPresence(node["Index Cond"].toString())) &&
-                            (!limited || node.contains("Filter"));
+                            (!limited || node.contains("Filter")) &&
+                            !isPartial(connection, node["Index Name"].toString());
     // Not the inner side of a join, where PostgreSQL may read a small table so once for all the outer rows.
     const bool inner = node["Parent Relationship"] == "Inner";
     const bool pastItsLead = (type == "Index Scan" || type == "Index Only Scan") && !inner &&

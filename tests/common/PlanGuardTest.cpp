@@ -48,6 +48,9 @@ TEST_F(PlanGuard, NamesEachGrowingTableThatNoIndexServesHoweverSmall)
         {Sql("SELECT * FROM SMSSend WHERE ObjectId = ? AND ObjectName = ?", 101, "Person"), {}},
         {Sql("SELECT * FROM VoucherExport WHERE Package = ? AND GhabzID + 0 = ?", 1, 101), {"voucherexport"}},
         {Sql("SELECT * FROM VoucherExport WHERE Package = ? AND AccTypeId = ? AND GhabzID = ?", 1, 2, 101), {}},
+        // An index of a part of the table, as of the few subscriptions that are paused, holds only that part.
+        {"SELECT * FROM Eshterak WHERE Hazf = 1 AND ReActiveDate <> '' ORDER BY EshterakId", {}},
+        {"SELECT * FROM Eshterak ORDER BY EshterakId", {"eshterak"}},
     };
     for (const auto& [statement, readWhole] : cases)
         EXPECT_EQ(tablesReadWhole(statement), readWhole) << statement.text().toStdString();
@@ -67,11 +70,17 @@ TEST_F(PlanGuard, PassesAJoinThatReachesAGrowingTableByItsKeyFromANarrowedSide)
     EXPECT_EQ(reads(Sql(surveys + "WHERE Arzyaby.MamorId = ? AND Arzyaby.Date >= ?", 1, "1403/01/01")), QStringList());
     // Unless the narrowed side is read whole itself, or the other table is reached by what its key is not.
     EXPECT_THAT(reads(Sql(surveys + "ORDER BY Arzyaby.Date DESC")), testing::Contains("arzyaby"));
-    EXPECT_THAT(reads(Sql(surveys + "WHERE Arzyaby.ChangeAmount + 0 > ?", 1)), testing::Contains("arzyaby"));
+    // PostgreSQL merges the surveys that it reads whole with every subscription, in their key's order.
+    EXPECT_EQ(reads(Sql(surveys + "WHERE Arzyaby.ChangeAmount + 0 > ?", 1)),
+              (TestDatabase::onPostgres() ? QStringList{"arzyaby", "eshterak"} : QStringList{"arzyaby"}));
     EXPECT_THAT(reads(Sql("SELECT Arzyaby.ArzyabyId, Eshterak.Amount FROM Arzyaby JOIN Eshterak "
                           "ON Eshterak.SabtDate = Arzyaby.Date WHERE Arzyaby.Date >= ?",
                           "1403/01/01")),
                 testing::Contains("eshterak"));
+    // A side of a table that does not grow is narrowed by a filter as well as by an index.
+    const QString agentsDonors = "SELECT Person.* FROM Mamor JOIN Person ON Person.PersonId = Mamor.MamorId";
+    EXPECT_EQ(reads(Sql(agentsDonors + " WHERE Mamor.MamorName <> ?", "x")), QStringList());
+    EXPECT_EQ(reads(Sql(agentsDonors)), QStringList{"person"});
 }
 
 /// A list declares where its statement is made what that statement reads whole, whatever the filters.
@@ -94,6 +103,19 @@ TEST_F(PlanGuard, AcceptsAWholeReadOnlyFromTheStatementThatDeclaresItAndOnlyOfIt
                                   byComment)
                                   .readingWhole("Person", "any donor")),
               QStringList{"logdata"});
+    // A declared table is a whole name, not the start or the end of another's.
+    const struct {
+        QString table;
+        QString column;
+        const char* declared;
+    } others[] = {{"PersonAcc", "Amount", "Person"},
+                  {"EshterakGhabz", "Amount", "Eshterak|Person"},
+                  {"ZebhEshterak", "ZebhPrice", "Person|Eshterak"}};
+    for (const auto& [table, column, declared] : others) {
+        const Sql everyRow(QString("SELECT * FROM %1 WHERE %2 + 0 > ?").arg(table, column), 1);
+        EXPECT_EQ(tablesReadWhole(everyRow.readingWhole(declared, "another table")), QStringList{table.toLower()})
+            << declared;
+    }
 
     // The guard judges each statement once in the process: the same text made elsewhere is judged apart.
     int faults = 0;
@@ -126,7 +148,7 @@ TEST_F(PlanGuard, ListsAWholeReadByItsWholeShapeAndTheColumnsThatItsFiltersTest)
 {
     EXPECT_EQ(db::plans::shapeOf("SELECT  'a''b', x1\n FROM t WHERE n = 12 AND m >= 1.5"),
               "SELECT ?, x1 FROM t WHERE n = ? AND m >= ?");
-    const QString reminders = "SELECT YadAvariId, AccTypeName, Date FROM YadAvari LEFT JOIN AccType USING (AccTypeId) ";
+    const QString shift = "SELECT G.AccTypeId, G.Amount FROM vw_AllGhabz G WHERE ((G.VosoolDate IS NOT NULL) AND ";
     const struct {
         QString table;
         QString statement;
@@ -139,12 +161,11 @@ TEST_F(PlanGuard, ListsAWholeReadByItsWholeShapeAndTheColumnsThatItsFiltersTest)
         {"Cash", "UPDATE [Cash] SET [Selected] = ? WHERE Selected <> 'x'", true},
         {"Cash", "UPDATE [Cash] SET [Selected] = ? WHERE Selected <> 0 AND Amount > 0", false},
         // A list's filters may test only the columns that its entry names, however they are joined.
-        {"YadAvari", reminders + "WHERE 1 = 1 ORDER BY YadAvariId", true},
-        {"YadAvari",
-         reminders + "WHERE ((YadAvari.UserId = ?) AND NOT (YadAvari.AccTypeId IN (1, 2))) ORDER BY YadAvariId", true},
-        {"YadAvari", reminders + "WHERE (YadAvari.UserId = ?) AND (YadAvari.Date = ?) ORDER BY YadAvariId", false},
-        {"YadAvari", reminders + "WHERE (YadAvari.UserId = ?) ORDER BY Date", false},
-        {"SMSSend", reminders + "WHERE (YadAvari.UserId = ?) ORDER BY YadAvariId", false},
+        {"Eshterak", shift + "1 = 1) ORDER BY G.VosoolDate, G.Id", true},
+        {"Eshterak", shift + "(G.VosoolDate >= ?) AND NOT (G.Date IN (1, 2))) ORDER BY G.VosoolDate, G.Id", true},
+        {"Eshterak", shift + "(G.VosoolDate >= ?) AND (G.Amount = ?)) ORDER BY G.VosoolDate, G.Id", false},
+        {"Eshterak", shift + "(G.VosoolDate >= ?)) ORDER BY G.Amount", false},
+        {"SMSSend", shift + "(G.VosoolDate >= ?)) ORDER BY G.VosoolDate, G.Id", false},
         // Before a code is deleted, each column that may name it is looked through, and nothing else.
         {"SMSSend", "SELECT 1 FROM SMSSend WHERE SMSSend.SMSLine = 3 LIMIT 1", true},
         {"SMSSend", "SELECT 1 FROM SMSSend WHERE SMSSend.SMSLine = 3 AND SMSSend.Mobile = '0912' LIMIT 1", false},

@@ -2,6 +2,7 @@
 #include "support/ui/GridDriver.h"
 #include "support/ui/UiTest.h"
 #include "ui/Chips.h"
+#include "ui/patterns/Filters.h"
 
 namespace {
 
@@ -59,6 +60,24 @@ TEST_F(DonorOperations, TagsAndGroupsInBothPositionsOfTheSwitch)
             user.choose(box + "Combo", key);
             user.trigger("aRemove" + box);
         }
+    }
+}
+
+/// So that a walk through the filters of the page sets each box as a clerk would.
+TEST_F(DonorOperations, EachBoxOfTermsIsAFilterOfThePageThatGathersItsTermAndLetsGo)
+{
+    Filters& filters = *Filters::of(user.open("PersonOperationForm")).front();
+    user.tick("NumberCheck");
+    user.type("NumberStartEdit", "101");
+    user.type("NumberEndEdit", "901");
+    const QStringList all = found();
+    // Tag 3: 101, 501, 1901. Group 2: 101, 501.
+    for (const auto& [box, key] : {std::pair<QString, Id>("Tag", 3), {"Group", 2}}) {
+        user.choose(box + "Combo", key);
+        filters[box].gatherer()->trigger();
+        EXPECT_EQ(found().join(' '), "101 501") << box.toStdString();
+        filters[box].clear();
+        EXPECT_EQ(found(), all) << box.toStdString();
     }
 }
 

@@ -125,4 +125,18 @@ TEST_F(GhabzOperation, ComparesPeriodByPeriod)
                             "متفرقه|قبوض متفرقه||1||||30||||2||30"));
 }
 
+/// The receipts of the subscriptions in a state, of every year, measured against a year's.
+TEST_F(GhabzOperation, ComparesTheReceiptsOfSubscriptionsInAStateWithAYear)
+{
+    TEshterakGhabz::InsertGhabz(TodaySolarDate, 10, 1404, 3, 0, 1);
+    user.tick("YearCheck", false);
+    filterBy("EshterakHazf", 0);
+    user.turnTo(2, "ResultTabs");
+    user.tick("YearCheck2");
+    user.field("YearEdit2").changeTo(1404);
+    user.trigger("AFilter");
+    EXPECT_THAT(GridDriver(user).lines(),
+                ElementsAre("ماهانه|دی|1|6|5|500.00|4,000|35,000|31,000|775.00|4,000|35,000|48,000|420,000"));
+}
+
 } // namespace

@@ -34,7 +34,9 @@ db::Table subscriptionsWhere(const Sql& credited, const Sql& where)
     const Sql rows("SELECT Eshterak.*, GhabzTypeName, ? AS tedad FROM Eshterak"
                    " LEFT JOIN GhabzType USING (GhabzTypeId) WHERE ?",
                    paidReceipts("G.EshterakId = Eshterak.EshterakId"), credited);
-    return db::query(Sql("SELECT * FROM (?) Credited WHERE ? ORDER BY EshterakId", rows, allOf({where})))
+    return db::query(Sql("SELECT * FROM (?) Credited WHERE ? ORDER BY EshterakId", rows, allOf({where}))
+                         .readingWhole("Eshterak", "an agent's subscriptions are found by who opened or ended them, "
+                                                   "and by the filters of his page, which no index serves"))
         .withColumn("ArzeshStr", valueOf(monthlyValue, "Amount"));
 }
 

@@ -7,9 +7,10 @@
 namespace emptiers {
 namespace {
 
-db::Table boxes(const Sql& standing, const Sql& receipts)
+/// The boxes that stand where `standing` says, with the receipts that `receipts` chooses, by the schedule of emptying.
+Sql boxes(const Sql& standing, const Sql& receipts)
 {
-    const Sql rows(R"(SELECT GholakTakhliehTypeId, GholakTakhliehTypeName, Number, COALESCE(Total, 0) AS SumAmount,
+    return Sql(R"(SELECT GholakTakhliehTypeId, GholakTakhliehTypeName, Number, COALESCE(Total, 0) AS SumAmount,
                              COALESCE(Smallest, 0) AS MinAmount, COALESCE(Largest, 0) AS MaxAmount,
                              COALESCE(Total / NULLIF(Amounts, 0), 0) AS AvgAmount
                       FROM (SELECT GholakTakhliehTypeId, COUNT(*) AS Number FROM GholakPerson
@@ -20,8 +21,12 @@ db::Table boxes(const Sql& standing, const Sql& receipts)
                            USING (GholakTakhliehTypeId)
                       LEFT JOIN GholakTakhliehType USING (GholakTakhliehTypeId)
                       ORDER BY 1 NULLS FIRST)",
-                   standing, receipts);
-    return db::query(rows).withColumn("Arzesh", [](const db::Row& schedule) {
+               standing, receipts);
+}
+
+db::Table valued(const db::Table& schedules)
+{
+    return schedules.withColumn("Arzesh", [](const db::Row& schedule) {
         return yearlyValue(schedule.number("GholakTakhliehTypeId"), schedule.number("AvgAmount"));
     });
 }
@@ -29,20 +34,24 @@ db::Table boxes(const Sql& standing, const Sql& receipts)
 Sql newestFirst(const QString& date, const Sql& where)
 {
     return Sql("SELECT * FROM (?) Placements ORDER BY " + date + " DESC NULLS LAST, GholakPersonId DESC",
-               placements::details(where));
+               placements::details(where))
+        .readingWhole("GholakPerson", "an emptier's placements are found by who placed or removed them, which no "
+                                      "index serves");
 }
 
 } // namespace
 
 db::Table boxesOn(Id street)
 {
-    return boxes(equals("StreetId", street), equals("StreetId", street));
+    return valued(db::query(boxes(equals("StreetId", street), equals("StreetId", street))));
 }
 
 db::Table boxesOf(Id agent)
 {
-    return boxes(Sql("StreetId IN (SELECT StreetId FROM Street WHERE MamorTakhliehId = ?)", agent),
-                 equals("MamorId", agent));
+    const Sql route("StreetId IN (SELECT StreetId FROM Street WHERE MamorTakhliehId = ?)", agent);
+    return valued(db::query(boxes(route, equals("MamorId", agent))
+                                .readingWhole("GholakPerson", "the boxes that stand on every street of an emptier's "
+                                                              "route, which no index finds by the emptier")));
 }
 
 Sql handOver(const Sql& where)

@@ -18,7 +18,8 @@ Sql RemarkBook::list(const Sql& where) const
                           LEFT JOIN Mamor ON Mamor.MamorId = Remark.MamorId
                           WHERE ? ORDER BY Remark.Date DESC, %6 DESC)")
                    .arg(kindNameColumn(), agentName(), table, kindTable(), kindColumn(), keyColumn()),
-               where);
+               where)
+        .readingWhole("Tashvigh|Takhalof", "the remarks of one book are found by any of their data, and listed whole");
 }
 
 Id RemarkBook::save(Id edited, const QString& date, const db::Edit& edit) const

@@ -127,7 +127,8 @@ Sql list(const Sql& where)
                   LEFT JOIN GhabzType ON GhabzType.GhabzTypeId = Eshterak.GhabzTypeId
                   LEFT JOIN Mamor ON Mamor.MamorId = Arzyaby.MamorId
                   WHERE ? ORDER BY Arzyaby.Date DESC, Arzyaby.RefId DESC, ArzyabyId DESC)",
-               Sql(agentName()), Sql(answers.join(", ")), where);
+               Sql(agentName()), Sql(answers.join(", ")), where)
+        .readingWhole("Arzyaby", "the surveys are found by any of their answers, and listed whole");
 }
 
 QString lastDate(Id subscription)

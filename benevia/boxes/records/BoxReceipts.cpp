@@ -36,8 +36,9 @@ Sql summedBy(const Sql& groups, const Sql& where)
 
 db::Table perPeriod(const Sql& where)
 {
-    return db::query(summedBy("GholakTakhliehTypeId, GholakTakhliehTypeName, MonthTypeId, MonthTypeName", where) +
-                     "ORDER BY GholakTakhliehTypeId, MonthTypeId");
+    return db::query((summedBy("GholakTakhliehTypeId, GholakTakhliehTypeName, MonthTypeId, MonthTypeName", where) +
+                      "ORDER BY GholakTakhliehTypeId, MonthTypeId")
+                         .readingWhole("GholakGhabz|Gholak", whyAnyReceipt));
 }
 
 /// An expression on the row `Receipt`.

@@ -6,6 +6,11 @@
 /// `GholakGhabz`, `Gholak` and `Street`, each after its table.
 namespace boxReceipts {
 
+/// Why the lists of box receipts read them and their boxes whole: their filters and searches test any of their
+/// columns, and a range of years or numbers that may span the whole table.
+inline const char* const whyAnyReceipt = "the box receipts are found by any of their data and their boxes', which no "
+                                         "index serves";
+
 Sql isReceipt(Id receipt);
 Sql among(const std::vector<Id>& receipts);
 Sql inState(const std::vector<GholakGhabzState>& states);

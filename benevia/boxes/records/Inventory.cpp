@@ -75,7 +75,8 @@ Sql list(const Sql& where)
                " LEFT JOIN (SELECT GholakId, MAX(TahvilGirandeh) AS TahvilGirandeh, COUNT(*) AS Holders"
                "   FROM GholakPerson WHERE Hazf = 0 GROUP BY GholakId) Held ON Held.GholakId = Gholak.GholakId"
                " WHERE ? ORDER BY GholakNo, Gholak.GholakId",
-               where);
+               where)
+        .readingWhole("Gholak|GholakPerson", "every box, with the number of its holders");
 }
 
 Sql search(const Sql& where)

@@ -43,7 +43,8 @@ Sql figuresBy(const QString& groups, const Sql& where)
 
 db::Table perType(const Sql& where)
 {
-    return db::query(figuresBy("GholakTypeId, GholakTypeName", where) + "ORDER BY GholakTypeId");
+    return db::query((figuresBy("GholakTypeId, GholakTypeName", where) + "ORDER BY GholakTypeId")
+                         .readingWhole(anyPlacementReads, whyAnyPlacement));
 }
 
 } // namespace
@@ -93,7 +94,9 @@ db::Table onRoute(Id agent, Id schedule, const Sql& where)
                              " WHERE ? ORDER BY ?, StreetRadif NULLS FIRST, Gholak.GholakId",
                          allOf({"Hazf = 0 AND Street.Active = 1", equals("MamorTakhliehId", agent),
                                 equals("GholakTakhliehTypeId", schedule), where}),
-                         alphabetical("StreetName")));
+                         alphabetical("StreetName"))
+                         .readingWhole("GholakPerson", "a run issues receipts for every standing box of an emptier's "
+                                                       "route, which no index finds by the emptier"));
 }
 
 Rials totalOf(const db::Table& placements)

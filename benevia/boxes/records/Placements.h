@@ -8,6 +8,11 @@ class TPerson;
 /// Placing boxes with donors, and reading the placements. `TGholakPerson` changes one.
 namespace placements {
 
+/// What the lists of placements read whole, and why.
+inline const char* const anyPlacementReads = "GholakPerson|Gholak|GholakGhabz|Person";
+inline const char* const whyAnyPlacement =
+    "the placements are found by any of their data, their boxes', donors' and their last receipts'";
+
 /// The rows of `GholakPerson` by donor, each with
 /// - GholakNo, GholakTypeId, GholakTypeName, GholakStateId and GholakStateName of its box;
 /// - Name, Family and FatherName of its donor;

@@ -177,7 +177,8 @@ Sql agentReport(Id agent, const QString& from, const QString& to)
                    " LEFT JOIN Mamor ON Mamor.MamorId = Taken.MamorId"
                    " LEFT JOIN Street ON Street.StreetId = Taken.StreetId"
                    " ORDER BY Person.PersonId, Taken.StreetId NULLS FIRST",
-               countOfDonor(isIn(BoxDelivered)), countOfDonor(isIn(BroughtIn)), countOfDonor(isWithAgent()), takenOn);
+               countOfDonor(isIn(BoxDelivered)), countOfDonor(isIn(BroughtIn)), countOfDonor(isWithAgent()), takenOn)
+        .readingWhole("GholakRequest|Person", "an agent's donors counts every request of each of them");
 }
 
 bool wasEmptied(Id donor, Id box)

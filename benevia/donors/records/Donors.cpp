@@ -82,6 +82,13 @@ Sql alike(Likeness likeness, const QString& text, const QString& firstName)
     return Sql("PersonId IN (SELECT PersonId FROM Person WHERE ?)", condition);
 }
 
+bool hasAlike(Id donor, Likeness likeness, const QString& text, const QString& firstName)
+{
+    const Sql another("SELECT 1 FROM Person WHERE PersonId <> ? AND ? LIMIT 1", donor,
+                      alike(likeness, text, firstName));
+    return !db::query(another.readingWhole("Person", whyAlike)).isEmpty();
+}
+
 Id insert(const db::Columns& columns)
 {
     Transaction transaction;

@@ -32,6 +32,10 @@ enum class Likeness { Name, Phone, Mobile };
 /// A condition on `Person`: the family and name, the phones or the mobiles contain `text` and `firstName`. `text` is
 /// the family or the number.
 Sql alike(Likeness likeness, const QString& text, const QString& firstName = {});
+/// Why a statement of alike() donors reads them whole: no index finds a part of a name.
+inline const char* const whyAlike = "a donor's duplicates share a part of his names or numbers";
+/// Whether another donor than `donor` is alike().
+bool hasAlike(Id donor, Likeness likeness, const QString& text, const QString& firstName);
 
 /// Inserts a donor with the stamps and, unless `Title` is given, the usual salutation, and raises "PersonNew".
 /// Returns the key. Throws.

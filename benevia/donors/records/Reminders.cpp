@@ -29,7 +29,8 @@ Sql list(const Sql& where)
                " TRIM(COALESCE(Users.Name, '') || ' ' || COALESCE(Users.Family, '')) AS UserFullName,"
                " YadAvari.AccTypeId, YadAvari.YadAvariTypeId, YadAvari.UserId, YadAvari.Active"
                " FROM ? LEFT JOIN Users ON Users.UserId = YadAvari.UserId WHERE ? ORDER BY YadAvariId",
-               withNames(), where);
+               withNames(), where)
+        .readingWhole("YadAvari", "every reminder, found by its account, kind and user");
 }
 
 db::Table pendingFor(Id user)

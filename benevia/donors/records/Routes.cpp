@@ -86,5 +86,6 @@ Sql collectedStreets(const Sql& where, const Sql& order)
                    " LEFT JOIN (SELECT StreetId, COUNT(*) AS SumNo, SUM(Amount) AS SumAmount FROM Eshterak"
                    " WHERE Hazf = 0 GROUP BY StreetId) Running ON Running.StreetId = Street.StreetId"
                    " WHERE ? ORDER BY ?, Street.StreetId",
-               allOf({where}), order);
+               allOf({where}), order)
+        .readingWhole("Eshterak", "each street counts and sums the running subscriptions of every street");
 }

@@ -94,7 +94,8 @@ Sql list(const Sql& where)
 {
     return Sql("SELECT VolunteerId, Person.PersonId, Name, Family, FatherName, IdCertNo, Tell, Mobile, NationalCode,"
                " Active, Address FROM ? WHERE ? ORDER BY vo_Volunteer.PersonId",
-               withDonor(), where);
+               withDonor(), where)
+        .readingWhole("vo_Volunteer|Person", "every volunteer, found by a part of his donor's data");
 }
 
 Sql assessed(const Sql& where)
@@ -109,7 +110,9 @@ Sql assessed(const Sql& where)
                " LEFT JOIN vo_SocialType ON vo_SocialType.SocialTypeId = vo_Volunteer.SocialTypeId"
                " LEFT JOIN vo_VolunteerProjeh ON vo_VolunteerProjeh.PersonId = vo_Volunteer.PersonId"
                " WHERE ? ORDER BY vo_Volunteer.PersonId",
-               withDonor(), where);
+               withDonor(), where)
+        .readingWhole("vo_Volunteer|vo_VolunteerActivity|vo_VolunteerSkill|vo_VolunteerProjeh|Person",
+                      "the volunteers are found by any of their assessments, activities, skills and projects");
 }
 
 db::Row enrol(Id donor, const db::Columns& columns)

@@ -51,7 +51,7 @@ Rials amountInCollection(const db::Table& receipts)
 
 Sql payers()
 {
-    return donors::byFamily("Cash = 1");
+    return donors::byFamily("Cash = 1").readingWhole("Person", "every donor who gives one-off gifts, in Persian order");
 }
 
 void clearSelected()

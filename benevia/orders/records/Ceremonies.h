@@ -9,6 +9,9 @@ namespace ceremonies {
 Sql joins();
 /// The ceremonies with the names of those four and `PlaceAddress`, to be followed by an ORDER BY.
 Sql select(const Sql& where);
+/// Why the lists of ceremonies read them and their owners whole.
+inline const char* const whyAnyCeremony =
+    "the ceremonies are found by a part of their owner's or place's name, and by any of their data";
 db::Row read(Id ceremony);
 
 /// "ختم * کاظمی * شنبه 1405/10/05 * مسجد جامع", for a row of select().

@@ -9,6 +9,10 @@ namespace orders {
 /// parts of the donors' names.
 inline const char* const whyAnyReceipt =
     "the order receipts are found by any of their data and parts of their donors' names, which no index serves";
+/// The tables that the lists of ordered products read whole, and why.
+inline const char* const anyOrderReads = "Ceremony|CeremonyOwner|OrderGhabz|Person|ProductOrder";
+inline const char* const whyAnyOrder =
+    "the ordered products are found by any of their data, their receipts', ceremonies' and donors'";
 
 /// The ordered products by key, each with its receipt, donor, product, ceremony and agent, and with the texts
 /// `DonorFullName`, `SendForHaftehStr` and `POrderStateStr`.

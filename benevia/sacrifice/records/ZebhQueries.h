@@ -12,6 +12,11 @@ namespace zebh {
 Sql receipts(const Sql& where, const Sql& order = "ZebhGhabz.ZebhGhabzId");
 /// The same rows, as a list of order lines.
 Sql orders(const Sql& where);
+/// Why the lists of sacrifice receipts and orders read them, their order lines and donors whole.
+inline const char* const anyReceiptReads = "ZebhGhabz|ZebhOrder|Person";
+inline const char* const whyAnyReceipt =
+    "the sacrifice receipts are found by any of their data, their orders' and parts of their donors' names, which no "
+    "index serves";
 
 /// Such rows with AmountStr, AmountFarsiStr, MosharekatMethod and ReceiveMethod, as the templates expect them.
 /// `meat` is what the last calls a hand-over.

@@ -68,7 +68,9 @@ Sql BilledPeriod::standingReceiptsOf(const Sql& donor) const
 db::Table BilledPeriod::subscriptionsDue(const Sql& where) const
 {
     return db::query(subscriptions(allOf({"EshterakState = 1", equals("ZebhEshterak.GhabzTypeId", type), where}),
-                                   "ZebhEshterak.StreetId, ZebhEshterakId"));
+                                   "ZebhEshterak.StreetId, ZebhEshterakId")
+                         .readingWhole("ZebhEshterak", "a run bills every running subscription of a type on its "
+                                                       "streets, which no index finds by its deliverer"));
 }
 
 int BilledPeriod::billable(const Sql& where) const

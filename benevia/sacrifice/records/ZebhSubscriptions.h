@@ -9,6 +9,9 @@ namespace zebh {
 /// contacts as DonorTell, DonorMobile and DonorAddress (which a receipt copies), the street's MamorTahvilId, and the
 /// agents' names Mamor (who delivers), MamorSabt and MamorHazf. `where` and `order` name their tables.
 Sql subscriptions(const Sql& where, const Sql& order = "ZebhEshterak.ZebhEshterakId DESC");
+/// Why the lists of sacrifice subscriptions read them and their donors whole.
+inline const char* const whyAnySubscription =
+    "the sacrifice subscriptions are found by any of their data and parts of their donors' names";
 /// A condition: ended with a date of reactivation.
 Sql isPaused();
 /// NULL for a donor who has none.

@@ -48,7 +48,8 @@ void CodeList::load()
     if (spec.master && spec.master->isEmpty())
         return grid.clear();
     const Sql ofMaster = spec.master ? equals(prefix + spec.masterColumn, spec.master->currentKey()) : Sql();
-    grid.load(Sql("? WHERE ? ORDER BY ?", select, allOf({spec.where, ofMaster}), order));
+    const Sql rows("? WHERE ? ORDER BY ?", select, allOf({spec.where, ofMaster}), order);
+    grid.load(spec.readsWhole.tables ? rows.readingWhole(spec.readsWhole.tables, spec.readsWhole.reason) : rows);
 }
 
 void CodeList::locate(Id key)

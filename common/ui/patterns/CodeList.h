@@ -25,7 +25,8 @@ struct CodeListSpec {
 
     Sql select = {}; ///< Up to its WHERE, when it is more than `SELECT * FROM table`.
     Sql where = {};
-    Sql order = {}; ///< When it is not the key.
+    Sql order = {};                 ///< When it is not the key.
+    Sql::WholeRead readsWhole = {}; ///< Of a table that grows, what the list reads whole and why (docs/speed.md).
     /// The list shows the rows whose `masterColumn` holds the key of that grid's current row, and gives it to new ones.
     Grid* master = nullptr;
     QString masterColumn = {};

@@ -144,6 +144,20 @@ Filter& Filter::needs(Filter& other, const QString& warning)
     return *this;
 }
 
+Filter& Filter::gathers(Action& add, ui::Handler letGo)
+{
+    gathering = &add;
+    lettingGo = std::move(letGo);
+    return *this;
+}
+
+void Filter::clear()
+{
+    FieldSet(inputs).clear();
+    if (lettingGo)
+        lettingGo();
+}
+
 Filter& Filter::wide()
 {
     span = 2;
@@ -169,7 +183,8 @@ Value Filter::value() const
 
 bool Filter::isFilled() const
 {
-    return isTicked() && (inputs.empty() || !std::ranges::all_of(inputs, &Field::isEmpty));
+    // One that gathers terms counts while it holds them, with its inputs empty.
+    return isTicked() && (inputs.empty() || gathering || !std::ranges::all_of(inputs, &Field::isEmpty));
 }
 
 Sql Filter::condition() const

@@ -33,6 +33,10 @@ public:
     /// Refuses the tick, with a warning, until the other filter is ticked.
     Filter& needs(Filter& other, const QString& warning);
 
+    /// Its inputs describe a term that `add` gathers among those that its condition holds, as a box of terms does;
+    /// `letGo` lets go of them all.
+    Filter& gathers(Action& add, ui::Handler letGo);
+
     /// Takes two places in the panel.
     Filter& wide();
     /// Stays out of the panel: place item() yourself.
@@ -48,6 +52,10 @@ public:
     const std::vector<Field*>& allInputs() const { return inputs; }
     /// The first input's value; NULL while the box is not ticked.
     Value value() const;
+    /// What gathers the term that the inputs describe; null for a filter that holds what its inputs do.
+    Action* gatherer() const { return gathering; }
+    /// Empties the inputs, and lets go of what they gathered.
+    void clear();
 
     /// Empty when the filter does not count. Throws, as requireSoundCriteria(), while it counts with a red input.
     Sql condition() const;
@@ -84,6 +92,8 @@ private:
     ui::Handler prepare;              ///< What else starts afresh with the tick.
     std::optional<Value> start;
     Filter* needed = nullptr;
+    Action* gathering = nullptr;
+    ui::Handler lettingGo;
     QString neededWarning;
     ui::Hook changed;
     int span = 1;

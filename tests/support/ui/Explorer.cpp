@@ -113,12 +113,12 @@ void Explorer::listByEachFilter(Form& form)
     const auto off = [&] {
         for (Filter* filter : all) {
             filter->setTicked(false);
-            for (Field* input : filter->allInputs())
-                input->clear();
+            filter->clear();
         }
     };
-    // The choice of the first input, when it has choices, and a value of its kind in every other.
-    const auto set = [](Filter& filter, int choice) {
+    // The choice of the first input, when it has choices, and a value of its kind in every other; a term that the
+    // inputs describe is gathered.
+    const auto set = [&](Filter& filter, int choice) {
         filter.setTicked(true);
         for (Field* input : filter.allInputs()) {
             auto* list = dynamic_cast<ChoiceField*>(input);
@@ -127,6 +127,8 @@ void Explorer::listByEachFilter(Form& form)
             else if (!list)
                 input->changeTo(plausibleValue(*input));
         }
+        if (Action* gather = filter.gatherer(); gather && gather->isEnabled())
+            trigger(form, *gather);
     };
     // Choices that give the same condition, such as the agents of a lookup, give the same statements.
     QSet<QString> conditions;

@@ -81,7 +81,9 @@ void TGholakGroupEditForm::opened()
 void TGholakGroupEditForm::search()
 {
     using enum GholakGhabzState;
-    found.load(boxReceipts::list(allOf({numbers.where(), boxReceipts::inState({Issued, Printed})})));
+    found.load(boxReceipts::list(allOf({numbers.where(), boxReceipts::inState({Issued, Printed})}))
+                   .readingWhole("GholakGhabz", "the receipts to count are found by ranges of their numbers, years and "
+                                                "periods, which no index serves together"));
     if (!found.isEmpty())
         return found.setFocus();
     // The next number that is typed or scanned replaces this one.

@@ -14,7 +14,10 @@ public:
     TGholakGroupListForm();
 
 private:
-    Sql statement(const Sql& where) const override { return CountingBatch::list(where); }
+    Sql statement(const Sql& where) const override
+    {
+        return CountingBatch::list(where).readingWhole("GholakGroup", "every counting batch, newest first");
+    }
     Action& batchAction(const ActionSpec& action, void (*work)(const CountingBatch&));
 };
 

@@ -71,7 +71,10 @@ public:
     TGholakOperationForm();
 
 private:
-    Sql statement(const Sql& where) const override { return placements::details(where); }
+    Sql statement(const Sql& where) const override
+    {
+        return placements::details(where).readingWhole(placements::anyPlacementReads, placements::whyAnyPlacement);
+    }
     void addFilters();
     void addViews();
     void printComparison() const;
@@ -145,7 +148,10 @@ void TGholakOperationForm::addFilters()
 
 void TGholakOperationForm::addViews()
 {
-    addView({"نمایش کلی", summary, [this] { summary.load(placements::summary(filters.whereWithout({"Amount"}))); }});
+    addView({"نمایش کلی", summary, [this] {
+                 summary.load(placements::summary(filters.whereWithout({"Amount"}))
+                                  .readingWhole(placements::anyPlacementReads, placements::whyAnyPlacement));
+             }});
 
     reference.range("SabtDate", "تاريخ ایجاد معیار :", "GholakPerson.SabtDate", Typed::Date);
     const auto compare = [this] {

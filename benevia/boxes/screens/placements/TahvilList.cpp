@@ -44,7 +44,11 @@ private:
     static constexpr int byFamily = 2;
 
     void opened() override { load(); }
-    void load() { grid.load(Sql("SELECT * FROM Person WHERE Gholak = 1 AND ? ORDER BY PersonId", filters.where())); }
+    void load()
+    {
+        grid.load(Sql("SELECT * FROM Person WHERE Gholak = 1 AND ? ORDER BY PersonId", filters.where())
+                      .readingWhole("Person", "every holder of a box, found by a part of his name or number"));
+    }
 
     Filters filters{this};
     Grid grid{this,

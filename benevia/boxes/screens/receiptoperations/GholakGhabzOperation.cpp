@@ -74,7 +74,11 @@ TGholakGhabzOperationForm::TGholakGhabzOperationForm()
                {"تحویل گیرنده", {"COALESCE(GholakGhabz.Name, '') || ' ' || COALESCE(GholakGhabz.Family, '')"}},
                {"بابت", {"GholakGhabz.Babat"}}});
 
-    addView({"نمایش کلی", totals, [this] { totals.load(boxReceipts::totals(groupedWhere())); }});
+    addView(
+        {"نمایش کلی", totals, [this] {
+             totals.load(
+                 boxReceipts::totals(groupedWhere()).readingWhole("GholakGhabz|Gholak", boxReceipts::whyAnyReceipt));
+         }});
     addView({"نمایش مقایسه ای",
              comparison,
              [this] { comparison.setRows(boxReceipts::comparison(groupedWhere(), referenceWhere())); },
@@ -91,7 +95,7 @@ TGholakGhabzOperationForm::TGholakGhabzOperationForm()
 
 Sql TGholakGhabzOperationForm::statement(const Sql& where) const
 {
-    return boxReceipts::list(where);
+    return boxReceipts::list(where).readingWhole("GholakGhabz|Gholak", boxReceipts::whyAnyReceipt);
 }
 
 /// The box type and the donor's classification narrow only the list.

@@ -115,8 +115,7 @@ void PersonEntryForm::warnOfDuplicates(Field& field, Likeness likeness)
     field.onLeave([this, &field, likeness] {
         const QString text = field.text().trimmed();
         const QString firstName = name.text().trimmed();
-        if (saving || text.isEmpty() ||
-            !db::exists("Person", Sql("PersonId <> ? AND ?", donor, donors::alike(likeness, text, firstName))))
+        if (saving || text.isEmpty() || !donors::hasAlike(donor, likeness, text, firstName))
             return;
         if (const auto same = TLib::ShowDialog<TSameDonorForm>({likeness, text, firstName})) {
             donor = *same;

@@ -34,5 +34,6 @@ Sql TSameDonorForm::statement(const QString&) const
         return {};
     // The sign lets SQLite sort the few that match, where it would fetch every donor through the index of keys.
     return Sql("SELECT * FROM Person WHERE ? ORDER BY +PersonId",
-               donors::alike(input.SameDonorMode, input.SameDonorText, input.SameDonorName));
+               donors::alike(input.SameDonorMode, input.SameDonorText, input.SameDonorName))
+        .readingWhole("Person", donors::whyAlike);
 }

@@ -40,7 +40,8 @@ private:
     {
         return Sql("SELECT Person.*, RateName FROM Person LEFT JOIN Rate ON Rate.RateId = Person.RateId"
                    " WHERE ? ORDER BY PersonId",
-                   where);
+                   where)
+            .readingWhole("Person", "the donors are found by a part of any of their data");
     }
 };
 

@@ -118,7 +118,9 @@ void TEdghamListForm::search()
         sought = equals("PersonId", parseNumber(text));
     else if (!text.isEmpty())
         sought = contains("Family", text);
-    donorList.load(donors::byFamily(allOf({letter.isEmpty() ? Sql() : startsWith("Family", letter), sought})));
+    donorList.load(donors::byFamily(allOf({letter.isEmpty() ? Sql() : startsWith("Family", letter), sought}))
+                       .readingWhole("Person", "the donors of a family's first letter or a part of it, in Persian "
+                                               "order"));
 }
 
 void TEdghamListForm::showCandidates()
@@ -126,7 +128,8 @@ void TEdghamListForm::showCandidates()
     candidates.clear();
     if (const db::Row donor = donorList.current()) {
         const Similarity similarity{sameName.isChecked(), sameFamily.isChecked(), samePhones.isChecked()};
-        candidates.load(donors::byFamily(possibleDuplicatesOf(donor, similarity)));
+        candidates.load(
+            donors::byFamily(possibleDuplicatesOf(donor, similarity)).readingWhole("Person", donors::whyAlike));
     }
 }
 

@@ -95,9 +95,9 @@ private:
 
     Tabs tabs{this};
     Filters filters{this};
-    TagBox tags{this};
-    GroupBox groups{this};
-    PropertyBox properties{this};
+    TagBox tags{this, filters};
+    GroupBox groups{this, filters};
+    PropertyBox properties{this, filters};
     Grid grid{this, {.columns = resultColumns(), .ticks = true, .frozen = 4, .search = GridSearch::Filter}};
     Batches batches{this, grid};
     Action& back = returnAction("AReturn");
@@ -147,7 +147,7 @@ ui::Item TPersonOperationForm::resultTab()
 void TPersonOperationForm::runFilter()
 {
     selection::settleLineFlags();
-    const Sql where = allOf({filters.where(), tags.condition(), groups.condition(), properties.condition()});
+    const Sql where = filters.where();
     grid.load(selection::donorList(where));
     WhereStr = where;
     tabs.setCurrentIndex(1);

@@ -27,6 +27,18 @@ TermBox::TermBox(Form* form, const Names& names, const QString& caption, const C
     chips.onRemove(removeAction, [this](Id key) { remove(key); });
 }
 
+void TermBox::joinFilters(Filters& filters, const QString& caption, const std::vector<Field*>& inputs)
+{
+    filters.custom(name, caption, inputs, [this] { return condition(); })
+        .keepsInput()
+        .alwaysOn()
+        .apart()
+        .gathers(addAction, [this] {
+            terms.clear();
+            showTerms();
+        });
+}
+
 void TermBox::add()
 {
     const auto term = entered();
@@ -53,12 +65,13 @@ void TermBox::showTerms()
         chips.add(term.key, term.text, term.wanted ? theme::green : theme::red);
 }
 
-LinkBox::LinkBox(Form* form, const Spec& spec)
+LinkBox::LinkBox(Form* form, Filters& filters, const Spec& spec)
     : TermBox(form, spec.names, {}, spec.choices), title(spec.title), orMeansAll(spec.orMeansAll),
       kind(form, name + "TypeCombo", {}, {{1, spec.linked}, {0, spec.unlinked}}, {.width = 12, .stored = false}),
       junction(form, name + "Switch", {}, {{Or, "OR"}, {And, "AND"}}, unstored),
       meaning(ui::newLabel({}, ui::TextRole::Hint))
 {
+    joinFilters(filters, title, {&kind, &picker, &junction});
     kind.setClearable(false).selectFirst();
     junction.onChange([this] { explain(); });
     explain();
@@ -104,13 +117,14 @@ Sql LinkBox::condition() const
     return terms.empty() ? Sql() : allOf({linkedTo(true), linkedTo(false)});
 }
 
-TagBox::TagBox(Form* form)
-    : LinkBox(form, {{"Tag", "aAddTag", "aRemoveTag"}, "فیلتر کلید واژه", lookups::tags(), "وجود", "عدم وجود", true})
+TagBox::TagBox(Form* form, Filters& filters)
+    : LinkBox(form, filters,
+              {{"Tag", "aAddTag", "aRemoveTag"}, "فیلتر کلید واژه", lookups::tags(), "وجود", "عدم وجود", true})
 {
 }
 
-GroupBox::GroupBox(Form* form)
-    : LinkBox(form,
+GroupBox::GroupBox(Form* form, Filters& filters)
+    : LinkBox(form, filters,
               {{"Group", "aAddGroup", "aRemoveGroup"}, "فیلتر گروه", FillGroupCombo(), "عضویت", "عدم عضویت", false})
 {
     picker.addButton(form->action({.name = "aSearchGroup", .caption = "؟", .hint = "جستجوی گروه"}, [this] {
@@ -128,10 +142,11 @@ QString GroupBox::chosenText() const
     return path + ' ' + nameOf(picker.id());
 }
 
-PropertyBox::PropertyBox(Form* form)
+PropertyBox::PropertyBox(Form* form, Filters& filters)
     : TermBox(form, {"Property", "aAddProperty", "aRemoveProperty"}, "ویژگی :", lookups::properties()),
       value(form, "ValueEdit", "مقدار :", unstored)
 {
+    joinFilters(filters, "فیلتر ویژگی", {&picker, &value});
 }
 
 ui::Item PropertyBox::item()

@@ -2,9 +2,11 @@
 
 #include "ui/Chips.h"
 #include "ui/Form.h"
+#include "ui/patterns/Filters.h"
 
 /// A box of a donor filter in which terms are collected, one for each key: green ones that a donor must meet, and red
-/// ones that exclude.
+/// ones that exclude. It is a filter of the page's set, laid out apart, which gathers the term that its inputs
+/// describe.
 class TermBox {
 public:
     virtual ~TermBox() = default;
@@ -29,6 +31,8 @@ protected:
     };
 
     TermBox(Form* form, const Names& names, const QString& caption, const Choices& choices);
+    /// Joins `filters` with these inputs, before they take their first values.
+    void joinFilters(Filters& filters, const QString& caption, const std::vector<Field*>& inputs);
 
     /// What the inputs describe; nothing while they are incomplete.
     virtual std::optional<Term> entered() const = 0;
@@ -63,7 +67,7 @@ protected:
         bool orMeansAll; ///< Whether, in the "OR" position, a list counts only for a donor who has all of it.
     };
 
-    LinkBox(Form* form, const Spec& spec);
+    LinkBox(Form* form, Filters& filters, const Spec& spec);
     virtual QString chosenText() const { return picker.text(); }
 
 private:
@@ -80,12 +84,12 @@ private:
 
 class TagBox : public LinkBox {
 public:
-    explicit TagBox(Form* form);
+    TagBox(Form* form, Filters& filters);
 };
 
 class GroupBox : public LinkBox {
 public:
-    explicit GroupBox(Form* form);
+    GroupBox(Form* form, Filters& filters);
 
 private:
     QString chosenText() const override;
@@ -94,7 +98,7 @@ private:
 /// The donor has, for each property, a value that contains the term's.
 class PropertyBox : public TermBox {
 public:
-    explicit PropertyBox(Form* form);
+    PropertyBox(Form* form, Filters& filters);
 
     Sql condition() const override;
     ui::Item item() override;

@@ -52,5 +52,6 @@ Sql TDonorSearchForm::statement(const QString& text) const
     if (kind.id() == NameOrNumber)
         columns << "COALESCE(Name, '') || ' ' || COALESCE(Family, '')";
     // Numbers are stored in Latin digits, and an address as it was typed.
-    return donors::byFamily(anyContains(columns, kind.id() == Address ? text : latinDigits(text)));
+    return donors::byFamily(anyContains(columns, kind.id() == Address ? text : latinDigits(text)))
+        .readingWhole("Person", "a part of a name, a number or an address is looked for in every donor");
 }

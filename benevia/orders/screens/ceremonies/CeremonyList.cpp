@@ -34,7 +34,8 @@ public:
 private:
     void opened() override
     {
-        grid.load(ceremonies::select(ceremonies::incompleteSeventhDay()) + "ORDER BY CeremonyId");
+        grid.load((ceremonies::select(ceremonies::incompleteSeventhDay()) + "ORDER BY CeremonyId")
+                      .readingWhole("Ceremony", "the seventh days of every year that still lack a place or a time"));
     }
 
     Grid grid{this,
@@ -75,7 +76,11 @@ public:
     }
 
 private:
-    Sql statement(const Sql& where) const override { return ceremonies::select(where) + "ORDER BY CeremonyId"; }
+    Sql statement(const Sql& where) const override
+    {
+        return (ceremonies::select(where) + "ORDER BY CeremonyId")
+            .readingWhole("Ceremony|CeremonyOwner", ceremonies::whyAnyCeremony);
+    }
     void opened() override { checkSeventhDay.trigger(); }
 
     void raiseAlarmIfDue()

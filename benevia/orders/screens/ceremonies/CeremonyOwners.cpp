@@ -23,6 +23,9 @@ bool hasNoCeremony(const db::Row& owner)
     return !first;
 }
 
+const char* const whyEveryOwner = "the owners are listed whole, and searched for a part of a name, which no index "
+                                  "serves";
+
 } // namespace
 
 class TCeremonyOwnerListForm : public CodeListForm {
@@ -34,6 +37,7 @@ public:
                         .name = {"CeremonyOwnerName", "نام"},
                         .columns = {col::date("RecordDate", "تاریخ ثبت")},
                         .order = "COALESCE(RecordDate, '') DESC, CeremonyOwnerId DESC",
+                        .readsWhole = {"CeremonyOwner", whyEveryOwner},
                         .newKey = NewCeremonyOwnerId,
                         .onInsert = ceremonies::newOwnerColumns,
                         .mayDelete = hasNoCeremony,
@@ -87,7 +91,8 @@ Sql TCeremonyOwnerSearchForm::statement(const QString& text) const
     if (text.isEmpty() && !isOpening())
         return {};
     return Sql("SELECT * FROM CeremonyOwner WHERE ? ORDER BY CeremonyOwnerId DESC",
-               allOf({text.isEmpty() ? Sql() : contains("CeremonyOwnerName", text)}));
+               allOf({text.isEmpty() ? Sql() : contains("CeremonyOwnerName", text)}))
+        .readingWhole("CeremonyOwner", whyEveryOwner);
 }
 
 void TCeremonyOwnerSearchForm::takeTypedName()

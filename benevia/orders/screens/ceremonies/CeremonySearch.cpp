@@ -28,5 +28,6 @@ Sql TCeremonySearchForm::statement(const QString& text) const
 {
     const Sql named =
         text.isEmpty() ? Sql() : anyOf({contains("CeremonyOwnerName", text), contains("PlaceName", text)});
-    return ceremonies::select(allOf({Sql("CeremonyDate >= ?", since.text()), named})) + "ORDER BY CeremonyId DESC";
+    return (ceremonies::select(allOf({Sql("CeremonyDate >= ?", since.text()), named})) + "ORDER BY CeremonyId DESC")
+        .readingWhole("Ceremony|CeremonyOwner", ceremonies::whyAnyCeremony);
 }

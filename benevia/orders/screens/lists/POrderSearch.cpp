@@ -91,5 +91,6 @@ Sql TPOrderSearchForm::statement(const Sql& where) const
 {
     // Unlike the other filters, the owner's counts even while it is empty, and then finds nothing.
     const Sql ofOwner = owner.isEnabled() ? equals("Ceremony.CeremonyOwnerId", owner.id()) : Sql();
-    return orders::products(allOf({orders::priced(), ofOwner, where}));
+    return orders::products(allOf({orders::priced(), ofOwner, where}))
+        .readingWhole(orders::anyOrderReads, orders::whyAnyOrder);
 }

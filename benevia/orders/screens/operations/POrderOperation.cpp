@@ -93,7 +93,11 @@ public:
     }
 
 private:
-    Sql statement(const Sql& where) const override { return orders::products(allOf({orders::priced(), where})); }
+    Sql statement(const Sql& where) const override
+    {
+        return orders::products(allOf({orders::priced(), where}))
+            .readingWhole(orders::anyOrderReads, orders::whyAnyOrder);
+    }
 
     void addProductFilters()
     {

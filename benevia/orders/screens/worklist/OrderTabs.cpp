@@ -159,7 +159,8 @@ void OrderTabs::addSummary()
     Grid& grid = *grids.emplace_back(
         new Grid(form, {.columns = summaryColumns(), .search = GridSearch::Highlight, .name = "SumGrid"}));
     tabs.add({{"گزارش کلی ", ui::Column{ui::Toolbar{print}, ui::Grow(grid)}, [this, &grid] {
-                   grid.load(orders::summary(allOf({orders::onLiveReceipt(), filters.where()})));
+                   grid.load(orders::summary(allOf({orders::onLiveReceipt(), filters.where()}))
+                                 .readingWhole(orders::anyOrderReads, orders::whyAnyOrder));
                }}});
 }
 
@@ -169,7 +170,8 @@ void OrderTabs::load(Grid& grid, const List& list)
     const Sql criteria = list.hasLeft() ? filters.whereWithout({"CeremonyDate"}) : filters.where();
     const Sql inState = list.state ? equals("ProductOrder.ProductOrderStateId", *list.state) : Sql();
     registeredUnread = list.state == Registered;
-    grid.load(orders::products(allOf({orders::onLiveReceipt(), inState, criteria})));
+    grid.load(orders::products(allOf({orders::onLiveReceipt(), inState, criteria}))
+                  .readingWhole(orders::anyOrderReads, orders::whyAnyOrder));
     registeredUnread = false;
 }
 

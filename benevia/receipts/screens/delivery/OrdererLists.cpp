@@ -64,7 +64,8 @@ Action& OrderersPage::donorAction(const ActionSpec& action, std::function<void(I
 
 void OrderersPage::load()
 {
-    grid.load(orderersOf(line, donor.number()));
+    grid.load(orderersOf(line, donor.number())
+                  .readingWhole("OrderGhabz|ZebhGhabz|Person", "every orderer of the line, with the totals of each"));
 }
 
 OrdererReceiptsForm::OrdererReceiptsForm(const QString& caption, const DeliveryDesk& desk, Id donorId,
@@ -75,8 +76,12 @@ OrdererReceiptsForm::OrdererReceiptsForm(const QString& caption, const DeliveryD
            {action({"aDetails", "نمایش جزئیات", "", "document-preview"}, [this] { showDetails(); })});
     onOpened([this, donorId, withoutDonor] {
         donor.setValue(nullIfZero(donorId));
-        if (donorId != 0 || withoutDonor == WithoutDonor::ListsAll)
+        if (donorId != 0)
             grid.load(receiptsOfOrderer(this->desk.line, donorId));
+        else if (withoutDonor == WithoutDonor::ListsAll)
+            grid.load(
+                receiptsOfOrderer(this->desk.line, 0)
+                    .readingWhole("OrderGhabz|ZebhGhabz", "opened without an orderer, every receipt of the line"));
     });
 }
 

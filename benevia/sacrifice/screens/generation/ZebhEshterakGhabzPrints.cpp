@@ -13,6 +13,8 @@ namespace {
 constexpr auto HandOverTemplate = "Zebh/Report_ResidTahvil.fr3";
 const Sql byNumber = "ZebhGhabz.ZebhGhabzNo, ZebhGhabz.ZebhGhabzId";
 
+const char* const whyAnyNumber = "the receipts of a range of numbers, which may be open at either end";
+
 Sql periodicAmong(const Sql& range)
 {
     return Sql("ZebhGhabz.GhabzTypeId <> ? AND ZebhGhabz.MonthTypeId IS NOT NULL AND ?", TZebhGhabz::OfficeOrder,
@@ -49,7 +51,7 @@ void TZebhEshterakGhabzCreateForm::showRange()
     listedRange =
         allOf({bound("ZebhGhabz.ZebhGhabzNo >= ?", rangeStart), bound("ZebhGhabz.ZebhGhabzNo <= ?", rangeEnd)});
     listedHasBothEnds = !rangeStart.isEmpty() && !rangeEnd.isEmpty();
-    printed.load(zebh::receipts(periodicAmong(listedRange), byNumber));
+    printed.load(zebh::receipts(periodicAmong(listedRange), byNumber).readingWhole("ZebhGhabz", whyAnyNumber));
 }
 
 void TZebhEshterakGhabzCreateForm::printReceipts()
@@ -57,7 +59,10 @@ void TZebhEshterakGhabzCreateForm::printReceipts()
     // The orders taken at the office are not listed, but those within the range are printed too.
     const Sql printable("ZebhGhabz.ZebhGhabzStateId IN (?, ?)", DeliveryState::InCollection, DeliveryState::Paid);
     const db::Table receipts =
-        printed.isEmpty() ? db::Table() : db::query(zebh::receipts(allOf({listedRange, printable}), byNumber));
+        printed.isEmpty()
+            ? db::Table()
+            : db::query(
+                  zebh::receipts(allOf({listedRange, printable}), byNumber).readingWhole("ZebhGhabz", whyAnyNumber));
     if (receipts.isEmpty())
         return showError("قبض قابل چاپی وجود ندارد");
     report::preview(report::Report::file(sacrificeDesk().receiptFile)

@@ -119,7 +119,8 @@ TZOrderGhabzOperationForm::TZOrderGhabzOperationForm()
 
 Sql TZOrderGhabzOperationForm::statement(const Sql& where) const
 {
-    return zebh::receipts(allOf({where, issueDateWithoutStart()}));
+    return zebh::receipts(allOf({where, issueDateWithoutStart()}))
+        .readingWhole(zebh::anyReceiptReads, zebh::whyAnyReceipt);
 }
 
 /// Unlike the other comparisons, that of the issue date takes an empty first field for the earliest of all dates.

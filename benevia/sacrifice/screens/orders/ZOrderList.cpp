@@ -145,8 +145,7 @@ Action& TZOrderListForm::orderAction(const ActionSpec& spec, void (TZOrderListFo
 void TZOrderListForm::loadReceipts()
 {
     receipts.load(zebh::receipts(receiptFilters.where(), "ZebhGhabz.Date DESC, ZebhGhabz.ZebhGhabzId")
-                      .readingWhole("ZebhGhabz|Person", "the sacrifice receipts are found by any of their data and "
-                                                        "parts of their donors' names, which no index serves"));
+                      .readingWhole(zebh::anyReceiptReads, zebh::whyAnyReceipt));
 }
 
 void TZOrderListForm::loadOrders()

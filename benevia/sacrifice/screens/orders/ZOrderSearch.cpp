@@ -43,7 +43,10 @@ public:
     }
 
 private:
-    Sql statement(const Sql& where) const override { return zebh::orders(where); }
+    Sql statement(const Sql& where) const override
+    {
+        return zebh::orders(where).readingWhole(zebh::anyReceiptReads, zebh::whyAnyReceipt);
+    }
 
     void addFilters()
     {

@@ -16,7 +16,11 @@ public:
     }
 
 private:
-    Sql statement(const Sql&) const override { return zebh::subscriptions(zebh::isPaused(), "ZebhEshterakId"); }
+    Sql statement(const Sql&) const override
+    {
+        return zebh::subscriptions(zebh::isPaused(), "ZebhEshterakId")
+            .readingWhole("ZebhEshterak", "the paused sacrifice subscriptions, which no index holds apart");
+    }
     void reactivate(Id subscription) override { TZebhEshterak(subscription).set("EshterakState", true); }
 };
 
@@ -27,7 +31,8 @@ public:
 private:
     Sql statement(const Sql& where) const override
     {
-        return zebh::subscriptions(allOf({"ZebhEshterakId <> 0", where}));
+        return zebh::subscriptions(allOf({"ZebhEshterakId <> 0", where}))
+            .readingWhole("ZebhEshterak|Person", zebh::whyAnySubscription);
     }
     void addFilters();
     /// An action that opens a dialog, after which the list is read again.

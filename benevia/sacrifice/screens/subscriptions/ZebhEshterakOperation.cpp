@@ -16,7 +16,10 @@ public:
     TZebhEshterakOperationForm();
 
 private:
-    Sql statement(const Sql& where) const override { return zebh::subscriptions(where); }
+    Sql statement(const Sql& where) const override
+    {
+        return zebh::subscriptions(where).readingWhole("ZebhEshterak|Person", zebh::whyAnySubscription);
+    }
     void addSubscriptionFilters();
     void addSacrificeFilters();
 };
