@@ -100,4 +100,14 @@ TEST_F(Session, AUserMovedOnAnotherComputerHasTheRightsOfHisNewGroup)
     meet(moved, refusedInTheDialog, refusedTheScreen);
 }
 
+TEST_F(Session, AUserRenamedOnAnotherComputerIsStampedAndShownByHisNewNameFromHisNextCommand)
+{
+    logInAsClerk();
+    inProcesses(1, [](int) { db::execute(Sql("UPDATE Users SET Family = 'نوروزی' WHERE UserId = ?", clerk)); });
+    command("RzToolButton1");
+    EXPECT_THAT(prompts.take(), ElementsAre("اتصال به پایگاه داده دوباره برقرار شد."));
+    EXPECT_EQ(label("UserLable"), "رضا  نوروزی");
+    EXPECT_TRUE(TLib::UserInfo().startsWith("رضا نوروزی | clerk | UserId:7 |"));
+}
+
 } // namespace
