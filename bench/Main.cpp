@@ -2,6 +2,7 @@
 
 #include "bench/Bench.h"
 #include "bench/UpdateRun.h"
+#include "frame/records/Users.h"
 #include "support/PlanWatch.h"
 #include "support/ui/UiTest.h"
 
@@ -49,6 +50,9 @@ private:
         Charity large(plan.donors, originals), small(std::max(plan.donors / 100, fewestDonors), originals);
         const Agreeing agreeing;
         const Bench bench{user, large, small, plan.rounds, plan.screens};
+        // As in an office, where each opening and each command reads the clerk who has logged in again.
+        large.enter();
+        ASSERT_TRUE(users::logIn("admin", "admin"));
         for (const Job& job : plan.jobs) {
             large.enter();
             const Comparison measured = job.run(bench);

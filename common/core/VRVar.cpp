@@ -13,6 +13,7 @@ QString CurrentUserName, CurrentUserFirstName, CurrentUserFamily;
 QString UserFullName = " ";
 Id CurrentGroupUserId = 0;
 QString CurrentGroupName;
+bool CurrentUserLoggedIn = false;
 
 QString TodaySolarDate, TodayShortDate, TodayLongText, TodayYearText;
 int CurrentSolarYear = 0, CurrentSolarMonth = 0;
@@ -59,6 +60,7 @@ void clearCurrentUser()
 {
     CurrentUserId = CurrentGroupUserId = 0;
     CurrentUserName = CurrentUserFirstName = CurrentUserFamily = CurrentGroupName = "";
+    CurrentUserLoggedIn = false;
 }
 
 QString CurrentUserFullName()

@@ -17,6 +17,8 @@ extern QString UserFullName; ///< The `Karbar` of log rows; it outlives a logout
 QString CurrentUserFullName();
 extern Id CurrentGroupUserId;
 extern QString CurrentGroupName;
+/// Whether the user came by a login, and so is followed as the database holds him (db/Session.h).
+extern bool CurrentUserLoggedIn;
 
 // The working date: the day on which the program started, also after midnight.
 extern QString TodaySolarDate; ///< yyyy/mm/dd
@@ -75,7 +77,7 @@ extern qint64 UpdateSize;
 /// fixed. Every program calls it first.
 void beginRun();
 
-/// Forgets the user and the group.
+/// Forgets the user and the group, and follows nobody.
 void clearCurrentUser();
 
 } // namespace VRVar

@@ -3,6 +3,7 @@
 #include "core/Text.h"
 #include "ui/Form.h"
 #include "ui/Keyboard.h"
+#include "ui/Security.h"
 #include "ui/Theme.h"
 
 #include <QAction>
@@ -105,7 +106,13 @@ bool Action::trigger()
     if (running || !visible || !isEnabled())
         return false;
     const QScopedValueRollback once(running, true);
-    return ui::guarded(handler);
+    bool admitted = false;
+    const bool succeeded = ui::guarded([&] {
+        admitted = ui::admits(*this);
+        if (admitted)
+            handler();
+    });
+    return admitted && succeeded;
 }
 
 bool Action::isEnabled() const

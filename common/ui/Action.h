@@ -47,7 +47,8 @@ public:
     QString group() const { return spec.group; }
     bool isSecured() const { return spec.secured; }
 
-    /// Runs the handler, guarded, unless the action is disabled, hidden, denied or already running.
+    /// Runs the handler, guarded, unless the action is disabled, hidden, denied or already running, or the user and his
+    /// group as they stand now do not admit it (ui::admits).
     bool trigger();
 
     /// Whether both the screen and the group's permission allow it.

@@ -25,6 +25,8 @@ const ScreenEntry& entryOf(const QString& formName)
 
 bool admit(Form& form)
 {
+    if (!ui::userStands())
+        return false;
     if (!TLib::SecureFormShow(form, CurrentGroupUserId)) {
         warn("دسترسي به اين فرم بسته شده است");
         return false;
@@ -112,6 +114,27 @@ QWidget* ui::frontWindow()
             return window;
     }
     return nullptr;
+}
+
+std::vector<Form*> ui::openScreens()
+{
+    std::vector<Form*> open;
+    if (PageArea::current() && PageArea::current()->CurrentPageForm())
+        open.push_back(PageArea::current()->CurrentPageForm());
+    for (const QPointer<Form>& dialog : dialogs) {
+        if (dialog && dialog->isOpen())
+            open.push_back(dialog);
+    }
+    return open;
+}
+
+void ui::closeDialogs()
+{
+    const QList<QPointer<Form>> open = dialogs;
+    for (qsizetype i = open.size(); i-- > 0;) {
+        if (open[i])
+            open[i]->dismiss();
+    }
 }
 
 void TLib::Show(const QString& formName, const std::any& input)

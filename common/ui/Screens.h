@@ -21,6 +21,11 @@ void openDialog(Form& form);
 /// The innermost dialog, or else the program's window; null when nothing is shown.
 QWidget* frontWindow();
 
+/// The page and the open dialogs, the innermost last.
+std::vector<Form*> openScreens();
+/// Closes every open dialog, the innermost first, without asking them.
+void closeDialogs();
+
 } // namespace ui
 
 namespace TLib {

@@ -1,10 +1,19 @@
 #include "ui/Security.h"
 
+#include "core/Prompts.h"
+#include "core/VRVar.h"
 #include "db/Permissions.h"
+#include "db/Session.h"
 #include "ui/Catalogue.h"
 #include "ui/Form.h"
+#include "ui/Screens.h"
 
 namespace {
+
+ui::SessionReactions reactions;
+
+const QString removedUser =
+    "حساب کاربری شما حذف شده یا کد آن تغییر کرده است و کاری با آن ثبت نمی شود. دوباره وارد شوید.";
 
 bool isSecured(const Form& form)
 {
@@ -59,6 +68,25 @@ void enterMenu(const Form& mainForm)
     enterForm(mainForm, "منوی اصلی", 0, 0);
 }
 
+QStringList securedActions(const Form& form)
+{
+    QStringList names;
+    for (const Action* action : form.allActions()) {
+        if (action->isSecured())
+            names.append(action->name());
+    }
+    return names;
+}
+
+/// The rights of the group in a form that is already open: one that the group may not open keeps only the ways out.
+void judgeAgain(Form& form, Id group)
+{
+    if (TLib::SecureFormShow(form, group))
+        TLib::SecureForm(form, group);
+    else
+        form.denyActions(securedActions(form));
+}
+
 } // namespace
 
 bool TLib::SecureFormShow(const Form& form, Id GroupUserId)
@@ -75,11 +103,7 @@ void TLib::SecureForm(Form& form, Id GroupUserId)
 void TLib::SecureMenu(Form& mainForm, Id GroupUserId)
 {
     // Everything is closed first, so that a failure of the database leaves nothing open.
-    QStringList denied;
-    for (const Action* action : mainForm.allActions()) {
-        if (action->isSecured() && GroupUserId != permissions::administrators)
-            denied.append(action->name());
-    }
+    const QStringList denied = GroupUserId == permissions::administrators ? QStringList() : securedActions(mainForm);
     mainForm.denyActions(denied);
     if (denied.isEmpty() || GroupUserId == 0)
         return;
@@ -89,6 +113,46 @@ void TLib::SecureMenu(Form& mainForm, Id GroupUserId)
     enterMenu(mainForm);
     transaction.commit();
     mainForm.denyActions(permissions::deniedMenuActions(GroupUserId).values());
+}
+
+void ui::reactToSession(SessionReactions given)
+{
+    reactions = std::move(given);
+}
+
+bool ui::userStands()
+{
+    switch (session::reread()) {
+    case session::Found::Same:
+        return true;
+    case session::Found::Moved:
+        for (Form* form : openScreens())
+            judgeAgain(*form, CurrentGroupUserId);
+        [[fallthrough]];
+    case session::Found::Renamed:
+        if (reactions.changed)
+            reactions.changed();
+        return true;
+    case session::Found::Gone:
+        warn(removedUser);
+        closeDialogs();
+        if (reactions.removed)
+            reactions.removed();
+        return false;
+    }
+    return false;
+}
+
+bool ui::admits(const Action& action)
+{
+    const Id judged = CurrentGroupUserId;
+    if (!userStands())
+        return false;
+    if (action.isEnabled())
+        return true;
+    if (CurrentGroupUserId != judged)
+        warn("گروه کاربری شما به «" + CurrentGroupName + "» تغییر کرده است و این کار برای آن بسته است.");
+    return false;
 }
 
 void updatePermissionCatalogue()

@@ -7,6 +7,7 @@
 #include "db/admin/Startup.h"
 #include "demo/Demo.h"
 #include "frame/Office.h"
+#include "frame/records/Users.h"
 #include "support/PostgresServer.h"
 #include "support/ui/Explorer.h"
 
@@ -39,6 +40,7 @@ protected:
 
 TEST_F(OwnServer, AnEntryOutlivesTheServer)
 {
+    ASSERT_TRUE(users::logIn("admin", "admin")); // whom each command reads again, but not while the server is away
     const qint64 receipts = db::count("Cash");
     Form& entry = user.open("CashEditForm");
     user.type("DonorIdEdit", "101");

@@ -5,6 +5,7 @@
 #include "core/VRVar.h"
 #include "db/Permissions.h"
 #include "db/Pictures.h"
+#include "db/Session.h"
 
 namespace users {
 namespace {
@@ -46,14 +47,9 @@ Sql sameLetters(const QString& column, const QString& text)
 /// The user of the name as typed, or else the one user whose name differs from it only in the forms of yeh and kaf.
 db::Row userNamed(const QString& userName)
 {
-    const auto users = [](const Sql& condition) {
-        return db::query(Sql(R"(
-            SELECT u.*, g.GroupName FROM Users u LEFT JOIN GroupUser g ON g.GroupUserId = u.GroupUserId WHERE ?)",
-                             condition));
-    };
-    if (const db::Table exact = users(Sql("u.UserName = ?", userName)); !exact.isEmpty())
+    if (const db::Table exact = db::query(session::users(Sql("u.UserName = ?", userName))); !exact.isEmpty())
         return exact[0];
-    const db::Table alike = users(sameLetters("u.UserName", userName));
+    const db::Table alike = db::query(session::users(sameLetters("u.UserName", userName)));
     return alike.size() == 1 ? alike[0] : db::Row();
 }
 
@@ -133,13 +129,7 @@ bool logIn(const QString& userName, const QString& password)
     if (!isPasswordDigest(user.text("Password")))
         setPassword(user.number("UserId"), password);
 
-    CurrentUserId = user.number("UserId");
-    CurrentUserName = user.text("UserName");
-    CurrentUserFirstName = user.text("Name");
-    CurrentUserFamily = user.text("Family");
-    CurrentGroupUserId = user.number("GroupUserId");
-    CurrentGroupName = user.text("GroupName");
-    UserFullName = CurrentUserFirstName + "  " + CurrentUserFamily;
+    session::begin(user);
     return true;
 }
 

@@ -107,6 +107,12 @@ TMainForm::TMainForm(Input input)
     whole.body->layout()->setSpacing(0);
     setContent(whole, false);
     setDialogSize(theme::dialogRoom.width(), theme::dialogRoom.height());
+    ui::reactToSession({.changed = [this] { showUser(); }, .removed = [this] { logOut(); }});
+}
+
+TMainForm::~TMainForm()
+{
+    ui::reactToSession({});
 }
 
 QWidget* TMainForm::newBanner()

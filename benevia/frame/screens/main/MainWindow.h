@@ -15,6 +15,7 @@ public:
     };
 
     explicit TMainForm(Input input);
+    ~TMainForm() override;
 
 private:
     void opened() override;
