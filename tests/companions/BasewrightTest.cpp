@@ -238,6 +238,7 @@ TEST_F(Basewright, SaysWhatItRanAndWhenItsListIsOlder)
     user.turnTo(Page::DBUpdate);
     EXPECT_TRUE(note().startsWith("فهرست اسکریپت ها (Update/DB.sqlite) تنها تا نسخه 1 را دارد و این نرم افزار نسخه " +
                                   number(0) + " را می خواهد"));
+    EXPECT_FALSE(user.canTrigger("RunAllBtn")); // it has nothing to run
 
     db::writeScripts(list, {{1, newest, "1.0.0.0", "", "SELECT 1"}});
     setDatabaseVersion(newest + 1);

@@ -153,6 +153,28 @@ TEST_F(Renovo, RunsTheWaitingScriptsBeforeANewerPackageThatFails)
     EXPECT_EQ(db::count("Extra"), 1);
 }
 
+TEST_F(Renovo, FinishesABegunPackageWhoseArchiveHasBeenDamagedSince)
+{
+    listsOnlyNewer = true;
+    Contents contents = release("4.3.0.0", {addTable});
+    contents["update.sh"] = "test -f ready && echo x >> ran";
+    publish("4.3.0.0", contents);
+    EXPECT_THAT(run(), Contains("بچ فایل اجرا نشد"));
+    ASSERT_EQ(versionOf(program), "4.3.0.0");
+    writeFile(programPath("ready"), "");
+    QByteArray archive = readFile(programPath("download/4.3.0.0.zip"));
+    archive[40] = char(~archive[40]);
+    writeFile(programPath("download/4.3.0.0.zip"), archive);
+
+    const auto served = std::exchange(downloads, {});
+    EXPECT_THAT(run(), testing::AllOf(Contains("خطا در دانلود فایل بروزرسانی"), testing::Not(Contains(succeeded))));
+    downloads = served;
+    EXPECT_EQ(run().last(), succeeded);
+    EXPECT_EQ(readFile(programPath("ran")), "x\n");
+    EXPECT_EQ(databaseVersion(), newest + 1);
+    EXPECT_EQ(run().last(), upToDate);
+}
+
 TEST_F(Renovo, NamesBothVersionsOfADatabaseThatIsNewerThanItsProgram)
 {
     db::writeScripts(programPath("Update/DB.sqlite"),

@@ -14,7 +14,8 @@ public:
     static QStringList begunFiles();
     /// The version of the main program that its extracted folder still holds; empty once that is installed.
     QString extractedVersion() const;
-    /// Downloads it unless it is there, checks its signature and extracts it. The installation is not touched.
+    /// Downloads it unless it is there, checks its signature and extracts it. The installation is not touched. An
+    /// archive that fails goes, unless the installation of the package was begun.
     bool fetch();
     /// Replaces the programs, libraries and folders that it holds, and runs its batch file.
     bool install();
@@ -24,7 +25,9 @@ public:
 
 private:
     bool isAcceptable();
-    bool DownloadUpdateFile();
+    bool fetchBegun();
+    bool DownloadUpdateFile(bool withSignature = false);
+    QByteArray downloadSignature() const;
     bool checkSignature();
     bool ExtractUpdateZip();
     bool isNewerAsListed();
