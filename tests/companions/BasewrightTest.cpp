@@ -230,6 +230,7 @@ TEST_F(Basewright, SaysWhatItRanAndWhenItsListIsOlder)
     user.trigger("RunAllBtn");
     EXPECT_EQ(lastMessage(), "اسکریپت های شماره " + number(1) + "، " + number(3) +
                                  " اجرا شد و پایگاه داده اکنون نسخه " + number(3) + " است.");
+    EXPECT_EQ(note(), "");
 
     // Release 1.0's list, under the programs of this one.
     db::writeScripts(list, {{1, 1, "1.0.0.0", "", "SELECT 1"}});
@@ -240,11 +241,12 @@ TEST_F(Basewright, SaysWhatItRanAndWhenItsListIsOlder)
                                   number(0) + " را می خواهد"));
     EXPECT_FALSE(user.canTrigger("RunAllBtn")); // it has nothing to run
 
-    db::writeScripts(list, {{1, newest, "1.0.0.0", "", "SELECT 1"}});
+    db::writeScripts(list, {{1, newest - 1, "1.0.0.0", "", "SELECT 1"}, {2, newest, "1.0.0.0", "", "SELECT 1"}});
     setDatabaseVersion(newest + 1);
     user.turnTo(Page::Tools);
     user.turnTo(Page::DBUpdate);
-    EXPECT_TRUE(note().contains("و پایگاه داده نسخه " + number(1) + " است"));
+    EXPECT_TRUE(note().startsWith("فهرست اسکریپت ها (Update/DB.sqlite) تنها تا نسخه " + number(0) +
+                                  " را دارد و پایگاه داده نسخه " + number(1) + " است"));
 }
 
 TEST_F(Basewright, RunsLoadedSqlAndCountsItsRows)

@@ -4,6 +4,7 @@
 #include "core/SettingIni.h"
 #include "core/VRVar.h"
 #include "core/Version.h"
+#include "db/admin/Zip.h"
 #include "renovo/MainForm.h"
 #include "renovo/UpdateRun.h"
 #include "shared/ToolWindow.h"
@@ -55,6 +56,7 @@ TEST_F(Renovo, InstallsEachUpdateInTurnAndKeepsWhatItReplaces)
     publish("4.3.0.0", first);
     publish("4.10.0.0", release("4.10.0.0", scripts));
     writeFile(programPath("persian.dll"), "old");
+    writeFile(programPath("download/4.3.0.0.zip.sig"), "of an archive that was deleted");
 
     const QStringList lines = run();
     EXPECT_EQ(lines.count(succeeded), 2) << lines.join('\n').toStdString();
@@ -111,6 +113,7 @@ TEST_F(Renovo, AnUntrustworthyPackageChangesNothingAndStopsTheRun)
         EXPECT_EQ(versionOf(program), "4.2.0.0");
         EXPECT_EQ(databaseVersion(), newest);
         EXPECT_FALSE(QFile::exists(programPath("download/" + file)));
+        EXPECT_FALSE(QFile::exists(programPath("download/4.3.0.0")));
     }
     EXPECT_EQ(filesUnder(backupFolder()).size(), std::ssize(faults));
 }
@@ -173,6 +176,26 @@ TEST_F(Renovo, FinishesABegunPackageWhoseArchiveHasBeenDamagedSince)
     EXPECT_EQ(readFile(programPath("ran")), "x\n");
     EXPECT_EQ(databaseVersion(), newest + 1);
     EXPECT_EQ(run().last(), upToDate);
+}
+
+TEST_F(Renovo, FinishesBegunPackagesThatAreNoLongerListedInTheOrderOfTheirVersions)
+{
+    const db::UpdateScripts scripts{addTable, script(2, "4.10.0.0", "INSERT INTO Extra VALUES (2)")};
+    publish("4.10.0.0", release("4.10.0.0", scripts));
+    publish("4.3.0.0", release("4.3.0.0", scripts));
+    for (const QString version : {"4.10.0.0", "4.3.0.0"}) { // checked and extracted by a run that stopped
+        const QString archive = programPath("download/" + version + ".zip");
+        writeFile(archive, downloads[version + ".zip"].body);
+        writeFile(archive + ".sig", downloads[version + ".zip.sig"].body);
+        db::extractZip(archive, programPath("download/" + version));
+    }
+    listed = {};
+
+    const QStringList lines = run();
+    EXPECT_EQ(lines.count(succeeded), 2) << lines.join('\n').toStdString();
+    EXPECT_EQ(versionOf(program), "4.10.0.0");
+    EXPECT_EQ(versionOf(program + "_old"), "4.3.0.0");
+    EXPECT_EQ(databaseVersion(), newest + 2);
 }
 
 TEST_F(Renovo, NamesBothVersionsOfADatabaseThatIsNewerThanItsProgram)
