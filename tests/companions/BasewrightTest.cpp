@@ -231,6 +231,12 @@ TEST_F(Basewright, SaysWhatItRanAndWhenItsListIsOlder)
     EXPECT_EQ(lastMessage(), "اسکریپت های شماره " + number(1) + "، " + number(3) +
                                  " اجرا شد و پایگاه داده اکنون نسخه " + number(3) + " است.");
     EXPECT_EQ(note(), "");
+    user.tick("CheckBox1", false);
+    GridDriver(user).select(2); // the empty one
+    user.trigger("RunOneBtn");
+    EXPECT_EQ(lastMessage(),
+              "اسکریپت های انتخاب شده خالی بودند و اجرا نشدند. پایگاه داده اکنون نسخه " + number(3) + " است.");
+    user.tick("CheckBox1");
 
     // Release 1.0's list, under the programs of this one.
     db::writeScripts(list, {{1, 1, "1.0.0.0", "", "SELECT 1"}});

@@ -4,7 +4,6 @@
 #include "core/SettingIni.h"
 #include "core/VRVar.h"
 #include "core/Version.h"
-#include "db/admin/Zip.h"
 #include "renovo/MainForm.h"
 #include "renovo/UpdateRun.h"
 #include "shared/ToolWindow.h"
@@ -183,12 +182,8 @@ TEST_F(Renovo, FinishesBegunPackagesThatAreNoLongerListedInTheOrderOfTheirVersio
     const db::UpdateScripts scripts{addTable, script(2, "4.10.0.0", "INSERT INTO Extra VALUES (2)")};
     publish("4.10.0.0", release("4.10.0.0", scripts));
     publish("4.3.0.0", release("4.3.0.0", scripts));
-    for (const QString version : {"4.10.0.0", "4.3.0.0"}) { // checked and extracted by a run that stopped
-        const QString archive = programPath("download/" + version + ".zip");
-        writeFile(archive, downloads[version + ".zip"].body);
-        writeFile(archive + ".sig", downloads[version + ".zip.sig"].body);
-        db::extractZip(archive, programPath("download/" + version));
-    }
+    begin("4.10.0.0");
+    begin("4.3.0.0");
     listed = {};
 
     const QStringList lines = run();
@@ -196,6 +191,19 @@ TEST_F(Renovo, FinishesBegunPackagesThatAreNoLongerListedInTheOrderOfTheirVersio
     EXPECT_EQ(versionOf(program), "4.10.0.0");
     EXPECT_EQ(versionOf(program + "_old"), "4.3.0.0");
     EXPECT_EQ(databaseVersion(), newest + 2);
+}
+
+TEST_F(Renovo, RefusesABegunPackageThatTheListGivesAnotherVersion)
+{
+    publish("4.1.0.0", release("4.1.0.0", {}));
+    begin("4.1.0.0");
+    QJsonObject update = listed[0].toObject(); // the list is not signed
+    update["update_vesion"] = "4.3.0.0";
+    listed[0] = update;
+
+    const QStringList lines = run();
+    EXPECT_EQ(lines.value(lines.size() - 2), "این بروزرسانی نصب نمی شود");
+    EXPECT_EQ(versionOf(program), "4.2.0.0");
 }
 
 TEST_F(Renovo, NamesBothVersionsOfADatabaseThatIsNewerThanItsProgram)
