@@ -12,6 +12,8 @@
 #include "demo/Demo.h"
 #include "support/ui/GridDriver.h"
 
+#include <QProgressBar>
+
 namespace {
 
 using Basewright = BasewrightTest;
@@ -23,6 +25,22 @@ QMap<QString, qint64> rowCounts()
         counts[table.toLower()] = db::queryValue(Sql("SELECT COUNT(*) FROM " + db::quotedName(table))).number();
     return counts;
 }
+
+/// The places, of a thousand, that each progress bar shows once it is shown.
+class BarWatch : public QObject {
+public:
+    BarWatch() { qApp->installEventFilter(this); }
+
+    std::vector<int> places;
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (auto* bar = qobject_cast<QProgressBar*>(watched); bar && event->type() == QEvent::Show)
+            connect(bar, &QProgressBar::valueChanged, this, [this](int place) { places.push_back(place); });
+        return false;
+    }
+};
 
 TEST_F(Basewright, TheProgramSettlesTheFoldersAndHidesItsPassword)
 {
@@ -227,7 +245,9 @@ TEST_F(Basewright, SaysWhatItRanAndWhenItsListIsOlder)
     };
     connectAndTurnTo(Page::DBUpdate);
     EXPECT_EQ(note(), "");
+    const BarWatch bar;
     user.trigger("RunAllBtn");
+    EXPECT_EQ(bar.places, (std::vector<int>{330, 1000})); // one bar over the three
     EXPECT_EQ(lastMessage(), "اسکریپت های شماره " + number(1) + "، " + number(3) +
                                  " اجرا شد و پایگاه داده اکنون نسخه " + number(3) + " است.");
     EXPECT_EQ(note(), "");
