@@ -193,7 +193,7 @@ TEST_F(Renovo, FinishesBegunPackagesThatAreNoLongerListedInTheOrderOfTheirVersio
     EXPECT_EQ(databaseVersion(), newest + 2);
 }
 
-TEST_F(Renovo, RefusesABegunPackageThatTheListGivesAnotherVersion)
+TEST_F(Renovo, ABegunPackageOfAnotherVersionThanItIsTakenForGoes)
 {
     publish("4.1.0.0", release("4.1.0.0", {}));
     begin("4.1.0.0");
@@ -204,6 +204,15 @@ TEST_F(Renovo, RefusesABegunPackageThatTheListGivesAnotherVersion)
     const QStringList lines = run();
     EXPECT_EQ(lines.value(lines.size() - 2), "این بروزرسانی نصب نمی شود");
     EXPECT_EQ(versionOf(program), "4.2.0.0");
+
+    // Cut short while it was first extracted, before its main program came out, and withdrawn since: it is taken
+    // for the installed version, and goes.
+    publish("4.3.0.0", release("4.3.0.0", {}));
+    begin("4.3.0.0");
+    QFile::remove(programPath("download/4.3.0.0/" + program));
+    listed = {};
+    EXPECT_THAT(run(), Contains("نسخه بسته بروزرسانی 4.3.0.0 است و نه 4.2.0.0 که در فهرست آمده است."));
+    EXPECT_EQ(run().last(), upToDate);
 }
 
 TEST_F(Renovo, NamesBothVersionsOfADatabaseThatIsNewerThanItsProgram)

@@ -64,22 +64,22 @@ bool Package::fetch()
         journal.add("فایل بروزرسانی قبلا دانلود شده است");
     else if (!DownloadUpdateFile())
         return false;
-    if (begun)
-        return fetchBegun();
 
-    if (checkSignature() && ExtractUpdateZip() && isNewerAsListed())
+    const bool unpacked = begun ? unpackBegun() : checkSignature() && ExtractUpdateZip();
+    if (unpacked && isNewerAsListed())
         return true;
-    discardArchive();
+    // A begun package goes as well once it is found to be another version than it was taken for.
+    if (!begun || unpacked)
+        discardArchive();
     return false;
 }
 
 /// Its main program may be installed already, and then a service that lists only newer updates no longer offers it:
-/// whatever fails, it stays begun, so that no later run says that the update succeeded before it is finished. An
-/// archive that has been damaged since it was checked is downloaded again.
-bool Package::fetchBegun()
+/// until it is checked and extracted it stays begun, so that no later run says that the update succeeded before it is
+/// finished. An archive that has been damaged since it was checked is downloaded again.
+bool Package::unpackBegun()
 {
-    return (checkSignature() || (DownloadUpdateFile(true) && checkSignature())) && ExtractUpdateZip() &&
-           isNewerAsListed();
+    return (checkSignature() || (DownloadUpdateFile(true) && checkSignature())) && ExtractUpdateZip();
 }
 
 bool Package::isAcceptable()
