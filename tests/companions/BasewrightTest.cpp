@@ -12,6 +12,8 @@
 #include "demo/Demo.h"
 #include "support/ui/GridDriver.h"
 
+#include <QProgressBar>
+
 namespace {
 
 using Basewright = BasewrightTest;
@@ -23,6 +25,22 @@ QMap<QString, qint64> rowCounts()
         counts[table.toLower()] = db::queryValue(Sql("SELECT COUNT(*) FROM " + db::quotedName(table))).number();
     return counts;
 }
+
+/// The places, of a thousand, that each progress bar shows once it is shown.
+class BarWatch : public QObject {
+public:
+    BarWatch() { qApp->installEventFilter(this); }
+
+    std::vector<int> places;
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (auto* bar = qobject_cast<QProgressBar*>(watched); bar && event->type() == QEvent::Show)
+            connect(bar, &QProgressBar::valueChanged, this, [this](int place) { places.push_back(place); });
+        return false;
+    }
+};
 
 TEST_F(Basewright, TheProgramSettlesTheFoldersAndHidesItsPassword)
 {
@@ -227,9 +245,18 @@ TEST_F(Basewright, SaysWhatItRanAndWhenItsListIsOlder)
     };
     connectAndTurnTo(Page::DBUpdate);
     EXPECT_EQ(note(), "");
+    const BarWatch bar;
     user.trigger("RunAllBtn");
+    EXPECT_EQ(bar.places, (std::vector<int>{330, 1000})); // one bar over the three
     EXPECT_EQ(lastMessage(), "اسکریپت های شماره " + number(1) + "، " + number(3) +
                                  " اجرا شد و پایگاه داده اکنون نسخه " + number(3) + " است.");
+    EXPECT_EQ(note(), "");
+    user.tick("CheckBox1", false);
+    GridDriver(user).select(2); // the empty one
+    user.trigger("RunOneBtn");
+    EXPECT_EQ(lastMessage(),
+              "اسکریپت های انتخاب شده خالی بودند و اجرا نشدند. پایگاه داده اکنون نسخه " + number(3) + " است.");
+    user.tick("CheckBox1");
 
     // Release 1.0's list, under the programs of this one.
     db::writeScripts(list, {{1, 1, "1.0.0.0", "", "SELECT 1"}});
@@ -238,12 +265,14 @@ TEST_F(Basewright, SaysWhatItRanAndWhenItsListIsOlder)
     user.turnTo(Page::DBUpdate);
     EXPECT_TRUE(note().startsWith("فهرست اسکریپت ها (Update/DB.sqlite) تنها تا نسخه 1 را دارد و این نرم افزار نسخه " +
                                   number(0) + " را می خواهد"));
+    EXPECT_FALSE(user.canTrigger("RunAllBtn")); // it has nothing to run
 
-    db::writeScripts(list, {{1, newest, "1.0.0.0", "", "SELECT 1"}});
+    db::writeScripts(list, {{1, newest - 1, "1.0.0.0", "", "SELECT 1"}, {2, newest, "1.0.0.0", "", "SELECT 1"}});
     setDatabaseVersion(newest + 1);
     user.turnTo(Page::Tools);
     user.turnTo(Page::DBUpdate);
-    EXPECT_TRUE(note().contains("و پایگاه داده نسخه " + number(1) + " است"));
+    EXPECT_TRUE(note().startsWith("فهرست اسکریپت ها (Update/DB.sqlite) تنها تا نسخه " + number(0) +
+                                  " را دارد و پایگاه داده نسخه " + number(1) + " است"));
 }
 
 TEST_F(Basewright, RunsLoadedSqlAndCountsItsRows)

@@ -55,6 +55,7 @@ TEST_F(Renovo, InstallsEachUpdateInTurnAndKeepsWhatItReplaces)
     publish("4.3.0.0", first);
     publish("4.10.0.0", release("4.10.0.0", scripts));
     writeFile(programPath("persian.dll"), "old");
+    writeFile(programPath("download/4.3.0.0.zip.sig"), "of an archive that was deleted");
 
     const QStringList lines = run();
     EXPECT_EQ(lines.count(succeeded), 2) << lines.join('\n').toStdString();
@@ -112,6 +113,7 @@ TEST_F(Renovo, AnUntrustworthyPackageChangesNothingAndStopsTheRun)
         EXPECT_EQ(versionOf(program), "4.2.0.0");
         EXPECT_EQ(databaseVersion(), newest);
         EXPECT_FALSE(QFile::exists(programPath("download/" + file)));
+        EXPECT_FALSE(QFile::exists(programPath("download/4.3.0.0")));
     }
     EXPECT_EQ(filesUnder(backupFolder()).size(), std::ssize(faults));
 }
@@ -152,6 +154,66 @@ TEST_F(Renovo, RunsTheWaitingScriptsBeforeANewerPackageThatFails)
     EXPECT_THAT(lines, testing::Not(Contains(succeeded)));
     EXPECT_EQ(databaseVersion(), newest + 1);
     EXPECT_EQ(db::count("Extra"), 1);
+}
+
+TEST_F(Renovo, FinishesABegunPackageWhoseArchiveHasBeenDamagedSince)
+{
+    listsOnlyNewer = true;
+    Contents contents = release("4.3.0.0", {addTable});
+    contents["update.sh"] = "test -f ready && echo x >> ran";
+    publish("4.3.0.0", contents);
+    EXPECT_THAT(run(), Contains("بچ فایل اجرا نشد"));
+    ASSERT_EQ(versionOf(program), "4.3.0.0");
+    writeFile(programPath("ready"), "");
+    QByteArray archive = readFile(programPath("download/4.3.0.0.zip"));
+    archive[40] = char(~archive[40]);
+    writeFile(programPath("download/4.3.0.0.zip"), archive);
+
+    const auto served = std::exchange(downloads, {});
+    EXPECT_THAT(run(), testing::AllOf(Contains("خطا در دانلود فایل بروزرسانی"), testing::Not(Contains(succeeded))));
+    downloads = served;
+    EXPECT_EQ(run().last(), succeeded);
+    EXPECT_EQ(readFile(programPath("ran")), "x\n");
+    EXPECT_EQ(databaseVersion(), newest + 1);
+    EXPECT_EQ(run().last(), upToDate);
+}
+
+TEST_F(Renovo, FinishesBegunPackagesThatAreNoLongerListedInTheOrderOfTheirVersions)
+{
+    const db::UpdateScripts scripts{addTable, script(2, "4.10.0.0", "INSERT INTO Extra VALUES (2)")};
+    publish("4.10.0.0", release("4.10.0.0", scripts));
+    publish("4.3.0.0", release("4.3.0.0", scripts));
+    begin("4.10.0.0");
+    begin("4.3.0.0");
+    listed = {};
+
+    const QStringList lines = run();
+    EXPECT_EQ(lines.count(succeeded), 2) << lines.join('\n').toStdString();
+    EXPECT_EQ(versionOf(program), "4.10.0.0");
+    EXPECT_EQ(versionOf(program + "_old"), "4.3.0.0");
+    EXPECT_EQ(databaseVersion(), newest + 2);
+}
+
+TEST_F(Renovo, ABegunPackageOfAnotherVersionThanItIsTakenForGoes)
+{
+    publish("4.1.0.0", release("4.1.0.0", {}));
+    begin("4.1.0.0");
+    QJsonObject update = listed[0].toObject(); // the list is not signed
+    update["update_vesion"] = "4.3.0.0";
+    listed[0] = update;
+
+    const QStringList lines = run();
+    EXPECT_EQ(lines.value(lines.size() - 2), "این بروزرسانی نصب نمی شود");
+    EXPECT_EQ(versionOf(program), "4.2.0.0");
+
+    // Cut short while it was first extracted, before its main program came out, and withdrawn since: it is taken
+    // for the installed version, and goes.
+    publish("4.3.0.0", release("4.3.0.0", {}));
+    begin("4.3.0.0");
+    QFile::remove(programPath("download/4.3.0.0/" + program));
+    listed = {};
+    EXPECT_THAT(run(), Contains("نسخه بسته بروزرسانی 4.3.0.0 است و نه 4.2.0.0 که در فهرست آمده است."));
+    EXPECT_EQ(run().last(), upToDate);
 }
 
 TEST_F(Renovo, NamesBothVersionsOfADatabaseThatIsNewerThanItsProgram)

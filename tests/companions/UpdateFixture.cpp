@@ -67,6 +67,14 @@ void UpdateTest::sign(const QString& file)
     downloads[file + ".sig"] = {signature};
 }
 
+void UpdateTest::begin(const QString& version)
+{
+    const QString archive = programPath("download/" + version + ".zip");
+    writeFile(archive, downloads[version + ".zip"].body);
+    writeFile(archive + ".sig", downloads[version + ".zip.sig"].body);
+    db::extractZip(archive, programPath("download/" + version));
+}
+
 UpdateTest::Contents UpdateTest::release(const QString& version, const db::UpdateScripts& scripts) const
 {
     const WorkFolder work(installation.folder());

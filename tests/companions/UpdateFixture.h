@@ -16,6 +16,8 @@ protected:
     /// Lists an update, and serves its signed package as `<version>.zip`.
     void publish(const QString& version, const Contents& contents);
     void sign(const QString& file);
+    /// Leaves a published package in download/ as a run that stopped after checking and extracting it does.
+    void begin(const QString& version);
     /// A main program of that version, and a DB.sqlite with the scripts.
     Contents release(const QString& version, const db::UpdateScripts& scripts) const;
 

@@ -14,7 +14,9 @@ public:
     static QStringList begunFiles();
     /// The version of the main program that its extracted folder still holds; empty once that is installed.
     QString extractedVersion() const;
-    /// Downloads it unless it is there, checks its signature and extracts it. The installation is not touched.
+    /// Downloads it unless it is there, checks its signature and extracts it. The installation is not touched. An
+    /// archive that fails goes, unless the installation of the package was begun and it is the version that it was
+    /// taken for.
     bool fetch();
     /// Replaces the programs, libraries and folders that it holds, and runs its batch file.
     bool install();
@@ -24,7 +26,9 @@ public:
 
 private:
     bool isAcceptable();
-    bool DownloadUpdateFile();
+    bool unpackBegun();
+    bool DownloadUpdateFile(bool withSignature = false);
+    QByteArray downloadSignature() const;
     bool checkSignature();
     bool ExtractUpdateZip();
     bool isNewerAsListed();

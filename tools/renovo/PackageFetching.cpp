@@ -65,10 +65,21 @@ bool Package::fetch()
     else if (!DownloadUpdateFile())
         return false;
 
-    if (checkSignature() && ExtractUpdateZip() && isNewerAsListed())
+    const bool unpacked = begun ? unpackBegun() : checkSignature() && ExtractUpdateZip();
+    if (unpacked && isNewerAsListed())
         return true;
-    discardArchive();
+    // A begun package goes as well once it is found to be another version than it was taken for.
+    if (!begun || unpacked)
+        discardArchive();
     return false;
+}
+
+/// Its main program may be installed already, and then a service that lists only newer updates no longer offers it:
+/// until it is checked and extracted it stays begun, so that no later run says that the update succeeded before it is
+/// finished. An archive that has been damaged since it was checked is downloaded again.
+bool Package::unpackBegun()
+{
+    return (checkSignature() || (DownloadUpdateFile(true) && checkSignature())) && ExtractUpdateZip();
 }
 
 bool Package::isAcceptable()
@@ -96,7 +107,9 @@ bool Package::isNewerAsListed()
     });
 }
 
-bool Package::DownloadUpdateFile()
+/// With its signature, both are received before either is written: what a begun package has stays until new ones have
+/// come. Else a signature that is there belonged to another archive, and goes.
+bool Package::DownloadUpdateFile(bool withSignature)
 {
     const auto DownloadWork = [&](qint64 received, qint64 total) {
         if (total > 0)
@@ -104,8 +117,13 @@ bool Package::DownloadUpdateFile()
     };
     journal.add("آغاز دانلود فایل بروزرسانی");
     return journal.attempt("خطا در دانلود فایل بروزرسانی", [&] {
-        QFile::remove(signatureFile());
-        writeFile(ZipName, updates::download(exe_name, FullFile_name, DownloadWork));
+        const QByteArray archive = updates::download(exe_name, FullFile_name, DownloadWork);
+        const QByteArray signature = withSignature ? downloadSignature() : QByteArray();
+        writeFile(ZipName, archive);
+        if (withSignature)
+            writeFile(signatureFile(), signature);
+        else
+            QFile::remove(signatureFile());
         journal.add("فایل بروزرسانی با موفقیت دانلود شد");
     });
 }
@@ -114,7 +132,7 @@ bool Package::checkSignature()
 {
     return journal.attempt("امضای فایل بروزرسانی تایید نشد", [&] {
         if (!QFile::exists(signatureFile()))
-            writeFile(signatureFile(), updates::download(exe_name, FullFile_name + ".sig"));
+            writeFile(signatureFile(), downloadSignature());
         if (!isSigned(readFile(ZipName), readFile(signatureFile())))
             throw Failure("فایل دانلود شده آسیب دیده یا با کلید دیگری امضا شده است.");
     });
@@ -130,6 +148,11 @@ bool Package::ExtractUpdateZip()
         db::extractZip(ZipName, Exteract_folder, [&](int) { journal.busy(); });
         journal.add("فایل دانلود شده با موفقیت اکسترکت شد");
     });
+}
+
+QByteArray Package::downloadSignature() const
+{
+    return updates::download(exe_name, FullFile_name + ".sig");
 }
 
 /// So that the next run downloads it afresh.
