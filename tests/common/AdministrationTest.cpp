@@ -261,6 +261,8 @@ TEST_F(Administration, ARestoreTakesOnlyThisSystemsDatabaseAtAVersionThatItRuns)
     const std::pair<std::function<void(db::Connection&)>, QString> refused[] = {
         {[](db::Connection&) {}, "پایگاه داده این نرم افزار نیست"},
         {anotherProgramsAt({}), "پایگاه داده این نرم افزار نیست"},
+        {[](db::Connection& database) { database.run("CREATE TABLE Setting (Name TEXT, Value TEXT)"); },
+         "پایگاه داده این نرم افزار نیست"},
         {anotherProgramsAt(own), "پایگاه داده این نرم افزار نیست"},
         {ourSchemaAt(own + 5),
          QString("نسخه آن %1 است و این نرم افزار تنها تا نسخه %2 را می شناسد").arg(own + 5).arg(own)},
