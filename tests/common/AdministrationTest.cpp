@@ -108,6 +108,15 @@ auto anotherProgramsAt(std::optional<qint64> version)
     };
 }
 
+/// What a restore says of a backup of version `found` that this release's scripts do not bring up.
+QString olderWords(qint64 found)
+{
+    return QString("این پشتیبان از نسخه %1 پایگاه داده است و به نسخه %2، که این نرم افزار می خواهد، بروز نشد؛ چیزی "
+                   "تغییر نکرد")
+        .arg(found)
+        .arg(db::schemaVersion());
+}
+
 /// An installation that has never been started, set up for the engine of this run.
 class FirstStart : public ProgramTest {
 protected:
@@ -221,12 +230,18 @@ TEST_F(Administration, ADamagedBackupChangesNothing)
         EXPECT_THROW((void)restore(archiveOf("Main.bak", bad)), Failure) << bad.size();
 
     // The clerk is told in Persian, and the engine's words go to Error.log.
-    const QByteArray damagedHeader = TestDatabase::onPostgres() ? QByteArray(good).replace(5, 2, "\x20\x67")
-                                                                : QByteArray(good).replace(16, 2, "\x00\x03", 2);
-    for (const QByteArray& damaged : {good.left(good.size() - 300), scribbled(good), damagedHeader}) {
+    const std::string someWords = "[a-z]+ [a-z]+ [a-z]+";
+    const std::pair<QByteArray, std::string> damages[] = {
+        {good.left(good.size() - 300), someWords},
+        {scribbled(good), someWords},
+        TestDatabase::onPostgres()
+            ? std::pair(QByteArray(good).replace(5, 2, "\x20\x67"), "pg_restore: error: unsupported version")
+            : std::pair(QByteArray(good).replace(16, 2, "\x00\x03", 2), someWords),
+    };
+    for (const auto& [damaged, engineWords] : damages) {
         EXPECT_THAT([&] { (void)restore(archiveOf("Main.bak", damaged)); },
                     ThrowsMessage<Failure>(testing::StrEq(db::DamagedBackupText)));
-        EXPECT_THAT(installation.errorLog().toStdString(), testing::ContainsRegex("[a-z]+ [a-z]+ [a-z]+"));
+        EXPECT_THAT(installation.errorLog().toStdString(), testing::ContainsRegex(engineWords));
         QFile::remove(programPath("Error.log"));
     }
     const QString archive = archiveOf("Main.bak", good);
@@ -246,9 +261,12 @@ TEST_F(Administration, ARestoreTakesOnlyThisSystemsDatabaseAtAVersionThatItRuns)
     const std::pair<std::function<void(db::Connection&)>, QString> refused[] = {
         {[](db::Connection&) {}, "پایگاه داده این نرم افزار نیست"},
         {anotherProgramsAt({}), "پایگاه داده این نرم افزار نیست"},
+        {[](db::Connection& database) { database.run("CREATE TABLE Setting (Name TEXT, Value TEXT)"); },
+         "پایگاه داده این نرم افزار نیست"},
         {anotherProgramsAt(own), "پایگاه داده این نرم افزار نیست"},
-        {ourSchemaAt(own + 5), db::newerDatabaseText(own + 5)},
-        {ourSchemaAt(own - 1), "بروز نشد؛ چیزی تغییر نکرد"}, // whose scripts it has run already
+        {ourSchemaAt(own + 5),
+         QString("نسخه آن %1 است و این نرم افزار تنها تا نسخه %2 را می شناسد").arg(own + 5).arg(own)},
+        {ourSchemaAt(own - 1), olderWords(own - 1)}, // whose scripts it has run already
     };
     for (const auto& [fill, words] : refused) {
         const QString archive = backupOf(fill);
@@ -256,10 +274,18 @@ TEST_F(Administration, ARestoreTakesOnlyThisSystemsDatabaseAtAVersionThatItRuns)
         EXPECT_EQ(everything(), before);
     }
 
-    writeFile(programPath("Update/DB.sqlite"), "");
-    EXPECT_THAT([&] { (void)restore(backUp(db::BackupKind::Database)); },
-                ThrowsMessage<Failure>(HasSubstr("پوشه Update را از بسته نصب همین نسخه برگردانید")));
-    QFile::remove(programPath("Update/DB.sqlite"));
+    // This installation's update scripts judge it: a list that is not one, or that is empty, restores nothing.
+    const QString ownList = programPath("Update/DB.sqlite");
+    for (const bool aList : {false, true}) {
+        if (aList)
+            db::writeScripts(ownList, {});
+        else
+            writeFile(ownList, "");
+        EXPECT_THAT([&] { (void)restore(backUp(db::BackupKind::Database)); },
+                    ThrowsMessage<Failure>(HasSubstr("پوشه Update را از بسته نصب همین نسخه برگردانید")));
+        EXPECT_EQ(everything(), before);
+    }
+    QFile::remove(ownList);
 
     // Release 1.0's database is brought up on the way.
     const QString older = backupOf([](db::Connection& database) {
@@ -269,6 +295,67 @@ TEST_F(Administration, ARestoreTakesOnlyThisSystemsDatabaseAtAVersionThatItRuns)
     EXPECT_EQ(restore(older), QStringList());
     EXPECT_EQ(db::databaseVersion(db::connection()), own);
     EXPECT_EQ(rows("SELECT GroupName FROM GroupUser WHERE GroupUserId = 7"), QStringList("از نسخه قبل"));
+}
+
+TEST_F(Administration, AnOlderBackupIsBroughtUpToThisReleaseAndNoFurther)
+{
+    const qint64 own = db::schemaVersion();
+    qint64 first = 0;
+    const QString older = backupOf([&](db::Connection& database) {
+        applyFirstReleaseScript(database);
+        first = db::databaseVersion(database);
+    });
+    const QStringList before = everything();
+    const db::UpdateScripts shipped = db::readScripts();
+    const QString ownList = programPath("Update/DB.sqlite");
+    const auto shippedAgain = qScopeGuard([&] { QFile::remove(ownList); });
+
+    // A list that lacks the scripts which lead to this release.
+    db::writeScripts(ownList, {shipped.front()});
+    EXPECT_THAT([&] { (void)restore(older); }, ThrowsMessage<Failure>(HasSubstr(olderWords(first).toStdString())));
+    EXPECT_EQ(everything(), before);
+
+    // Renovo has put the scripts of a newer package, which wait for its program, beside those of this release.
+    db::UpdateScripts waiting = shipped;
+    waiting.push_back({.id = shipped.back().id + 1,
+                       .DBVer = own + 1,
+                       .AppVer = "99.0.0.0",
+                       .Date = "1499/01/01",
+                       .SqlText = "CREATE TABLE Later (LaterId INTEGER)"});
+    db::writeScripts(ownList, waiting);
+    EXPECT_EQ(restore(older), QStringList());
+    EXPECT_EQ(db::databaseVersion(db::connection()), own);
+    EXPECT_FALSE(db::hasTable(db::connection(), "Later"));
+}
+
+TEST_F(Administration, ARestoreThatCannotReachTheServerSaysSoAndChangesNothing)
+{
+    if (!TestDatabase::onPostgres())
+        GTEST_SKIP() << "SQLite has no server.";
+    const QString archive = backUp(db::BackupKind::Database);
+    addUsers(5, 1);
+    const QStringList before = everything();
+    db::Location away = admin->location();
+    away.login.host = "127.0.0.1:1";
+    EXPECT_THAT(
+        [&] { (void)db::restoreBackup(*db::Administration::of(away), {.archive = archive, .program = program}); },
+        ThrowsMessage<Failure>(HasSubstr("ارتباط با پایگاه داده برقرار نیست و پشتیبان برگردانده نشد")));
+    EXPECT_THAT(installation.errorLog().toStdString(), HasSubstr("127.0.0.1"));
+    EXPECT_EQ(everything(), before);
+}
+
+TEST_F(Administration, OnAServerADetachedDatabaseThatIsNotThisSystemsIsNotAttached)
+{
+    if (!TestDatabase::onPostgres())
+        GTEST_SKIP() << "On SQLite the detached database is the file itself.";
+    db::Location location = admin->location();
+    location.name += "_other", location.file = programPath("other.dump");
+    const auto other = db::Administration::of(location);
+    other->create();
+    other->detach();
+    const auto dropped = qScopeGuard([&] { TestDatabase::drop(location.name); });
+    EXPECT_THAT([&] { other->attach(); }, ThrowsMessage<Failure>(HasSubstr("پایگاه داده این نرم افزار نیست")));
+    EXPECT_FALSE(other->exists());
 }
 
 TEST_F(Administration, WhileAnotherComputerWritesARestoreChangesNothingAndSaysWhatToDo)

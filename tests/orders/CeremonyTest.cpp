@@ -166,6 +166,15 @@ TEST_F(Ceremonies, AGroupThatServesAnotherCeremonyThatDayIsNotGivenItAgain)
     EXPECT_EQ(prompts.take(), QStringList{groupTaken("گروه یک", "1405/10/05", "ختم حاج تقی کاظمی")});
     EXPECT_EQ(rows(stored), QStringList{"1405/10/09|1|15:00-16:30"});
 
+    // Nor is a ceremony given the group that serves another on its day.
+    const ceremonies::Entry morning{
+        .owner = 201, .type = 1, .date = TodaySolarDate, .place = 201, .group = 2, .start = "09:30", .end = "11:00"};
+    ceremonies::Entry regrouped = morning;
+    regrouped.group = 1;
+    EXPECT_EQ(ceremonies::change(301, morning, regrouped), Outcome::Refused);
+    EXPECT_EQ(prompts.take(), QStringList{groupTaken("گروه یک", "1405/10/05", "ختم حاج تقی کاظمی")});
+    EXPECT_EQ(rows("SELECT CeremonyGroupId FROM Ceremony WHERE CeremonyId = 301"), QStringList{"2"});
+
     // Two that an office had before the rule still take a change of anything else.
     db::execute(Sql("UPDATE Ceremony SET CeremonyDate = ? WHERE CeremonyId = 201", TodaySolarDate));
     ceremonies::Entry later = moved;
