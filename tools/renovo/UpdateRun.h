@@ -32,6 +32,7 @@ private:
     bool install(const updates::Update& update);
     void announceSuccess();
     void sayUpToDate();
+    bool opensDatabase(bool saysWhyNot);
 
     bool backUp();
     bool BackupDatabase();
