@@ -181,10 +181,9 @@ void UpdateRun::sayUpToDate()
 /// computer is newer than the program, which then refuses it.
 bool UpdateRun::opensDatabase(bool saysWhyNot)
 {
-    const QString installed = updates::installedVersion();
     const qint64 found = db::databaseVersion(*DBConn);
-    qint64 known = db::schemaVersion();
-    if (!journal.attempt(scriptListNotOpened, [&] { known = knownSchemaVersion(installed).value_or(known); }))
+    qint64 known = 0;
+    if (!journal.attempt(scriptListNotOpened, [&] { known = installedSchemaVersion(); }))
         return false;
     if (found <= known)
         return true;
@@ -194,7 +193,7 @@ bool UpdateRun::opensDatabase(bool saysWhyNot)
                             "Setting.ini این رایانه را مانند رایانه ای که پایگاه داده را بروز کرد تنظیم کنید و Renovo "
                             "را دوباره اجرا کنید؛ تا آن زمان %2 را در این رایانه باز نکنید.")
                         .arg(found)
-                        .arg(DBName, installed)
+                        .arg(DBName, updates::installedVersion())
                         .arg(known));
     return false;
 }
@@ -229,12 +228,13 @@ bool UpdateRun::makeArchive(db::BackupKind kind, const QString& success, const Q
     });
 }
 
-/// The number of the last script that the installed program's list lets it run; none without a list.
-std::optional<qint64> UpdateRun::knownSchemaVersion(const QString& installed)
+/// The number of the last script that the installed program's list lets it run; without a list, this program's own.
+qint64 UpdateRun::installedSchemaVersion()
 {
     if (!QFile::exists(db::scriptListFile()))
-        return {};
-    std::optional<qint64> known;
+        return db::schemaVersion();
+    const QString installed = updates::installedVersion();
+    qint64 known = db::schemaVersion();
     for (const db::UpdateScript& script : db::readScripts()) {
         if (parseVersion(script.AppVer) > parseVersion(installed))
             break;
@@ -258,7 +258,9 @@ bool UpdateRun::OpenUpdateTable(db::UpdateScripts& due)
         journal.add("اتصال به جدول بروزرسانی پایگاه داده با موفقیت برقرار شد");
         if (!due.empty())
             return;
-        journal.add("پایگاه داده کاملا بروز است و نیازی به بروزرسانی ندارد");
+        // A database that a later release has updated has nothing due either, and is not up to date for this program.
+        if (db::databaseVersion(*DBConn) <= installedSchemaVersion())
+            journal.add("پایگاه داده کاملا بروز است و نیازی به بروزرسانی ندارد");
         journal.add("نسخه پایگاه داده : " + QString::number(db::databaseVersion(*DBConn)));
     });
 }

@@ -39,7 +39,7 @@ private:
     bool FullBackup();
     bool makeArchive(db::BackupKind kind, const QString& success, const QString& failure);
 
-    static std::optional<qint64> knownSchemaVersion(const QString& installed);
+    static qint64 installedSchemaVersion();
     db::UpdateScripts dueScripts();
     bool OpenUpdateTable(db::UpdateScripts& due);
     bool RunDatabaseScripts();
