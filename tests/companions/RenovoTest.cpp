@@ -19,6 +19,7 @@ using Renovo = UpdateTest;
 
 const QString succeeded = "بروزرسانی با موفقیت انجام شد";
 const QString upToDate = "نرم افزار شما کاملا بروز است و نیازی به بروزرسانی ندارد";
+const QString noScriptDue = "پایگاه داده کاملا بروز است و نیازی به بروزرسانی ندارد";
 
 /// The version of a new database, which has every script of the build's list; the tests' own scripts follow it.
 const qint64 newest = db::schemaVersion();
@@ -31,6 +32,16 @@ db::UpdateScript script(int nth, const QString& appVersion, const QString& text)
 
 const db::UpdateScript addTable =
     script(1, "4.3.0.0", "CREATE TABLE Extra (N BIGINT)\nGO\nINSERT INTO Extra VALUES (1)");
+
+/// The beginning of what Renovo says of a database that is newer than the installed program.
+QString outgrown(qint64 found, const QString& program, const QString& version, qint64 known)
+{
+    return QString("پایگاه داده برای نرم افزاری جدیدتر است: نسخه آن %1 است و نرم افزار نصب شده، %2 نسخه %3، تنها تا "
+                   "نسخه %4 را می شناسد")
+        .arg(found)
+        .arg(program, version)
+        .arg(known);
+}
 
 QString versionOf(const QString& file)
 {
@@ -220,23 +231,54 @@ TEST_F(Renovo, NamesBothVersionsOfADatabaseThatIsNewerThanItsProgram)
 {
     db::writeScripts(programPath("Update/DB.sqlite"),
                      {script(1, "4.2.0.0", addTable.SqlText), script(2, "4.3.0.0", "DROP TABLE Extra")});
-    const auto setDatabaseVersion = [](qint64 version) {
-        db::execute(
-            Sql("UPDATE Setting SET SettingValue = ? WHERE SettingName = 'DBVersion'", QString::number(version)));
-    };
     setDatabaseVersion(newest + 1);
     EXPECT_EQ(run().last(), upToDate);
 
     setDatabaseVersion(newest + 2);
     const QString said = run().last();
-    EXPECT_TRUE(said.startsWith(
-        QString("پایگاه داده برای نرم افزاری جدیدتر است: نسخه آن %1 است و نرم افزار نصب شده، %2 نسخه 4.2.0.0، تنها تا "
-                "نسخه %3 را می شناسد")
-            .arg(newest + 2)
-            .arg(program)
-            .arg(newest + 1)))
-        << said.toStdString();
+    EXPECT_TRUE(said.startsWith(outgrown(newest + 2, program, "4.2.0.0", newest + 1))) << said.toStdString();
     EXPECT_TRUE(said.contains("Renovo را دوباره اجرا کنید"));
+}
+
+/// A database that another computer's later release has updated, where this computer's service lists releases that
+/// are newer than its program and still older than the database: each is installed, and none is called a success.
+TEST_F(Renovo, SaysNoSuccessOverAReleaseThatWillRefuseTheDatabase)
+{
+    const db::UpdateScripts scripts{script(1, "4.2.0.0", addTable.SqlText), script(2, "4.3.0.0", "DROP TABLE Extra"),
+                                    script(3, "4.4.0.0", "DROP TABLE Later")};
+    for (const bool onlyNewer : {false, true}) {
+        SCOPED_TRACE(onlyNewer ? "a service that lists only newer updates" : "a service that lists all");
+        listsOnlyNewer = onlyNewer;
+        listed = {};
+        writeFile(programPath(program), versionMark("4.2.0.0"));
+        db::writeScripts(programPath("Update/DB.sqlite"), {scripts[0]});
+        setDatabaseVersion(newest + 3);
+        publish("4.1.0.0", release("4.1.0.0", {scripts[0]}));
+        publish("4.3.0.0", release("4.3.0.0", {scripts[0], scripts[1]}));
+        publish("4.3.5.0", release("4.3.5.0", {scripts[0], scripts[1]}));
+        prompts.take();
+
+        for (int again = 0; again < 2; ++again) {
+            const QStringList lines = run();
+            EXPECT_THAT(lines, testing::AllOf(testing::Not(Contains(succeeded)), testing::Not(Contains(noScriptDue))))
+                << lines.join('\n').toStdString();
+            EXPECT_TRUE(lines.last().startsWith(outgrown(newest + 3, program, "4.3.5.0", newest + 2)))
+                << lines.last().toStdString();
+            EXPECT_EQ(lines.filter("پایگاه داده برای نرم افزاری جدیدتر است").size(), 1);
+            EXPECT_EQ(prompts.take(), QStringList());
+            EXPECT_EQ(versionOf(program), "4.3.5.0");
+            EXPECT_EQ(QDir(programPath("download")).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
+        }
+
+        // The release that updated the database comes to this computer's service too.
+        publish("4.4.0.0", release("4.4.0.0", scripts));
+        const QStringList lines = run();
+        EXPECT_THAT(lines, Contains(noScriptDue));
+        EXPECT_EQ(lines.last(), succeeded);
+        EXPECT_EQ(prompts.take(), QStringList{"بروزرسانی با موفقیت به اتمام رسید"});
+        EXPECT_EQ(versionOf(program), "4.4.0.0");
+        EXPECT_EQ(databaseVersion(), newest + 3);
+    }
 }
 
 TEST_F(Renovo, EndsWithTheNewestProgramOnTheNewestSchemaWhereverItsRunIsKilled)
@@ -259,8 +301,7 @@ TEST_F(Renovo, EndsWithTheNewestProgramOnTheNewestSchemaWhereverItsRunIsKilled)
         QFile::remove(programPath("ran"));
         writeFile(programPath(program), versionMark("4.2.0.0"));
         db::connection().run("DROP TABLE IF EXISTS Applied");
-        db::execute(
-            Sql("UPDATE Setting SET SettingValue = ? WHERE SettingName = 'DBVersion'", QString::number(newest)));
+        setDatabaseVersion(newest);
     };
     const auto expectNewest = [&](const QStringList& lines) {
         EXPECT_EQ(versionOf(program), "4.10.0.0") << lines.join('\n').toStdString();

@@ -88,3 +88,8 @@ QStringList UpdateTest::run()
     renovo::UpdateRun({[&](const QString& line) { lines << line; }}, [](const auto&) {}).run();
     return lines;
 }
+
+void UpdateTest::setDatabaseVersion(qint64 version)
+{
+    db::execute(Sql("UPDATE Setting SET SettingValue = ? WHERE SettingName = 'DBVersion'", QString::number(version)));
+}

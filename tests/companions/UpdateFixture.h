@@ -24,6 +24,8 @@ protected:
     /// The lines of one run.
     static QStringList run();
     static qint64 databaseVersion() { return db::databaseVersion(db::connection()); }
+    /// As a run of another computer leaves it.
+    static void setDatabaseVersion(qint64 version);
 
     QString program;
     HttpServer service;

@@ -44,9 +44,15 @@ void UpdateRun::run()
         if (newer.isEmpty())
             return announceSuccess();
     }
-    for (const updates::Update& update : begun + newer)
+    // Another computer may have updated the database with a later release than any that this one's service lists:
+    // a success is said only over a program that will open the database, and the last one says why it will not.
+    const QList<updates::Update> queue = begun + newer;
+    for (const updates::Update& update : queue) {
         if (!install(update))
             return;
+        if (opensDatabase(/*saysWhyNot*/ &update == &queue.last()))
+            announceSuccess();
+    }
 }
 
 bool UpdateRun::CheckInternet()
@@ -155,7 +161,6 @@ bool UpdateRun::install(const updates::Update& update)
     if (!package.fetch() || !package.install() || !RunDatabaseScripts())
         return false;
     package.tidyUp();
-    announceSuccess();
     return true;
 }
 
@@ -165,24 +170,32 @@ void UpdateRun::announceSuccess()
     inform("بروزرسانی با موفقیت به اتمام رسید");
 }
 
-/// Nothing waits. A database that a later release has updated from another computer is newer than this one's
-/// program, though, and the service has nothing newer for it.
+/// Nothing waits, and the service has nothing newer.
 void UpdateRun::sayUpToDate()
 {
-    const QString installed = updates::installedVersion();
+    if (opensDatabase(/*saysWhyNot*/ true))
+        journal.add("نرم افزار شما کاملا بروز است و نیازی به بروزرسانی ندارد");
+}
+
+/// Whether the installed program takes the database at its start: one that a later release has updated from another
+/// computer is newer than the program, which then refuses it.
+bool UpdateRun::opensDatabase(bool saysWhyNot)
+{
     const qint64 found = db::databaseVersion(*DBConn);
-    qint64 known = db::schemaVersion();
-    if (!journal.attempt(scriptListNotOpened, [&] { known = knownSchemaVersion(installed).value_or(known); }))
-        return;
+    qint64 known = 0;
+    if (!journal.attempt(scriptListNotOpened, [&] { known = installedSchemaVersion(); }))
+        return false;
     if (found <= known)
-        return journal.add("نرم افزار شما کاملا بروز است و نیازی به بروزرسانی ندارد");
-    journal.add(QString("پایگاه داده برای نرم افزاری جدیدتر است: نسخه آن %1 است و نرم افزار نصب شده، %2 نسخه %3، تنها "
-                        "تا نسخه %4 را می شناسد، و سرویس بروزرسانی نسخه جدیدتری از آن ندارد. بخش Update فایل "
-                        "Setting.ini این رایانه را مانند رایانه ای که پایگاه داده را بروز کرد تنظیم کنید و Renovo را "
-                        "دوباره اجرا کنید؛ تا آن زمان %2 را در این رایانه باز نکنید.")
-                    .arg(found)
-                    .arg(DBName, installed)
-                    .arg(known));
+        return true;
+    if (saysWhyNot)
+        journal.add(QString("پایگاه داده برای نرم افزاری جدیدتر است: نسخه آن %1 است و نرم افزار نصب شده، %2 نسخه %3، "
+                            "تنها تا نسخه %4 را می شناسد، و سرویس بروزرسانی نسخه جدیدتری از آن ندارد. بخش Update فایل "
+                            "Setting.ini این رایانه را مانند رایانه ای که پایگاه داده را بروز کرد تنظیم کنید و Renovo "
+                            "را دوباره اجرا کنید؛ تا آن زمان %2 را در این رایانه باز نکنید.")
+                        .arg(found)
+                        .arg(DBName, updates::installedVersion())
+                        .arg(known));
+    return false;
 }
 
 /// Whether the run may go on.
@@ -215,12 +228,13 @@ bool UpdateRun::makeArchive(db::BackupKind kind, const QString& success, const Q
     });
 }
 
-/// The number of the last script that the installed program's list lets it run; none without a list.
-std::optional<qint64> UpdateRun::knownSchemaVersion(const QString& installed)
+/// The number of the last script that the installed program's list lets it run; without a list, this program's own.
+qint64 UpdateRun::installedSchemaVersion()
 {
     if (!QFile::exists(db::scriptListFile()))
-        return {};
-    std::optional<qint64> known;
+        return db::schemaVersion();
+    const QString installed = updates::installedVersion();
+    qint64 known = db::schemaVersion();
     for (const db::UpdateScript& script : db::readScripts()) {
         if (parseVersion(script.AppVer) > parseVersion(installed))
             break;
@@ -244,7 +258,9 @@ bool UpdateRun::OpenUpdateTable(db::UpdateScripts& due)
         journal.add("اتصال به جدول بروزرسانی پایگاه داده با موفقیت برقرار شد");
         if (!due.empty())
             return;
-        journal.add("پایگاه داده کاملا بروز است و نیازی به بروزرسانی ندارد");
+        // A database that a later release has updated has nothing due either, and is not up to date for this program.
+        if (db::databaseVersion(*DBConn) <= installedSchemaVersion())
+            journal.add("پایگاه داده کاملا بروز است و نیازی به بروزرسانی ندارد");
         journal.add("نسخه پایگاه داده : " + QString::number(db::databaseVersion(*DBConn)));
     });
 }

@@ -32,13 +32,14 @@ private:
     bool install(const updates::Update& update);
     void announceSuccess();
     void sayUpToDate();
+    bool opensDatabase(bool saysWhyNot);
 
     bool backUp();
     bool BackupDatabase();
     bool FullBackup();
     bool makeArchive(db::BackupKind kind, const QString& success, const QString& failure);
 
-    static std::optional<qint64> knownSchemaVersion(const QString& installed);
+    static qint64 installedSchemaVersion();
     db::UpdateScripts dueScripts();
     bool OpenUpdateTable(db::UpdateScripts& due);
     bool RunDatabaseScripts();
