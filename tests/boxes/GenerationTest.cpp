@@ -48,6 +48,25 @@ TEST_F(BoxGeneration, ARouteIsMadeOnceAndStandsReadyToPrint)
     EXPECT_EQ(prompts.take(), QStringList{"قبضی وجود ندارد."});
 }
 
+TEST_F(BoxGeneration, ARunThatLacksAChoiceFramesItAndMakesNothing)
+{
+    const qint64 receipts = db::count("GholakGhabz");
+    user.field("MonthCombo").clear(); // as a schedule without periods leaves it
+    user.trigger("aCreate");
+    EXPECT_EQ(user.redFields(), QStringList{"MonthCombo"});
+    EXPECT_EQ(user.info(), "لطفا اطلاعات درخواستی را کامل وارد نمایید");
+
+    user.turnTo(1, "WayTabs");
+    user.type("personIdEdit", "3101");
+    user.focus("MamorCombo2"); // as a box on a street without an agent leaves it
+    user.press("Delete");
+    user.trigger("aCreate2");
+    EXPECT_EQ(user.redFields(), QStringList({"MonthCombo", "MamorCombo2"}));
+    EXPECT_EQ(user.focused(), "MamorCombo2");
+    EXPECT_EQ(db::count("GholakGhabz"), receipts);
+    EXPECT_EQ(prompts.take(), QStringList());
+}
+
 TEST_F(BoxGeneration, TheChosenStateGoesToTheReissuedReceipt)
 {
     user.turnTo(1, "WayTabs");

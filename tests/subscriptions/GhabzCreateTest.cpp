@@ -36,6 +36,22 @@ TEST_F(GhabzCreate, ARunKeepsToItsTypeAndStreetAndMakesNothingTwice)
     EXPECT_EQ(db::count("EshterakGhabz"), 2);
 }
 
+TEST_F(GhabzCreate, ARunOrAReceiptThatLacksItsPeriodOrItsSubscriptionFramesIt)
+{
+    subscribe(1, 1, 1000);
+    user.open("GhabzCreateForm");
+    user.field("MounthCombo").clear(); // as a type without periods leaves it
+    EXPECT_THAT(run("ACreate"), IsEmpty());
+    EXPECT_THAT(user.redFields(), ElementsAre("MounthCombo"));
+    EXPECT_EQ(user.info(), "لطفا اطلاعات درخواستی را کامل وارد نمایید");
+
+    user.turnTo(1, "WayTabs");
+    EXPECT_THAT(run("ACreate2"), IsEmpty());
+    EXPECT_THAT(user.redFields(), ElementsAre("MounthCombo", "EshterakEdit"));
+    EXPECT_EQ(user.focused(), "EshterakEdit");
+    EXPECT_EQ(db::count("EshterakGhabz"), 0);
+}
+
 TEST_F(GhabzCreate, OneSubscriptionMustBeActive)
 {
     subscribe(1, 1, 1000, 3);
