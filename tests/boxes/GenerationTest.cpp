@@ -123,6 +123,27 @@ TEST_F(BoxGeneration, AnAmountTooLongToHoldMakesNoOneOffReceipt)
     EXPECT_EQ(user.text("AmountEdit"), "1,234,567,890,123,456");
 }
 
+TEST_F(BoxGeneration, AOneOffReceiptFramesItsDateBeforeWhatIsMissingButTakesNothingInTheBox)
+{
+    user.turnTo(2, "WayTabs");
+    user.type("GholakEdit2", "1");
+    user.type("AmountEdit", "0"); // the box held nothing
+    user.type("TakhliehDateEdit", "");
+    for (const char* list : {"MamorCombo3", "MatnCombo3"}) {
+        user.focus(list);
+        user.press("Delete");
+    }
+    user.trigger("aCreate3");
+    EXPECT_EQ(prompts.take(), QStringList{"تاریخ تخلیه اشکال دارد"});
+    EXPECT_EQ(user.focused(), "TakhliehDateEdit");
+
+    user.type("TakhliehDateEdit", "1405/10/01");
+    user.trigger("aCreate3");
+    EXPECT_EQ(prompts.take(), QStringList{"لطفا اطلاعات درخواستی را کامل وارد نمایید"});
+    EXPECT_EQ(user.redFields(), QStringList({"MamorCombo3", "MatnCombo3"}));
+    EXPECT_EQ(db::count("GholakGhabz", "MonthTypeId = 90"), 0);
+}
+
 TEST_F(BoxGeneration, ARangePrintKeepsTheCountedAndLeavesOutTheVoided)
 {
     typeWholeYear();

@@ -72,9 +72,10 @@ TEST_F(GhabzCreate, OneSubscriptionMustBeActive)
     EXPECT_THAT(user.redFields(), ElementsAre("EshterakEdit2", "BabatEdit", "AmountEdit", "MamorCombo3"));
     user.type("EshterakEdit2", "1");
     user.type("BabatEdit", "نذر");
-    user.type("AmountEdit", "25000");
+    user.type("AmountEdit", "0"); // an amount that was typed is taken, also 0
     EXPECT_THAT(run("ACreate3"), ElementsAre("لطفا اطلاعات درخواستی را کامل وارد نمایید"));
     EXPECT_THAT(user.redFields(), ElementsAre("MamorCombo3"));
+    user.type("AmountEdit", "25000");
     user.choose("MamorCombo3", 2);
     run("ACreate3");
     EXPECT_THAT(rows("SELECT MonthTypeId, MamorId, Amount, MatnId FROM EshterakGhabz ORDER BY Radif"),
