@@ -121,6 +121,10 @@ QString Field::complaint() const
     if (const QString latin = options.check == VREditType::TextEnglish ? TLib::whyNotEnglish(text()) : QString();
         !latin.isEmpty())
         return latin;
+    // The rules are asked as check() asked them: only of a field of its kind, and only if one of them can say why.
+    if (!isWellFormed() || !TLib::CheckEdit(text(), options.check, false) ||
+        std::ranges::all_of(rules, [](const Rule& rule) { return rule.why.isEmpty(); }))
+        return {};
     const auto refusing = std::ranges::find_if(rules, [](const Rule& rule) { return !rule.holds(); });
     return refusing != rules.end() ? refusing->why : QString();
 }
