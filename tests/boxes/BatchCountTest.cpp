@@ -20,4 +20,18 @@ TEST_F(BatchCount, KeepsTheBanknotesTheCoinsAndTheDamagedMoneyApart)
         QStringList{"3000000|200000|10000|3210000"});
 }
 
+TEST_F(BatchCount, AReceiptTakenWithoutAnAgentFramesTheAgentAndStaysFound)
+{
+    user.open("GholakGroupEditForm");
+    user.type("GhabzIdEdit", QString::number(printed));
+    user.press("Enter");
+    const qint64 details = db::count("GholakGroupDetails");
+    user.trigger("aAdd");
+    EXPECT_EQ(prompts.take(), QStringList{"مامور انتخاب نشده است"});
+    EXPECT_EQ(user.redFields(), QStringList{"MamorCombo"});
+    EXPECT_EQ(user.focused(), "MamorCombo");
+    EXPECT_EQ(db::count("GholakGroupDetails"), details);
+    EXPECT_FALSE(GridDriver(user, "Found")->isEmpty());
+}
+
 } // namespace

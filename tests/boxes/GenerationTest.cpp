@@ -48,6 +48,25 @@ TEST_F(BoxGeneration, ARouteIsMadeOnceAndStandsReadyToPrint)
     EXPECT_EQ(prompts.take(), QStringList{"قبضی وجود ندارد."});
 }
 
+TEST_F(BoxGeneration, ARunThatLacksAChoiceFramesItAndMakesNothing)
+{
+    const qint64 receipts = db::count("GholakGhabz");
+    user.field("MonthCombo").clear(); // as a schedule without periods leaves it
+    user.trigger("aCreate");
+    EXPECT_EQ(user.redFields(), QStringList{"MonthCombo"});
+    EXPECT_EQ(user.info(), "لطفا اطلاعات درخواستی را کامل وارد نمایید");
+
+    user.turnTo(1, "WayTabs");
+    user.type("personIdEdit", "3101");
+    user.focus("MamorCombo2"); // as a box on a street without an agent leaves it
+    user.press("Delete");
+    user.trigger("aCreate2");
+    EXPECT_EQ(user.redFields(), QStringList({"MonthCombo", "MamorCombo2"}));
+    EXPECT_EQ(user.focused(), "MamorCombo2");
+    EXPECT_EQ(db::count("GholakGhabz"), receipts);
+    EXPECT_EQ(prompts.take(), QStringList());
+}
+
 TEST_F(BoxGeneration, TheChosenStateGoesToTheReissuedReceipt)
 {
     user.turnTo(1, "WayTabs");
@@ -102,6 +121,27 @@ TEST_F(BoxGeneration, AnAmountTooLongToHoldMakesNoOneOffReceipt)
     EXPECT_EQ(db::count("GholakGhabz", "MonthTypeId = 90"), 0);
     EXPECT_EQ(db::count("PersonAcc"), ledger);
     EXPECT_EQ(user.text("AmountEdit"), "1,234,567,890,123,456");
+}
+
+TEST_F(BoxGeneration, AOneOffReceiptFramesItsDateBeforeWhatIsMissingButTakesNothingInTheBox)
+{
+    user.turnTo(2, "WayTabs");
+    user.type("GholakEdit2", "1");
+    user.type("AmountEdit", "0"); // the box held nothing
+    user.type("TakhliehDateEdit", "");
+    for (const char* list : {"MamorCombo3", "MatnCombo3"}) {
+        user.focus(list);
+        user.press("Delete");
+    }
+    user.trigger("aCreate3");
+    EXPECT_EQ(prompts.take(), QStringList{"تاریخ تخلیه اشکال دارد"});
+    EXPECT_EQ(user.focused(), "TakhliehDateEdit");
+
+    user.type("TakhliehDateEdit", "1405/10/01");
+    user.trigger("aCreate3");
+    EXPECT_EQ(prompts.take(), QStringList{"لطفا اطلاعات درخواستی را کامل وارد نمایید"});
+    EXPECT_EQ(user.redFields(), QStringList({"MamorCombo3", "MatnCombo3"}));
+    EXPECT_EQ(db::count("GholakGhabz", "MonthTypeId = 90"), 0);
 }
 
 TEST_F(BoxGeneration, ARangePrintKeepsTheCountedAndLeavesOutTheVoided)

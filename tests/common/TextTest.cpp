@@ -46,7 +46,7 @@ TEST(Text, ChecksWhatIsTyped)
     };
     const Case cases[] = {
         {TLib::CheckFarsi, {"علی 12", ""}, {"علی a", "علی\nZ"}},
-        {TLib::CheckEnglish, {" a_B-1.;, "}, {"abc def", "علی"}},
+        {TLib::CheckEnglish, {" a_B-1.;, "}, {"abc def", "علی", "café"}},
         {TLib::CheckTelphone, {"1234567", "12345678", "02112345678"}, {"123456789", "123456a", "1234567\n"}},
         {TLib::CheckCodemeli, {"0499370899", "499370899", "049-937089-9"}, {"0499370898", "1111111111", ""}},
         {TLib::checkEmail, {"ali.rad@my-host.ir"}, {"Ali@host.ir", "ali.host.ir", "ali@host."}},

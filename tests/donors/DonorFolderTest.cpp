@@ -91,7 +91,9 @@ TEST_F(DonorFolder, ShowsTheWholeOfAMessage)
     user.press("F5");
     const QString message = GridDriver(user)->current().text("Message");
     user.onDialog("smsShowForm", [&] {
-        EXPECT_EQ(user.widget<QPlainTextEdit>().toPlainText(), message);
+        user.focus("Message");
+        user.type("x");
+        EXPECT_EQ(user.widget<QPlainTextEdit>().toPlainText(), message) << "a sent message is only shown";
         user.press("Esc");
     });
     user.trigger("aShowSMS");

@@ -15,8 +15,9 @@ using BackupForm = UiTest;
 
 TEST_F(BackupForm, ReportsWhatWentWrongAndNoSuccess)
 {
+    writeFile(programPath("notes.txt"), "nothing to restore");
     user.open("BackupDeviceForm");
-    for (const QString& folder : {installation.folder() + "/nowhere", QString()}) {
+    for (const QString& folder : {installation.folder() + "/nowhere", programPath("notes.txt"), QString()}) {
         user.type("Folder", folder);
         user.trigger("aConfirm");
         EXPECT_THAT(prompts.take(), ElementsAre("مسیر وارد شده معتبر نیست."));
@@ -32,7 +33,6 @@ TEST_F(BackupForm, ReportsWhatWentWrongAndNoSuccess)
     }
     user.press("Esc");
 
-    writeFile(programPath("notes.txt"), "nothing to restore");
     db::writeZip(programPath("other.zip"), {{"notes.txt", programPath("notes.txt")}});
     user.open("BackUpRestoreForm");
     for (const char* file : {"other.zip", "notes.txt"}) {

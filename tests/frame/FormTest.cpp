@@ -216,6 +216,25 @@ TEST_F(FormTest, AWaitStepsAsideWhileTheWorkWaitsForTheUser)
                                  "told: 0 idle", "work: 1 busy", "done: 0 idle"}));
 }
 
+TEST_F(FormTest, AWaitStaysAsideWhateverItsWorkDoesWhileTheUserIsAsked)
+{
+    std::optional<TPleasewaitForm> wait(std::in_place);
+    user.onDialog("SampleForm", [&] {
+        wait->setProgress(1, 2); // as work that a timer runs under the dialog may
+        EXPECT_FALSE(std::ranges::any_of(QApplication::allWidgets(), [](const QWidget* widget) {
+            return widget->objectName() == "PleasewaitForm" && widget->isVisible();
+        }));
+        {
+            const TPleasewaitForm itsOwn;
+            wait.reset(); // the work that it stood for ends under the dialog
+            EXPECT_TRUE(QApplication::overrideCursor()) << "the dialog's own work is still at it";
+        }
+        user.press("Esc");
+    });
+    TLib::ShowDialog<TSampleForm>();
+    EXPECT_FALSE(QApplication::overrideCursor());
+}
+
 TEST_F(FormTest, WorkPutOffByAFailedCommandFollowsItsMessageOnlyIfItsRecordWasStored)
 {
     QStringList seen;

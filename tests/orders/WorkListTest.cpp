@@ -133,6 +133,7 @@ TEST_F(WorkList, TypedNumbersMoveOrdersAndTheLastDispatchTellsTheDonor)
     EXPECT_EQ(enter("ProductOrderId2", 601), "مامور انتخاب نشده است");
     EXPECT_EQ(user.text("ProductOrderId2"), "601");
     EXPECT_EQ(user.focused(), "MamorCombo");
+    EXPECT_EQ(user.redFields(), QStringList{"MamorCombo"});
 
     user.choose("MamorCombo", demo::sampleAgent);
     EXPECT_EQ(enter("ProductOrderId2", 501), "شماره واردشده وجود ندارد");

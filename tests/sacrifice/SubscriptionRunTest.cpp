@@ -58,6 +58,14 @@ TEST_F(SubscriptionRun, BillsEachDonorOnceAndHandsTheReceiptsOver)
     reports.takeOne().expectTexts({"گزارش قبوض ذبح دوره ای", "134,000,000"});
 }
 
+TEST_F(SubscriptionRun, ARunWithoutAnAgentFramesIt)
+{
+    user.field("MamorCombo").clear(); // as an office without deliverers leaves it
+    EXPECT_THAT(run("aCreate"), ElementsAre("اطلاعات درخواستی بدرستی وارد نشده است"));
+    EXPECT_THAT(user.redFields(), ElementsAre("MamorCombo"));
+    EXPECT_THAT(issued("ZebhGhabzId"), testing::IsEmpty());
+}
+
 TEST_F(SubscriptionRun, APauseThatIsOverEndsOnlyWhenTheClerkAgrees)
 {
     change(5, {{"GhabzTypeId", 1}, {"StreetId", 6}, {"ReActiveDate", TodaySolarDate}});

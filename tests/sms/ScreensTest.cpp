@@ -348,6 +348,9 @@ TEST_F(SmsScreens, ATestMessageIsCalledSentOnlyWhenItWasAndWhyNotComesAfter)
         user.type("Mobile", mobile);
         user.trigger("aSend");
         EXPECT_EQ(user.redFields(), red) << mobile;
+        if (red.contains("Mobile")) { // an empty one is only framed
+            EXPECT_EQ(user.field("Mobile").hintShown(), *mobile ? MobileDigitsText : "") << mobile;
+        }
         EXPECT_EQ(prompts.take(), QStringList{"اطلاعات ورودی اشکال دارد"});
     }
     user.type("Message", "سلام");

@@ -36,6 +36,22 @@ TEST_F(GhabzCreate, ARunKeepsToItsTypeAndStreetAndMakesNothingTwice)
     EXPECT_EQ(db::count("EshterakGhabz"), 2);
 }
 
+TEST_F(GhabzCreate, ARunOrAReceiptThatLacksItsPeriodOrItsSubscriptionFramesIt)
+{
+    subscribe(1, 1, 1000);
+    user.open("GhabzCreateForm");
+    user.field("MounthCombo").clear(); // as a type without periods leaves it
+    EXPECT_THAT(run("ACreate"), IsEmpty());
+    EXPECT_THAT(user.redFields(), ElementsAre("MounthCombo"));
+    EXPECT_EQ(user.info(), "لطفا اطلاعات درخواستی را کامل وارد نمایید");
+
+    user.turnTo(1, "WayTabs");
+    EXPECT_THAT(run("ACreate2"), IsEmpty());
+    EXPECT_THAT(user.redFields(), ElementsAre("MounthCombo", "EshterakEdit"));
+    EXPECT_EQ(user.focused(), "EshterakEdit");
+    EXPECT_EQ(db::count("EshterakGhabz"), 0);
+}
+
 TEST_F(GhabzCreate, OneSubscriptionMustBeActive)
 {
     subscribe(1, 1, 1000, 3);
@@ -56,9 +72,10 @@ TEST_F(GhabzCreate, OneSubscriptionMustBeActive)
     EXPECT_THAT(user.redFields(), ElementsAre("EshterakEdit2", "BabatEdit", "AmountEdit", "MamorCombo3"));
     user.type("EshterakEdit2", "1");
     user.type("BabatEdit", "نذر");
-    user.type("AmountEdit", "25000");
+    user.type("AmountEdit", "0"); // an amount that was typed is taken, also 0
     EXPECT_THAT(run("ACreate3"), ElementsAre("لطفا اطلاعات درخواستی را کامل وارد نمایید"));
     EXPECT_THAT(user.redFields(), ElementsAre("MamorCombo3"));
+    user.type("AmountEdit", "25000");
     user.choose("MamorCombo3", 2);
     run("ACreate3");
     EXPECT_THAT(rows("SELECT MonthTypeId, MamorId, Amount, MatnId FROM EshterakGhabz ORDER BY Radif"),

@@ -22,6 +22,9 @@ Sql smsEventIsOff(const QString& event);
 /// Raises the event for a row that brought its `smsEventSwitch`, only if it was on.
 void raiseSmsEvent(const QString& event, Id ObjectId, const db::Row& broughtSwitch);
 
+/// What a mobile number that `Tprojehsms::checkmobile` refuses lacks.
+inline constexpr auto MobileDigitsText = "شماره موبایل باید 10 یا 11 رقم باشد";
+
 /// The SMS service. Every message is first a row of the queue `SMSSend`, and is sent from there, at once or later.
 /// Whatever sends waits for the provider, so it must be called outside any transaction.
 namespace Tprojehsms {
@@ -63,7 +66,7 @@ std::optional<QString> checksms(Id SMSId);
 std::optional<QString> checkmojody(Id Line);
 std::optional<QString> checkmojody(const std::optional<SmsLine>& account);
 
-/// The mobile as eleven digits.
+/// The mobile as eleven digits; none unless it is 10 or 11 digits.
 std::optional<QString> checkmobile(const QString& mobile);
 
 /// Whether the user may send on this line, and not only queue.

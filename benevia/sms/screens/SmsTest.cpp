@@ -11,7 +11,7 @@ class TsmsTestForm : public Form {
 public:
     TsmsTestForm() : Form("تست ارسال پیامک")
     {
-        mobile.addRule([this] { return bool(Tprojehsms::checkmobile(mobile.text())); });
+        mobile.addRule([this] { return bool(Tprojehsms::checkmobile(mobile.text())); }, MobileDigitsText);
         panel.onChange([this] { applyPermission(); });
         setContent(ui::Column{ui::Grow(ui::Group({}, ui::Column{mobile, message.item()})), panel.item(),
                               ui::Buttons{sendAction, returnAction()}});

@@ -101,7 +101,7 @@ bool Field::passes() const
     if (isEmpty())
         return !required;
     return isWellFormed() && TLib::CheckEdit(text(), options.check, required) &&
-           std::ranges::all_of(rules, [](const ui::Condition& rule) { return rule(); });
+           std::ranges::all_of(rules, [](const Rule& rule) { return rule.holds(); });
 }
 
 bool Field::check()
@@ -116,7 +116,17 @@ bool Field::check()
 
 QString Field::complaint() const
 {
-    return options.check == VREditType::TextEnglish && !isEmpty() ? TLib::whyNotEnglish(text()) : QString();
+    if (isEmpty())
+        return {};
+    if (const QString latin = options.check == VREditType::TextEnglish ? TLib::whyNotEnglish(text()) : QString();
+        !latin.isEmpty())
+        return latin;
+    // The rules are asked as check() asked them: only of a field of its kind, and only if one of them can say why.
+    if (!isWellFormed() || !TLib::CheckEdit(text(), options.check, false) ||
+        std::ranges::all_of(rules, [](const Rule& rule) { return rule.why.isEmpty(); }))
+        return {};
+    const auto refusing = std::ranges::find_if(rules, [](const Rule& rule) { return !rule.holds(); });
+    return refusing != rules.end() ? refusing->why : QString();
 }
 
 void Field::setFrame(Frame frame)
@@ -131,9 +141,9 @@ Field& Field::requiredWhen(ui::Condition condition)
     return *this;
 }
 
-Field& Field::addRule(ui::Condition rule)
+Field& Field::addRule(ui::Condition rule, const QString& why)
 {
-    rules.push_back(std::move(rule));
+    rules.push_back({std::move(rule), why});
     return *this;
 }
 

@@ -73,8 +73,9 @@ public:
     Frame frame() const { return frame_; }
     void setFrame(Frame frame);
     Field& requiredWhen(ui::Condition condition);
-    /// A further condition for green. It is asked only of a field that is not empty.
-    Field& addRule(ui::Condition rule);
+    /// A further condition for green. It is asked only of a field that is not empty. `why`, if any, is the hint that
+    /// says what the rule wants when it refuses.
+    Field& addRule(ui::Condition rule, const QString& why = {});
 
     // The handlers run guarded, only while the form is open, and never inside themselves.
 
@@ -123,7 +124,8 @@ protected:
     virtual void display(const Value& value) = 0;
     /// Whether what the field holds is of its kind. Not asked of an empty field.
     virtual bool isWellFormed() const { return true; }
-    /// Why a red field is red, when a hint would help; shown by check(). A Latin text names what it does not take.
+    /// Why a red field is red, when a hint would help; shown by check(). A Latin text names what it does not take, and
+    /// a rule that refuses says what its addRule() gave.
     virtual QString complaint() const;
     virtual void lock(bool readOnly);
     /// For the editor to call after each change by the user.
@@ -154,7 +156,12 @@ private:
     int loads = 0;        ///< How often load() ran, so that leaving a field that it started afresh checks nothing.
     int loadsAtFocus = 0; ///< As it stood when the field last took the focus.
     ui::Condition requirement;
-    std::vector<ui::Condition> rules;
+    struct Rule {
+        ui::Condition holds;
+        QString why;
+    };
+
+    std::vector<Rule> rules;
     ui::Hook changed;
     ui::Hook left;
     std::list<KeyHandler> keyHandlers;

@@ -95,7 +95,7 @@ void TGholakGroupEditForm::search()
 
 void TGholakGroupEditForm::addFound()
 {
-    if (found.isEmpty() || agent.isEmpty())
+    if (found.isEmpty() || !FieldSet{&agent}.check())
         return showError("مامور انتخاب نشده است");
     if (!batch.add(found.currentKey(), agent.id()))
         return;

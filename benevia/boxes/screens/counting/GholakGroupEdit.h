@@ -25,5 +25,9 @@ private:
 
     Filters numbers{this, {.tickBoxes = false}};
     Grid found;
-    ComboField agent{this, "MamorCombo", "مامور تخلیه :", lookups::agentsByName(AgentRole::Emptier), {.width = 30}};
+    ComboField agent{this,
+                     "MamorCombo",
+                     "مامور تخلیه :",
+                     lookups::agentsByName(AgentRole::Emptier),
+                     {.required = true, .width = 30}};
 };

@@ -75,11 +75,6 @@ void startIn(GholakGhabzState state, const TGholakGhabz& receipt)
                       state == GholakGhabzState::Voided ? VRMsgType::Warning : VRMsgType::Error);
 }
 
-bool anyEmpty(const FieldSet& fields)
-{
-    return std::ranges::any_of(fields, &Field::isEmpty);
-}
-
 } // namespace
 
 TGholakGhabzCreateForm::TGholakGhabzCreateForm()
@@ -200,8 +195,8 @@ void TGholakGhabzCreateForm::listMade()
 
 void TGholakGhabzCreateForm::createForRoute()
 {
-    if (anyEmpty({&routeAgent, &routePeriod.type, &routePeriod.period}))
-        return;
+    if (!FieldSet{&routeAgent, &routePeriod.type, &routePeriod.period}.check())
+        return info().failure(IncompleteRequestText);
     listMade();
     if (!confirmDespite(made.size()))
         return;
@@ -229,7 +224,7 @@ void TGholakGhabzCreateForm::createSingle()
     const db::Row placement = placements::activeOf(single.id());
     if (!placement)
         return inform(NoReceiptText);
-    if (anyEmpty({&singlePeriod.type, &singlePeriod.period, &singleText, &singleAgent, &singleState}))
+    if (!FieldSet{&singlePeriod.type, &singlePeriod.period, &singleText, &singleAgent, &singleState}.check())
         return info().failure(IncompleteRequestText);
 
     const int year = singlePeriod.year.number();

@@ -33,7 +33,7 @@ private:
 
     static PeriodChoiceSpec schedules(const QString& suffix, const QString& yearName);
 
-    ComboField routeAgent{this, "MamorCombo", "مامور تخلیه :", TGholakLib::CreateMamorList()};
+    ComboField routeAgent{this, "MamorCombo", "مامور تخلیه :", TGholakLib::CreateMamorList(), {.required = true}};
     ComboField routeStreet{this, "StreetCombo", "خيابان :"};
     PeriodChoice routePeriod{this, schedules("", "YearEdit")};
     ComboField routeText{this, "MatnCombo", "متن قبض :", TGholakLib::CreateMatnList()};
@@ -41,9 +41,10 @@ private:
     PlacedBoxField single{*this};
     NumberField donor{this, "personIdEdit", "ش دهشمند :"};
     PeriodChoice singlePeriod{this, schedules("2", "YearEdit102")};
-    ComboField singleAgent{this, "MamorCombo2", "مامور تخلیه :", TGholakLib::CreateMamorList()};
-    ComboField singleText{this, "MatnCombo2", "متن قبض :", TGholakLib::CreateMatnList()};
-    ComboField singleState{this, "GholakGhabzStateCombo", "وضعیت :", TGholakLib::CreateGholakGhabzStateList()};
+    ComboField singleAgent{this, "MamorCombo2", "مامور تخلیه :", TGholakLib::CreateMamorList(), {.required = true}};
+    ComboField singleText{this, "MatnCombo2", "متن قبض :", TGholakLib::CreateMatnList(), {.required = true}};
+    ComboField singleState{
+        this, "GholakGhabzStateCombo", "وضعیت :", TGholakLib::CreateGholakGhabzStateList(), {.required = true}};
 
     PlacedBoxField extra{*this, "2"};
     MoneyField extraAmount{this, "AmountEdit", "مبلغ :", {.check = VREditType::Number, .required = true}};

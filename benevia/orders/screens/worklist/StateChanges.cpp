@@ -52,7 +52,7 @@ ui::Items StateChanges::tools(ProductOrderState state) const
                 ofCurrent(back("aChangeDoingToBefore", "برگشت به آماده سازی"), {Printed, InPreparation})};
     case Installed: {
         auto& agent = form.add<ComboField>("MamorCombo", "مامور :", lookups::agents(AgentRole::Deliverer, lookups::All),
-                                           {.width = 20, .hint = "مامور"});
+                                           {.required = true, .width = 20, .hint = "مامور"});
         return {agent,
                 byNumber("ProductOrderId2", onward("aChangeDoneToSendState", "تغییر به ارسال شده"),
                          {Installed, Sent, " تغییر به ارسال شده", "تغییر به ارسال شده"}, &agent),
@@ -136,10 +136,8 @@ void StateChanges::moveTyped(NumberField& number, const OrderMove& move, ComboFi
 {
     if (number.isEmpty() || grid.isEmpty())
         return;
-    if (agent && agent->isEmpty()) {
-        FlashMessage(form, "مامور انتخاب نشده است", Flash::Error);
-        return agent->focus();
-    }
+    if (agent && !FieldSet{agent}.check())
+        return FlashMessage(form, "مامور انتخاب نشده است", Flash::Error);
 
     if (grid.locate(number.value()))
         flashOutcomeOf([&] { orders::moveAndLog(grid.currentKey(), move, agent ? agent->id() : 0); });

@@ -4,8 +4,9 @@
 #include "receipts/records/ReceiptLookups.h"
 
 PeriodChoice::PeriodChoice(Form* form, const PeriodChoiceSpec& spec)
-    : type(form, "GhabzTypeCombo" + spec.suffix, spec.typeCaption, spec.types),
-      period(form, spec.periodName + spec.suffix, "دوره :"), year(form, spec.yearName, "سال : "), offered(spec.periods)
+    : type(form, "GhabzTypeCombo" + spec.suffix, spec.typeCaption, spec.types, {.required = true}),
+      period(form, spec.periodName + spec.suffix, "دوره :", {}, {.required = true}),
+      year(form, spec.yearName, "سال : "), offered(spec.periods)
 {
     year.setRange(1390, 5000);
     period.setClearable(false);
@@ -36,7 +37,7 @@ void PeriodChoice::offerPeriods()
 }
 
 RouteChoice::RouteChoice(Form* form, AgentRole role, const QString& agentCaption)
-    : agent(form, "MamorCombo", agentCaption, lookups::agents(role)), role(role),
+    : agent(form, "MamorCombo", agentCaption, lookups::agents(role), {.required = true}), role(role),
       oneStreet(form, "StreetCheck", "خيابان :"), street(form, "StreetCombo", {})
 {
     agent.setClearable(false).onChange([this] { offerStreets(); });

@@ -13,8 +13,8 @@ struct PeriodChoiceSpec {
     QString yearName = "YearEdit" + suffix;
 };
 
-/// A period type, one of its periods, and a year. It starts at the first type and the working year and month; choosing
-/// another type offers that one's periods.
+/// A period type, one of its periods, and a year, of which a run needs all. It starts at the first type and the working
+/// year and month; choosing another type offers that one's periods.
 class PeriodChoice {
 public:
     explicit PeriodChoice(Form* form, const PeriodChoiceSpec& spec = {});
@@ -34,7 +34,7 @@ private:
     lookups::Rows offered;
 };
 
-/// An active agent, at first the first, and behind a tick box one of that agent's active streets.
+/// An active agent, at first the first and always needed, and behind a tick box one of that agent's active streets.
 class RouteChoice {
 public:
     RouteChoice(Form* form, AgentRole role, const QString& agentCaption);

@@ -55,7 +55,8 @@ void TZebhEshterakGhabzCreateForm::createForRoute()
     offerReactivation(zebh::dueForReactivation(), [](Id id) { return TZebhEshterak(id).set("EshterakState", true); });
     if (!singlePeriod.type.isEnabled())
         showSubscriber(); // who may just have come back
-    if (routePeriod.period.isEmpty() || route.agent.isEmpty())
+    // A type without active periods leaves its list empty and disabled, and so beyond a frame.
+    if (!FieldSet{&route.agent}.check() || routePeriod.period.isEmpty())
         return showError("اطلاعات درخواستی بدرستی وارد نشده است");
 
     const zebh::BilledPeriod period = routePeriod.chosen();

@@ -104,8 +104,8 @@ void TGhabzCreateForm::offerReactivation()
 void TGhabzCreateForm::createForRoute()
 {
     offerReactivation();
-    if (route.agent.isEmpty() || routePeriod.period.isEmpty())
-        return;
+    if (!FieldSet{&route.agent, &routePeriod.period}.check())
+        return info().failure(IncompleteRequestText);
 
     const int year = routePeriod.year.number();
     const Sql onStreet = route.onStreet("Street.StreetId");
@@ -137,8 +137,8 @@ void TGhabzCreateForm::createSingle()
         singlePeriod.period.focus();
         return info().failure("دوره این اشتراک را انتخاب کنید");
     }
-    if (single.number.isEmpty() || singlePeriod.period.isEmpty())
-        return;
+    if (!FieldSet{&single.number, &singlePeriod.period}.check())
+        return info().failure(IncompleteRequestText);
     if (const db::Row subscription = requireActive(single)) {
         tellIssued(bool(issue(subscription, singlePeriod, singleText)));
         listReceiptsOf(subscription, singlePeriod.year.number(), singlePeriod.period.value());

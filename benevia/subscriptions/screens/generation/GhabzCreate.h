@@ -32,7 +32,7 @@ private:
     PeriodChoice routePeriod{this};
     ComboField routeText{this, "MatnCombo", "متن قبض :", lookups::receiptTexts()};
 
-    SubscriberField single{*this};
+    SubscriberField single{*this, {}, {.required = true}};
     PeriodChoice singlePeriod{this, {.suffix = "2"}};
     ComboField singleText{this, "MatnCombo2", "متن قبض :", lookups::receiptTexts()};
 
