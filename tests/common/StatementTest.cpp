@@ -194,6 +194,16 @@ TEST_F(Statements, ErrorsHaveAKindAndLeaveTheConnectionUsable)
               }),
               notSaved);
     EXPECT_EQ(told([] { db::execute("UPDATE Thing SET Name = 1 WHERE"); }), notSaved);
+    // Nor does a statement that writes while the windows wait for a read, as a save that a clerk asks for then.
+    QStringList toldMeanwhile;
+    const Sql slow = "WITH RECURSIVE Up (n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM Up WHERE n < 2000000)"
+                     " SELECT MAX(n) FROM Up";
+    db::connection().query(slow, [&](int) {
+        if (toldMeanwhile.isEmpty())
+            toldMeanwhile << told([] { db::execute("UPDATE Thing SET Name = 1 WHERE"); })
+                          << told([] { db::connection().run("UPDATE Thing SET Name = 1 WHERE"); });
+    });
+    EXPECT_EQ(toldMeanwhile, QStringList({notSaved, notSaved}));
 
     if (TestDatabase::onPostgres()) {
         const Value session = db::queryValue("SELECT pg_backend_pid()");

@@ -71,10 +71,10 @@ void TGholakSearchForm::addFilters()
 
 Sql TGholakSearchForm::statement(const Sql& where) const
 {
+    // A donor's placements are reached by their index of donors.
     return inventory::search(where).readingWhole(
-        "Person|Gholak|GholakPerson",
-        "the boxes are found by their donors' names, numbers and addresses, which no index "
-        "serves, and by any of their data");
+        "Person|Gholak", "the boxes are found by their donors' names, numbers and addresses, which no index serves, "
+                         "and by their boxes' data");
 }
 
 void TGholakSearchForm::pick()
