@@ -344,18 +344,43 @@ TEST_F(Administration, ARestoreThatCannotReachTheServerSaysSoAndChangesNothing)
     EXPECT_EQ(everything(), before);
 }
 
-TEST_F(Administration, OnAServerADetachedDatabaseThatIsNotThisSystemsIsNotAttached)
+TEST_F(Administration, OnAServerADetachedDatabaseIsAttachedOnlyIfItIsThisSystemsAtAVersionThatItRuns)
 {
     if (!TestDatabase::onPostgres())
         GTEST_SKIP() << "On SQLite the detached database is the file itself.";
     db::Location location = admin->location();
     location.name += "_other", location.file = programPath("other.dump");
     const auto other = db::Administration::of(location);
-    other->create();
-    other->detach();
     const auto dropped = qScopeGuard([&] { TestDatabase::drop(location.name); });
-    EXPECT_THAT([&] { other->attach(); }, ThrowsMessage<Failure>(HasSubstr("پایگاه داده این نرم افزار نیست")));
-    EXPECT_FALSE(other->exists());
+    const auto detachedAs = [&](const std::function<void(db::Connection&)>& fill) {
+        other->create();
+        fill(*other->connect());
+        other->detach();
+    };
+
+    const qint64 own = db::schemaVersion();
+    const std::pair<std::function<void(db::Connection&)>, QString> refused[] = {
+        {[](db::Connection&) {}, "پایگاه داده این نرم افزار نیست"},
+        {anotherProgramsAt(own), "پایگاه داده این نرم افزار نیست"},
+        {ourSchemaAt(own + 5),
+         QString("نسخه آن %1 است و این نرم افزار تنها تا نسخه %2 را می شناسد").arg(own + 5).arg(own)},
+    };
+    for (const auto& [fill, words] : refused) {
+        detachedAs(fill);
+        EXPECT_THAT([&] { other->attach(); }, ThrowsMessage<Failure>(HasSubstr(words.toStdString())));
+        EXPECT_FALSE(other->exists());
+        QFile::remove(location.file);
+    }
+
+    // Detached by release 1.0, and brought up as it is attached.
+    detachedAs([](db::Connection& database) {
+        applyFirstReleaseScript(database);
+        database.execute("INSERT INTO GroupUser (GroupUserId, GroupName) VALUES (7, 'از نسخه قبل')");
+    });
+    other->attach();
+    const auto attached = other->connect();
+    EXPECT_EQ(db::databaseVersion(*attached), own);
+    EXPECT_EQ(attached->query("SELECT GroupName FROM GroupUser WHERE GroupUserId = 7")[0].at(0).text(), "از نسخه قبل");
 }
 
 TEST_F(Administration, WhileAnotherComputerWritesARestoreChangesNothingAndSaysWhatToDo)
