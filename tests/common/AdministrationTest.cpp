@@ -16,6 +16,7 @@
 #include <QScopeGuard>
 #include <QThread>
 
+#include <csignal>
 #include <sys/stat.h>
 #include <zip.h>
 
@@ -450,6 +451,31 @@ TEST_F(ProgramTest, TheProgramFolderAndAnEarlierDatabaseFolderBecomeTheOwnersUnl
     db::settleFolders();
     EXPECT_FALSE(isOwnersAlone(programFolder()));
     EXPECT_FALSE(isOwnersAlone(database));
+}
+
+TEST_F(Administration, ABackupOrARestoreTakesAwayTheWorkFolderOfOneKilledInTheMiddleButNotOneInUse)
+{
+    writeFile(program, "program");
+    const QString archive = backUp(db::BackupKind::Full), folder = backupFolder();
+    const WorkFolder inUse(folder);
+    const auto workFolders = [&] { return QDir(folder).entryList({"work-*"}, QDir::Dirs | QDir::Hidden); };
+    const std::pair<const char*, std::function<void(const db::Progress&)>> works[] = {
+        {"backup",
+         [&](const db::Progress& progress) {
+             (void)db::makeBackup(*admin, {.name = "Main", .program = program}, progress);
+         }},
+        {"restore",
+         [&](const db::Progress& progress) {
+             (void)db::restoreBackup(*admin, {.archive = archive, .program = program}, progress);
+         }},
+    };
+    for (const auto& [name, work] : works) {
+        SCOPED_TRACE(name);
+        inProcesses(1, [&](int) { work([](int) { raise(SIGKILL); }); });
+        EXPECT_EQ(workFolders().size(), 2) << "the killed one's is left";
+        work({});
+        EXPECT_EQ(workFolders(), QStringList(QFileInfo(inUse.path()).fileName()));
+    }
 }
 
 TEST_F(Administration, AFailedBackupKeepsTheEarlierArchive)
