@@ -458,6 +458,16 @@ TEST_F(Administration, ABackupOrARestoreTakesAwayTheWorkFolderOfOneKilledInTheMi
     writeFile(program, "program");
     const QString archive = backUp(db::BackupKind::Full), folder = backupFolder();
     const WorkFolder inUse(folder);
+    EXPECT_TRUE(isOwnersAlone(inUse.path() + ".lock"));
+    // A program on another computer has worked on this one for a day.
+    const QString elsewhere = folder + "/work-elsewhere";
+    makeFolder(elsewhere);
+    writeFile(elsewhere + ".lock", "1\nBenevia\nanother-computer\n");
+    QFile lock(elsewhere + ".lock");
+    ASSERT_TRUE(lock.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+    const QStringList kept{QFileInfo(inUse.path()).fileName(), "work-elsewhere"};
+
     const auto workFolders = [&] { return QDir(folder).entryList({"work-*"}, QDir::Dirs | QDir::Hidden); };
     const std::pair<const char*, std::function<void(const db::Progress&)>> works[] = {
         {"backup",
@@ -472,9 +482,9 @@ TEST_F(Administration, ABackupOrARestoreTakesAwayTheWorkFolderOfOneKilledInTheMi
     for (const auto& [name, work] : works) {
         SCOPED_TRACE(name);
         inProcesses(1, [&](int) { work([](int) { raise(SIGKILL); }); });
-        EXPECT_EQ(workFolders().size(), 2) << "the killed one's is left";
+        EXPECT_EQ(workFolders().size(), 3) << "the killed one's is left";
         work({});
-        EXPECT_EQ(workFolders(), QStringList(QFileInfo(inUse.path()).fileName()));
+        EXPECT_THAT(workFolders(), testing::UnorderedElementsAreArray(kept));
     }
 }
 
