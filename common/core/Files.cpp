@@ -27,9 +27,30 @@ Failure cannotWrite(const QString& path, const QString& reason)
     return Failure("فایل نوشته نشد: " + path + '\n' + reason);
 }
 
+/// A lock that no living program holds, unlike one held on another computer, is taken over.
+bool lockIfFree(QLockFile& lock)
+{
+    lock.setStaleLockTime(0);
+    if (!lock.tryLock(0))
+        return false;
+    keepToOwner(lock.fileName());
+    return true;
+}
+
+/// A folder that has no lock is left: it is being made, or a release before this one made it.
+void removeAbandonedWorkFolders(const QString& parent)
+{
+    for (const QFileInfo& mark : QDir(parent).entryInfoList({"work-*.lock"}, QDir::Files | QDir::Hidden)) {
+        QLockFile lock(mark.filePath());
+        if (lockIfFree(lock))
+            QDir(mark.filePath().chopped(5)).removeRecursively();
+    }
+}
+
 QString workFolderPattern(const QString& parent)
 {
     makeFolder(parent);
+    removeAbandonedWorkFolders(parent);
     return QDir(parent).absoluteFilePath("work-XXXXXX");
 }
 
@@ -211,10 +232,17 @@ QString unusedName(const QString& path)
     return name;
 }
 
-WorkFolder::WorkFolder(const QString& parent) : folder_(workFolderPattern(parent))
+WorkFolder::WorkFolder(const QString& parent) : folder_(workFolderPattern(parent)), inUse_(folder_.path() + ".lock")
 {
     if (!folder_.isValid())
         throw cannotWrite(parent, folder_.errorString());
+    if (!lockIfFree(inUse_))
+        throw cannotWrite(inUse_.fileName(), "The work folder could not be locked");
+}
+
+WorkFolder::~WorkFolder()
+{
+    folder_.remove();
 }
 
 bool TLib::CopyDir(const QString& fromDir, const QString& toDir)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QString>
 #include <QTemporaryDir>
@@ -69,12 +70,17 @@ private:
 /// A new folder inside `parent` that only its owner can enter. It goes away with all that it holds.
 class WorkFolder {
 public:
+    /// Takes away first the work folders in `parent` that a program killed in the middle has left.
     explicit WorkFolder(const QString& parent);
+    /// The folder goes before its lock, so that a program killed meanwhile leaves one that the next takes away.
+    ~WorkFolder();
 
     QString path(const QString& name = {}) const { return folder_.filePath(name); }
 
 private:
     QTemporaryDir folder_;
+    /// Held beside the folder while it lives, it shows that the folder is in use, on this computer or another.
+    QLockFile inUse_;
 };
 
 namespace TLib {

@@ -16,6 +16,7 @@
 #include <QScopeGuard>
 #include <QThread>
 
+#include <csignal>
 #include <sys/stat.h>
 #include <zip.h>
 
@@ -344,18 +345,43 @@ TEST_F(Administration, ARestoreThatCannotReachTheServerSaysSoAndChangesNothing)
     EXPECT_EQ(everything(), before);
 }
 
-TEST_F(Administration, OnAServerADetachedDatabaseThatIsNotThisSystemsIsNotAttached)
+TEST_F(Administration, OnAServerADetachedDatabaseIsAttachedOnlyIfItIsThisSystemsAtAVersionThatItRuns)
 {
     if (!TestDatabase::onPostgres())
         GTEST_SKIP() << "On SQLite the detached database is the file itself.";
     db::Location location = admin->location();
     location.name += "_other", location.file = programPath("other.dump");
     const auto other = db::Administration::of(location);
-    other->create();
-    other->detach();
     const auto dropped = qScopeGuard([&] { TestDatabase::drop(location.name); });
-    EXPECT_THAT([&] { other->attach(); }, ThrowsMessage<Failure>(HasSubstr("پایگاه داده این نرم افزار نیست")));
-    EXPECT_FALSE(other->exists());
+    const auto detachedAs = [&](const std::function<void(db::Connection&)>& fill) {
+        other->create();
+        fill(*other->connect());
+        other->detach();
+    };
+
+    const qint64 own = db::schemaVersion();
+    const std::pair<std::function<void(db::Connection&)>, QString> refused[] = {
+        {[](db::Connection&) {}, "پایگاه داده این نرم افزار نیست"},
+        {anotherProgramsAt(own), "پایگاه داده این نرم افزار نیست"},
+        {ourSchemaAt(own + 5),
+         QString("نسخه آن %1 است و این نرم افزار تنها تا نسخه %2 را می شناسد").arg(own + 5).arg(own)},
+    };
+    for (const auto& [fill, words] : refused) {
+        detachedAs(fill);
+        EXPECT_THAT([&] { other->attach(); }, ThrowsMessage<Failure>(HasSubstr(words.toStdString())));
+        EXPECT_FALSE(other->exists());
+        QFile::remove(location.file);
+    }
+
+    // Detached by release 1.0, and brought up as it is attached.
+    detachedAs([](db::Connection& database) {
+        applyFirstReleaseScript(database);
+        database.execute("INSERT INTO GroupUser (GroupUserId, GroupName) VALUES (7, 'از نسخه قبل')");
+    });
+    other->attach();
+    const auto attached = other->connect();
+    EXPECT_EQ(db::databaseVersion(*attached), own);
+    EXPECT_EQ(attached->query("SELECT GroupName FROM GroupUser WHERE GroupUserId = 7")[0].at(0).text(), "از نسخه قبل");
 }
 
 TEST_F(Administration, WhileAnotherComputerWritesARestoreChangesNothingAndSaysWhatToDo)
@@ -425,6 +451,41 @@ TEST_F(ProgramTest, TheProgramFolderAndAnEarlierDatabaseFolderBecomeTheOwnersUnl
     db::settleFolders();
     EXPECT_FALSE(isOwnersAlone(programFolder()));
     EXPECT_FALSE(isOwnersAlone(database));
+}
+
+TEST_F(Administration, ABackupOrARestoreTakesAwayTheWorkFolderOfOneKilledInTheMiddleButNotOneInUse)
+{
+    writeFile(program, "program");
+    const QString archive = backUp(db::BackupKind::Full), folder = backupFolder();
+    const WorkFolder inUse(folder);
+    EXPECT_TRUE(isOwnersAlone(inUse.path() + ".lock"));
+    // A program on another computer has worked on this one for a day.
+    const QString elsewhere = folder + "/work-elsewhere";
+    makeFolder(elsewhere);
+    writeFile(elsewhere + ".lock", "1\nBenevia\nanother-computer\n");
+    QFile lock(elsewhere + ".lock");
+    ASSERT_TRUE(lock.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+    const QStringList kept{QFileInfo(inUse.path()).fileName(), "work-elsewhere"};
+
+    const auto workFolders = [&] { return QDir(folder).entryList({"work-*"}, QDir::Dirs | QDir::Hidden); };
+    const std::pair<const char*, std::function<void(const db::Progress&)>> works[] = {
+        {"backup",
+         [&](const db::Progress& progress) {
+             (void)db::makeBackup(*admin, {.name = "Main", .program = program}, progress);
+         }},
+        {"restore",
+         [&](const db::Progress& progress) {
+             (void)db::restoreBackup(*admin, {.archive = archive, .program = program}, progress);
+         }},
+    };
+    for (const auto& [name, work] : works) {
+        SCOPED_TRACE(name);
+        inProcesses(1, [&](int) { work([](int) { raise(SIGKILL); }); });
+        EXPECT_EQ(workFolders().size(), 3) << "the killed one's is left";
+        work({});
+        EXPECT_THAT(workFolders(), testing::UnorderedElementsAreArray(kept));
+    }
 }
 
 TEST_F(Administration, AFailedBackupKeepsTheEarlierArchive)

@@ -33,8 +33,9 @@ public:
     /// PostgreSQL ends the other sessions and drops the database. An SQLite database is its file, so it goes on
     /// existing; it cannot be detached while another program has it open.
     virtual void detach(const Progress& progress = {}) = 0;
-    /// Makes the database from the file of its location. PostgreSQL also takes an SQLite file, row by row, and
-    /// afterwards adds ".attached" to the file's name, so that a stale copy is never taken for the database.
+    /// Makes the database from the file of its location. PostgreSQL judges a detached one as a restore does, and
+    /// brings an older one up; it also takes an SQLite file, row by row, and afterwards adds ".attached" to the file's
+    /// name, so that a stale copy is never taken for the database.
     virtual void attach(const Progress& progress = {}) = 0;
 
     /// Writes a consistent copy into a new file, while others go on working.

@@ -107,7 +107,7 @@ public:
         requireMissing();
         const QString& file = location().file;
         if (engineOfFile(file) == EngineKind::PostgreSQL) {
-            load(file, progress, requireOurs);
+            load(file, progress);
         } else {
             administerSqlite(location())->detach();
             Connection source(sqliteFile(file));
@@ -119,10 +119,7 @@ public:
 
     void backUp(const QString& file, const Progress& progress) const override { dump(name(), file, progress); }
 
-    void restore(const QString& file, const Progress& progress) override
-    {
-        load(file, progress, [&](Connection& restored) { makeRunnable(restored, progress); });
-    }
+    void restore(const QString& file, const Progress& progress) override { load(file, progress); }
 
 private:
     const ServerLogin& login() const { return location().login; }
@@ -176,8 +173,8 @@ private:
         transaction.commit();
     }
 
-    /// Replaces the database with a dump once `judge` has passed what it holds.
-    void load(const QString& file, const Progress& progress, const std::function<void(Connection&)>& judge) const
+    /// Replaces the database with a dump once `makeRunnable` has judged what it holds, and perhaps brought it up.
+    void load(const QString& file, const Progress& progress) const
     {
         requireOwnEngine(file);
         QStringList arguments{"--single-transaction", "--no-owner", "--no-privileges",
@@ -190,7 +187,7 @@ private:
             } catch (const DatabaseError& damage) {
                 refuseRestore(damage, DamagedBackupText);
             }
-            judge(scratch);
+            makeRunnable(scratch, progress);
         });
     }
 
