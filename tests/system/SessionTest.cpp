@@ -145,6 +145,11 @@ TEST_F(Session, AUserRenamedOnAnotherComputerIsStampedAndShownByHisNewNameFromHi
     EXPECT_THAT(prompts.take(), ElementsAre("اتصال به پایگاه داده دوباره برقرار شد."));
     EXPECT_EQ(label("UserLable"), "رضا  نوروزی");
     EXPECT_TRUE(TLib::UserInfo().startsWith("رضا نوروزی | clerk | UserId:7 |"));
+
+    inProcesses(1, [](int) { db::execute("UPDATE GroupUser SET GroupName = 'مدیران' WHERE GroupUserId = 1"); });
+    command("RzToolButton1");
+    prompts.take();
+    EXPECT_EQ(label("Label3"), "مدیران") << "his group renamed";
 }
 
 } // namespace
