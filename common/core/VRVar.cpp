@@ -13,7 +13,7 @@ QString CurrentUserName, CurrentUserFirstName, CurrentUserFamily;
 QString UserFullName = " ";
 Id CurrentGroupUserId = 0;
 QString CurrentGroupName;
-bool CurrentUserLoggedIn = false;
+bool CurrentUserLoggedIn = false, LoggedInThisRun = false;
 
 QString TodaySolarDate, TodayShortDate, TodayLongText, TodayYearText;
 int CurrentSolarYear = 0, CurrentSolarMonth = 0;
@@ -52,6 +52,7 @@ void beginRun()
     ProgramFolder = programFolder();
 
     clearCurrentUser();
+    LoggedInThisRun = false;
     UserFullName = " ";
     BackupOnClose = true;
 }

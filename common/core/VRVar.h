@@ -19,6 +19,8 @@ extern Id CurrentGroupUserId;
 extern QString CurrentGroupName;
 /// Whether the user came by a login, and so is followed as the database holds him (db/Session.h).
 extern bool CurrentUserLoggedIn;
+/// Whether somebody has logged in since the program started. From then on, nobody has no rights (ui/Security.h).
+extern bool LoggedInThisRun;
 
 // The working date: the day on which the program started, also after midnight.
 extern QString TodaySolarDate; ///< yyyy/mm/dd

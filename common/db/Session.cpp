@@ -33,7 +33,7 @@ void begin(const db::Row& user)
     CurrentGroupUserId = user.number("GroupUserId");
     CurrentGroupName = user.text("GroupName");
     UserFullName = CurrentUserFirstName + "  " + CurrentUserFamily;
-    CurrentUserLoggedIn = true;
+    CurrentUserLoggedIn = LoggedInThisRun = true;
 }
 
 Found reread()

@@ -1,6 +1,7 @@
 #include "ui/Chips.h"
 
 #include "ui/Action.h"
+#include "ui/Security.h"
 #include "ui/Theme.h"
 
 #include <QKeyEvent>
@@ -64,7 +65,7 @@ void Chips::add(Id key, const QString& text, const QColor& colour)
 void Chips::onRemove(Action& allowedBy, std::function<void(Id)> handler)
 {
     remove = [&allowedBy, handler](Id key) {
-        if (allowedBy.isEnabled())
+        if (ui::admits(allowedBy))
             handler(key);
     };
 }

@@ -12,7 +12,7 @@ public:
     Chips(QWidget* parent, const QString& name);
 
     void add(Id key, const QString& text, const QColor& colour);
-    /// What a double click on a chip and Delete do, as long as `allowedBy` is enabled.
+    /// What a double click on a chip and Delete do, as long as `allowedBy` admits it (ui::admits).
     void onRemove(Action& allowedBy, std::function<void(Id key)> remove);
 
     QSize sizeHint() const override { return {200, 100}; }

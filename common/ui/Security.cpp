@@ -10,6 +10,16 @@
 
 namespace {
 
+constexpr Id nobody = 0;
+
+/// Before the first login of a run, nobody may do what group 0 may, which no row denies: so the first administrator is
+/// made. After it, nobody stands only when a user has logged out or been removed, and what a command still tries then
+/// is tried without rights.
+bool isNobodyAfterALogin(Id group)
+{
+    return group == nobody && LoggedInThisRun;
+}
+
 ui::SessionReactions reactions;
 
 const QString removedUser =
@@ -91,13 +101,17 @@ void judgeAgain(Form& form, Id group)
 
 bool TLib::SecureFormShow(const Form& form, Id GroupUserId)
 {
-    return !isSecured(form) || permissions::mayOpen(form.formName(), GroupUserId);
+    return !isSecured(form) ||
+           (!isNobodyAfterALogin(GroupUserId) && permissions::mayOpen(form.formName(), GroupUserId));
 }
 
 void TLib::SecureForm(Form& form, Id GroupUserId)
 {
-    if (isSecured(form))
-        form.denyActions(permissions::deniedActions(form.formName(), GroupUserId).values());
+    if (!isSecured(form))
+        return;
+    form.denyActions(isNobodyAfterALogin(GroupUserId)
+                         ? securedActions(form)
+                         : permissions::deniedActions(form.formName(), GroupUserId).values());
 }
 
 void TLib::SecureMenu(Form& mainForm, Id GroupUserId)
@@ -105,7 +119,7 @@ void TLib::SecureMenu(Form& mainForm, Id GroupUserId)
     // Everything is closed first, so that a failure of the database leaves nothing open.
     const QStringList denied = GroupUserId == permissions::administrators ? QStringList() : securedActions(mainForm);
     mainForm.denyActions(denied);
-    if (denied.isEmpty() || GroupUserId == 0)
+    if (denied.isEmpty() || GroupUserId == nobody)
         return;
 
     // An action that is not listed yet would escape the rule.
@@ -135,6 +149,9 @@ bool ui::userStands()
         return true;
     case session::Found::Gone:
         warn(removedUser);
+        // What the handler that is running does next, it does as nobody.
+        for (Form* form : openScreens())
+            judgeAgain(*form, nobody);
         closeDialogs();
         if (reactions.removed)
             reactions.removed();

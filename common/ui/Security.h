@@ -8,9 +8,9 @@ class Form;
 
 namespace TLib {
 
-/// Whether the group may open the form.
+/// Whether the group may open the form. After a login, nobody, group 0, opens only the forms that every line shares.
 bool SecureFormShow(const Form& form, Id GroupUserId);
-/// Vetoes the form's actions that are denied to the group.
+/// Vetoes the form's actions that are denied to the group; to nobody after a login, all that are secured.
 void SecureForm(Form& form, Id GroupUserId);
 /// The stricter rule of the main window: of its secured actions, only those allowed to the group work.
 /// Group 0, nobody, has none.

@@ -3,6 +3,7 @@
 
 #include "demo/Demo.h"
 #include "frame/Office.h"
+#include "ui/Chips.h"
 
 using testing::ElementsAre;
 
@@ -36,6 +37,8 @@ protected:
         logIn("clerk", "secret");
         ASSERT_EQ(CurrentUserId, clerk);
     }
+
+    static Sql removal() { return Sql("DELETE FROM Users WHERE UserId = ?", clerk); }
 
     void fillGift()
     {
@@ -78,8 +81,42 @@ TEST_F(Session, AUserRemovedOnAnotherComputerStoresNothingMoreAndGoesBackToTheLo
         EXPECT_EQ(CurrentUserId, 0);
         EXPECT_EQ(label("UserLable"), "كاربري وارد نشده است");
     };
-    meet(Sql("DELETE FROM Users WHERE UserId = ?", clerk), backAtTheLogin, backAtTheLogin);
+    meet(removal(), backAtTheLogin, backAtTheLogin);
     EXPECT_FALSE(db::exists("Log", equals("UserId", clerk)));
+}
+
+TEST_F(Session, WhatTheRunningCommandTriesAfterARemovalItTriesAsNobody)
+{
+    logInAsClerk();
+    user.onDialog("CashEditForm", [&] {
+        Form& gift = user.form();
+        fillGift();
+        inProcesses(1, [](int) { db::execute(removal()); });
+        user.press("Ctrl+S");
+        EXPECT_FALSE(gift.findAction("aSave")->trigger()) << "the dialog that the removal closed";
+    });
+    command("ACashNew");
+    // As the page's code that opens another dialog once the first has closed, or a screen of another line by name.
+    TLib::ShowDialog("CashEditForm");
+    TLib::Show("CashListForm");
+    EXPECT_THAT(prompts.take(), ElementsAre(mentions("حساب کاربری شما حذف شده"), "دسترسي به اين فرم بسته شده است",
+                                            "دسترسي به اين فرم بسته شده است"));
+    EXPECT_EQ(user.formName(), "LoginForm");
+    EXPECT_FALSE(db::exists("Cash", Sql("Amount = 1250000")));
+}
+
+TEST_F(Session, ADoubleClickOnADonorsTagIsJudgedAsACommand)
+{
+    db::insert("PersonTag", {{"PersonId", 301}, {"TagId", 1}});
+    logInAsClerk();
+    user.open("PersonDocForm", Id(301));
+    user.press("F3");
+    inProcesses(1, [](int) { db::execute(removal()); });
+    auto& chips = user.widget<Chips>();
+    QTest::mouseDClick(chips.viewport(), Qt::LeftButton, {}, chips.visualItemRect(chips.item(0)).center());
+    EXPECT_THAT(prompts.take(), ElementsAre(mentions("حساب کاربری شما حذف شده")));
+    EXPECT_EQ(user.formName(), "LoginForm");
+    EXPECT_TRUE(db::exists("PersonTag", Sql("PersonId = 301 AND TagId = 1")));
 }
 
 TEST_F(Session, AUserMovedOnAnotherComputerHasTheRightsOfHisNewGroup)
@@ -108,6 +145,11 @@ TEST_F(Session, AUserRenamedOnAnotherComputerIsStampedAndShownByHisNewNameFromHi
     EXPECT_THAT(prompts.take(), ElementsAre("اتصال به پایگاه داده دوباره برقرار شد."));
     EXPECT_EQ(label("UserLable"), "رضا  نوروزی");
     EXPECT_TRUE(TLib::UserInfo().startsWith("رضا نوروزی | clerk | UserId:7 |"));
+
+    inProcesses(1, [](int) { db::execute("UPDATE GroupUser SET GroupName = 'مدیران' WHERE GroupUserId = 1"); });
+    command("RzToolButton1");
+    prompts.take();
+    EXPECT_EQ(label("Label3"), "مدیران") << "his group renamed";
 }
 
 } // namespace
