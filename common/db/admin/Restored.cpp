@@ -57,8 +57,7 @@ void bringUp(Connection& restored, qint64 found, const UpdateScripts& scripts, c
         refuseRestore(Failure(QString("The update scripts do not lead from %1 to %2").arg(found).arg(schemaVersion())),
                       olderText(found));
     try {
-        for (const UpdateScript& script : pending)
-            applyScript(restored, script, progress);
+        applyScripts(restored, pending, progress);
     } catch (const std::exception& error) {
         refuseRestore(error, olderText(found));
     }
